@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("agk36"); return 0; }
