@@ -1,0 +1,37 @@
+// The template file: an 8-byte version tag, the ten blocks in letter order, and a zero trailer.
+#pragma once
+
+#include <string>
+
+#include "Template.h"
+#include "seams/Prompts.h"
+
+namespace agk36 {
+
+constexpr char kTemplateTag[] = "K3x-4.00";
+constexpr char kOlderTemplateTag[] = "K3x-3.10";
+constexpr int kTemplateFileSize = 8734;
+constexpr int kEnglishEditionSkip = 1862;  // bytes between blocks G and H in an English-edition file
+constexpr char kFormatErrorText[] = "文件格式错误!!";
+
+// Whether a path names an English-edition file: its last three characters are ATX in any case.
+bool HasEnglishEditionName(const std::string& path);
+
+enum class ReadResult { Loaded, CannotOpen, BadTag };
+
+// Loads a template file into the blocks of t. A file that cannot be opened leaves t unchanged
+// and says nothing; a tag that is neither accepted one shows the format error through prompts
+// and leaves t unchanged. A file that ends early loads what it holds: the rest keeps its
+// contents. A block J without its '@' marker takes its defaults. The file name and modified flag
+// are not touched.
+ReadResult ReadTemplateFile(Template& t, const std::string& path, Prompts& prompts);
+
+// The bytes a written template file holds.
+std::string TemplateFileBytes(const TemplateBlocks& blocks);
+
+// Writes the blocks of t in the current layout. The file is written to a temporary file beside
+// it and put in place only once everything was written and flushed, so a failed save leaves the
+// old file as it was. An existing read-only file is not replaced. Returns false on any failure.
+bool WriteTemplateFile(const Template& t, const std::string& path);
+
+}  // namespace agk36
