@@ -10,13 +10,10 @@ namespace {
 
 using agk36::cli::Command;
 
+int RunPlaceholder(const agk36::cli::Args&) { return 2; }
+
 constexpr Command kCommands[] = {
-    {"new", "OUT", "write the template as it is right after program start", agk36::cli::RunNew},
-    {"convert", "IN OUT", "read a template file as Open does and write it in the current layout",
-     agk36::cli::RunConvert},
-    {"image", "TEMPLATE OUT", "write the 10500-byte program image a download would send",
-     agk36::cli::RunImage},
-    {"show", "TEMPLATE", "print a readable summary of a template", agk36::cli::RunShow},
+    {"help", "", "this text", RunPlaceholder},
 };
 
 void PrintHelp(std::FILE* out) {
