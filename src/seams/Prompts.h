@@ -26,6 +26,7 @@ struct FileDialogRequest {
     std::string defaultExtension;   // without the dot; empty for none
     bool fileMustExist = false;     // open dialogs
     bool confirmOverwrite = false;  // save dialogs
+    std::string initialPath;        // the name the dialog offers first; empty for none
 };
 
 class Prompts {

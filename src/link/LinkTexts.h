@@ -1,0 +1,45 @@
+// The texts the link shows, exactly as the user sees them.
+#pragma once
+
+namespace agk36::link_text {
+
+constexpr char kErrorCaption[] = "错误";
+constexpr char kDownloadDoneCaption[] = "Download";
+constexpr char kReceiveCaption[] = "接收数据";
+
+// Opening the port for a download or a lookup download.
+constexpr char kDownloadPortCannotOpen[] = "连接端口无法打开!!";
+constexpr char kDownloadCradleFailed[] = "设置红外线装置失败!!";
+constexpr char kDownloadSettingsRefused[] = "设置连接端口失败!!";
+// Opening the port for a receive.
+constexpr char kReceivePortCannotOpen[] = "无法打开通讯端口!!";
+constexpr char kReceiveCradleFailed[] = "无法设定红外线装置!!";
+
+// Downloads.
+constexpr char kTerminalNotReady[] = "终端机尚未就绪!!";
+constexpr char kDownloadFailed[] = "下载失败!!";
+constexpr char kRetryQuestion[] = "下载失败,再试一次吗??";
+constexpr char kDownloadDone[] = "下载完毕!!";
+constexpr char kCannotOpenFile[] = "无法打开文件!!";
+// A lookup line longer than a packet can carry; %d the line number, %d its length, %d the limit.
+constexpr char kLookupLineTooLong[] =
+    "索引文件第 %d 行太长 (%d 字节, 一行最多 %d 字节), 文件没有下载!!";
+// Added to the message above when the file has no CR at all, which makes it one line.
+constexpr char kLookupLineEndHint[] = "\n(每行须以 CR LF 结束)";
+
+// Receive.
+constexpr char kCannotCreateFile[] = "打开 / 新建文件失败!!";
+constexpr char kTimeout[] = "超时!!";
+constexpr char kCannotGetThrough[] = "通讯端口无法连通!!";
+constexpr char kReceiveDoneQuestion[] = "完成： 共接收 %d 笔数据. \n立即浏览接收到的数据吗??";
+constexpr char kNothingReceived[] = "没有接收到任何数据!!";
+constexpr char kCannotWriteFile[] = "写入数据文件失败, 接收的数据没有保存!!";
+
+// The port went away in the middle of a command (a USB adapter pulled).
+constexpr char kPortLost[] = "连接端口已断开!!";
+
+// The status box.
+constexpr char kReceiveStatusFormat[] = "Data received : %d";
+constexpr char kReceiveStatusWidthText[] = "Data received : 0   ";
+
+}  // namespace agk36::link_text

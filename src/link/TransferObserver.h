@@ -1,0 +1,36 @@
+// What a transfer shows while it runs: the download progress window, the receive status box,
+// and a hook that is called while the link waits so that a desktop program can keep painting.
+// The command-line program and tests implement what they need; every call has a default that
+// does nothing.
+#pragma once
+
+namespace agk36 {
+
+enum class ReceiveStatusMode {
+    Start,  // the exchange begins; nothing is shown yet
+    Show,   // show the count (drawn first with the first stored record)
+    End,    // the exchange is over; remove the box
+};
+
+class TransferObserver {
+public:
+    virtual ~TransferObserver() = default;
+
+    // The progress window of a download attempt: shown after the handshake with position 0 and
+    // range 0 to 100, moved by the data phase, hidden when the attempt ends.
+    virtual void ShowProgress() {}
+    virtual void SetProgress(int /*position*/) {}  // 0 to 100
+    virtual void HideProgress() {}
+
+    // The receive status box; count is used by Show.
+    virtual void ShowReceiveStatus(ReceiveStatusMode /*mode*/, int /*count*/) {}
+
+    // Called at least every kWaitSliceMs while the link waits for the port or pauses. It must
+    // not start another transfer.
+    virtual void Waiting() {}
+};
+
+// The longest stretch the link waits without calling Waiting().
+constexpr int kWaitSliceMs = 50;
+
+}  // namespace agk36

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "LinkRig.h"
+
+namespace agk36::testing {
+namespace {
+
+struct Chunk {
+    std::uint32_t afterMs;  // after the PC's write
+    std::string bytes;
+};
+
+struct ReplyCase {
+    const char* name;
+    std::vector<Chunk> answer;
+    std::string reply;
+    std::uint64_t elapsedMs;  // from the write to the reply
+};
+
+class SendAndGetReplyTest : public ::testing::TestWithParam<ReplyCase> {};
+
+TEST_P(SendAndGetReplyTest, CollectsTheReplyLine) {
+    const ReplyCase& c = GetParam();
+    FunctionPeer peer(
+        [&](std::span<const Byte>, const PcLineState&, std::uint64_t now, PeerOutput& out) {
+            for (const Chunk& chunk : c.answer) {
+                out.Send(now + chunk.afterMs, AsBytes(chunk.bytes));
+            }
+        });
+    LinkRig rig(&peer);
+    ASSERT_TRUE(rig.line->Open("COM1"));
+    const std::string reply = rig.link->SendAndGetReply(AsBytes("TARVIN\r"));
+    EXPECT_EQ(reply, c.reply);
+    EXPECT_EQ(rig.clock.NowMs(), c.elapsedMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, SendAndGetReplyTest,
+    ::testing::Values(
+        ReplyCase{"AckEndsAtItsCr", {{20, "ACK\r"}}, "ACK", 20},
+        ReplyCase{"NakIsTakenAsNak", {{20, "NAK\r"}}, "NAK", 20},
+        ReplyCase{"AckInPieces", {{10, "A"}, {30, "CK"}, {40, "\r"}}, "ACK", 40},
+        // The LF comes in the same read as the CR: the reply is not "ACK" and waits 3 s.
+        ReplyCase{"AckCrLfWaitsOutTheWindow", {{20, "ACK\r\n"}}, "ACK\r\n", 3000},
+        ReplyCase{"AckWithoutCrCountsAfterTheWindow", {{20, "ACK"}}, "ACK", 3000},
+        ReplyCase{"AcThenSilence", {{20, "AC"}}, "AC", 3000}, ReplyCase{"Silence", {}, "", 3000},
+        ReplyCase{"TooLateIsNothing", {{3001, "ACK\r"}}, "", 3000},
+        // Reads of three bytes stop once ten or more have come: twelve bytes, no CR.
+        ReplyCase{"LongReplyStopsAtTwelveBytes", {{20, "0123456789ABCDEF\r"}}, "0123456789AB", 20}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SendAndGetReply, ReadsALateReplyLeftInTheQueueAsTheStartOfTheNextOne) {
+    int writes = 0;
+    FunctionPeer peer(
+        [&](std::span<const Byte>, const PcLineState&, std::uint64_t now, PeerOutput& out) {
+            // The first answer comes after the window, the second in time.
+            out.Send(now + (++writes == 1 ? 3500 : 20), AsBytes("ACK\r"));
+        });
+    LinkRig rig(&peer);
+    ASSERT_TRUE(rig.line->Open("COM1"));
+    EXPECT_EQ(rig.link->SendAndGetReply(AsBytes("x")), "");
+    rig.clock.AdvanceMs(1000);  // the late "ACK\r" has come meanwhile
+    EXPECT_EQ(rig.link->SendAndGetReply(AsBytes("y")), "ACK");
+    EXPECT_EQ(rig.clock.NowMs(), 4000u);  // at once: the queue held it
+    // Its own answer arrives with the answer to the next write, read as one reply.
+    EXPECT_EQ(rig.link->SendAndGetReply(AsBytes("z")), "ACK\rACK");
+}
+
+TEST(SendAndGetReply, KeepsTheObserverCalledWhileItWaits) {
+    LinkRig rig(nullptr);
+    ASSERT_TRUE(rig.line->Open("COM1"));
+    rig.link->SendAndGetReply(AsBytes("TARVIN\r"));
+    // 3 s in slices of at most 50 ms.
+    EXPECT_GE(rig.observer.waits, 3000 / kWaitSliceMs - 1);
+}
+
+}  // namespace
+}  // namespace agk36::testing
