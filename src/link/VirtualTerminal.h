@@ -34,7 +34,7 @@ struct PacketFault {
     ReplyFault kind = ReplyFault::Nak;
     int times = 0;  // how often it strikes; 0 every time
     std::uint32_t lateMs = 0;
-    std::string reply;
+    std::string reply{};
 };
 constexpr int kHandshakePacket = -1;
 
@@ -55,16 +55,16 @@ struct TerminalBehaviour {
     std::uint32_t lineSpeed = 0;  // the speed of the terminal's port; 0 takes any
     DownloadKind downloadKind = DownloadKind::Auto;
     bool silent = false;  // a terminal that is off: never answers
-    std::vector<PacketFault> packetFaults;
+    std::vector<PacketFault> packetFaults{};
     // Stops answering for good (goes quiet), or pulls the line (hangs up), once this many
     // packets of downloads, or records of receives, have been taken; -1 never.
     int quietAfterPackets = -1;
     int hangUpAfterPackets = -1;
 
-    std::vector<std::vector<Byte>> records;  // what a receive gets
-    int ignoreReads = 0;                     // the first N "READ\r" get no answer
-    std::string readReply{kAckLine};         // the answer to "READ\r"
-    std::vector<RecordFault> recordFaults;
+    std::vector<std::vector<Byte>> records{};  // what a receive gets
+    int ignoreReads = 0;                       // the first N "READ\r" get no answer
+    std::string readReply{kAckLine};           // the answer to "READ\r"
+    std::vector<RecordFault> recordFaults{};
     int quietAfterRecords = -1;
     int hangUpAfterRecords = -1;
 };

@@ -1,1 +1,447 @@
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "LinkRig.h"
+
+namespace agk36::testing {
+namespace {
+
+// A path in the temporary folder for the received file; removed afterwards.
+class OutputPath {
+public:
+    OutputPath()
+        : path_((std::filesystem::temp_directory_path() /
+                 ("agk36_received_" + std::to_string(std::random_device{}()) + ".txt"))
+                    .string()) {}
+    ~OutputPath() { std::filesystem::remove(path_); }
+    const std::string& path() const { return path_; }
+    bool Exists() const { return std::filesystem::exists(path_); }
+    std::string Contents() const {
+        std::ifstream in(path_, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+private:
+    std::string path_;
+};
+
+std::vector<std::vector<Byte>> Records(std::initializer_list<std::string_view> texts) {
+    std::vector<std::vector<Byte>> records;
+    for (std::string_view t : texts) {
+        records.push_back(Bytes(t));
+    }
+    return records;
+}
+
+// What the PC wrote after its "READ\r" requests, as text.
+std::vector<std::string> Answers(const LinkRig& rig) {
+    std::vector<std::string> answers;
+    for (const std::vector<Byte>& w : rig.Writes()) {
+        answers.emplace_back(w.begin(), w.end());
+    }
+    return answers;
+}
+
+std::vector<std::string> Repeat(const std::string& text, int times) {
+    return std::vector<std::string>(static_cast<std::size_t>(times), text);
+}
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& p : parts) {
+        all.insert(all.end(), p.begin(), p.end());
+    }
+    return all;
+}
+
+TEST(DataReceive, ThreeRecordsGoToTheFileAndTheUserMayViewIt) {
+    OutputPath out;
+    LinkRig rig(TerminalBehaviour{.records = Records({"A001,5", "A002,12", "B7"})});
+    rig.prompts.fileNames = {out.path()};
+    rig.prompts.answers = {Answer::Yes};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 3);
+
+    EXPECT_EQ(out.Contents(), "A001,5\r\nA002,12\r\nB7\r\n");
+    EXPECT_EQ(Answers(rig), (std::vector<std::string>{"READ\r", "ACK\r", "ACK\r", "ACK\r"}));
+    ASSERT_EQ(rig.prompts.messages.size(), 1u);
+    EXPECT_EQ(rig.prompts.messages[0].caption, "接收数据");
+    EXPECT_EQ(rig.prompts.messages[0].text, "完成： 共接收 3 笔数据. \n立即浏览接收到的数据吗??");
+    EXPECT_EQ(rig.prompts.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(rig.prompts.messages[0].icon, MessageIcon::None);
+    EXPECT_EQ(rig.prompts.openedFiles, std::vector<std::string>{out.path()});
+    EXPECT_EQ(rig.observer.events, (std::vector<std::string>{"status start", "status 1", "status 2",
+                                                             "status 3", "status end"}));
+    // The port is closed without emptying its input.
+    const std::vector<LineEvent::Kind> kinds = rig.EventKinds();
+    EXPECT_EQ(kinds.back(), LineEvent::Kind::Close);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), LineEvent::Kind::Discard), 0);
+}
+
+TEST(DataReceive, TheSaveDialogAsksBeforeOverwritingAndTheOldContentIsReplaced) {
+    OutputPath out;
+    std::ofstream(out.path(), std::ios::binary) << std::string(500, 'z');
+    LinkRig rig(TerminalBehaviour{.records = Records({"new"})});
+    rig.prompts.fileNames = {out.path()};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 1);
+    EXPECT_EQ(out.Contents(), "new\r\n");
+    ASSERT_EQ(rig.prompts.saveDialogs.size(), 1u);
+    const FileDialogRequest& dialog = rig.prompts.saveDialogs[0];
+    EXPECT_TRUE(dialog.confirmOverwrite);
+    EXPECT_EQ(dialog.defaultExtension, "TXT");
+    ASSERT_EQ(dialog.filters.size(), 2u);
+    EXPECT_EQ(dialog.filters[0].description, "Data files {*.TXT}");
+    EXPECT_EQ(dialog.filters[1].pattern, "*.*");
+    EXPECT_TRUE(rig.prompts.openedFiles.empty());  // the question was not answered Yes
+}
+
+struct ExchangeCase {
+    const char* name;
+    TerminalBehaviour terminal;
+    std::string file;                  // what the file holds afterwards
+    std::vector<std::string> answers;  // the PC's writes
+};
+
+class ReceiveExchange : public ::testing::TestWithParam<ExchangeCase> {};
+
+TEST_P(ReceiveExchange, WritesEachRecordOnceAndAnswersEveryFrame) {
+    const ExchangeCase& c = GetParam();
+    OutputPath out;
+    LinkRig rig(c.terminal);
+    rig.prompts.fileNames = {out.path()};
+    const int count = rig.link->ReceiveData(rig.t, false);
+    EXPECT_EQ(out.Contents(), c.file);
+    EXPECT_EQ(Answers(rig), c.answers);
+    EXPECT_EQ(count, static_cast<int>(std::count(c.file.begin(), c.file.end(), '\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exchanges, ReceiveExchange,
+    ::testing::Values(
+        ExchangeCase{"EmptyRecord",
+                     {.records = Records({"", "x"})},
+                     "\r\nx\r\n",
+                     {"READ\r", "ACK\r", "ACK\r"}},
+        // Sequence number 0, bytes 6 and 7: the sum 0x0D arrives as 0x0E and is accepted.
+        ExchangeCase{
+            "SumByte0x0D", {.records = Records({"\x06\x07"})}, "\x06\x07\r\n", {"READ\r", "ACK\r"}},
+        ExchangeCase{"RepeatedFrameWrittenOnce",
+                     {.records = Records({"a", "b", "c"}),
+                      .recordFaults = {{.record = 1, .kind = RecordFaultKind::Repeat}}},
+                     "a\r\nb\r\nc\r\n",
+                     {"READ\r", "ACK\r", "ACK\r", "ACK\r", "ACK\r"}},
+        ExchangeCase{"BadSumsAnsweredNak",
+                     {.records = Records({"a", "b"}),
+                      .recordFaults = {{.record = 1, .kind = RecordFaultKind::BadSum, .times = 2}}},
+                     "a\r\nb\r\n",
+                     {"READ\r", "ACK\r", "NAK\r", "NAK\r", "ACK\r"}},
+        ExchangeCase{
+            "SequenceNumbersWrap",
+            {.records = Records({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"})},
+            "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n",
+            Join({{"READ\r"}, Repeat("ACK\r", 12)})},
+        ExchangeCase{"LongestRecord",
+                     {.records = Records({std::string(251, 'r')})},
+                     std::string(251, 'r') + "\r\n",
+                     {"READ\r", "ACK\r"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DataReceive, TheEleventhRecordCarriesSequenceNumberZeroAgain) {
+    LinkRig rig(TerminalBehaviour{
+        .records = Records({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})});
+    OutputPath out;
+    rig.prompts.fileNames = {out.path()};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 11);
+    std::vector<Byte> sequenceNumbers;
+    bool first = true;
+    for (const LineEvent& e : rig.line->events()) {
+        if (e.kind == LineEvent::Kind::Write) {
+            first = true;
+        } else if (e.kind == LineEvent::Kind::Read && first && e.bytes[0] < 10) {
+            sequenceNumbers.push_back(e.bytes[0]);
+            first = false;
+        }
+    }
+    EXPECT_EQ(sequenceNumbers, (std::vector<Byte>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
+}
+
+// A terminal that sends what the test scripts: after "READ\r" its answer and first frame, then
+// the next frame after each answer of the PC.
+struct ScriptedTerminal {
+    std::vector<std::vector<Byte>> frames;
+    std::size_t next = 0;
+    FunctionPeer peer{
+        [this](std::span<const Byte>, const PcLineState&, std::uint64_t now, PeerOutput& out) {
+            if (next == 0) {
+                out.Send(now + 5, AsBytes("ACK\r"));
+            }
+            if (next < frames.size()) {
+                out.Send(now + 5, frames[next++]);
+            }
+        }};
+};
+
+TEST(DataReceive, JudgesEachFrameBySequenceNumberSumAndLength) {
+    std::vector<Byte> badSum = MakeRecordFrame(1, Bytes("b"));
+    badSum[2] ^= 1;
+    std::vector<Byte> tooLong(300, 'L');
+    tooLong.back() = 0x0D;
+    ScriptedTerminal terminal{.frames = {
+                                  MakeRecordFrame(9, Bytes("old")),  // the frame before 0: ACK
+                                  MakeRecordFrame(0, Bytes("a")),    // stored
+                                  MakeRecordFrame(5, Bytes("x")),    // 1 expected: NAK
+                                  badSum,                            // NAK
+                                  tooLong,                           // NAK
+                                  Bytes("\x01\r"),                   // too short: NAK
+                                  MakeRecordFrame(0, Bytes("a")),    // repeat of 0: ACK
+                                  MakeRecordFrame(1, Bytes("b")),    // stored
+                                  Bytes("OVER\r"),
+                              }};
+    LinkRig rig(&terminal.peer);
+    OutputPath out;
+    rig.prompts.fileNames = {out.path()};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 2);
+    EXPECT_EQ(out.Contents(), "a\r\nb\r\n");
+    EXPECT_EQ(Answers(rig), (std::vector<std::string>{"READ\r", "ACK\r", "ACK\r", "NAK\r", "NAK\r",
+                                                      "NAK\r", "NAK\r", "ACK\r", "ACK\r"}));
+}
+
+TEST(DataReceive, OverBeforeAnyRecordMeansNothingWasReceived) {
+    OutputPath out;
+    LinkRig rig(TerminalBehaviour{});
+    rig.prompts.fileNames = {out.path()};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 0);
+    EXPECT_EQ(rig.MessageTexts(), std::vector<std::string>{"没有接收到任何数据!!"});
+    EXPECT_EQ(rig.prompts.messages[0].caption, "接收数据");
+    EXPECT_FALSE(out.Exists());
+}
+
+TEST(DataReceive, ASilentTerminalGetsFourRequestsThreeSecondsApart) {
+    OutputPath out;
+    LinkRig rig(TerminalBehaviour{.silent = true});
+    rig.prompts.fileNames = {out.path()};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 0);
+    EXPECT_EQ(rig.WriteTimes("READ\r"), (std::vector<std::uint64_t>{0, 3000, 6000, 9000}));
+    EXPECT_EQ(rig.MessageTexts(), (std::vector<std::string>{"超时!!", "没有接收到任何数据!!"}));
+    EXPECT_EQ(rig.prompts.messages[0].caption, "错误");
+    EXPECT_EQ(rig.prompts.messages[0].icon, MessageIcon::None);
+    EXPECT_FALSE(out.Exists());
+    EXPECT_TRUE(rig.observer.events.empty());
+}
+
+struct RequestCase {
+    const char* name;
+    TerminalBehaviour terminal;
+    int requests;
+    const char* message;
+};
+
+class ReceiveRequest : public ::testing::TestWithParam<RequestCase> {};
+
+TEST_P(ReceiveRequest, EndsAtWhicheverLimitIsMetFirst) {
+    const RequestCase& c = GetParam();
+    OutputPath out;
+    LinkRig rig(c.terminal);
+    rig.prompts.fileNames = {out.path()};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 0);
+    EXPECT_EQ(static_cast<int>(rig.WriteTimes("READ\r").size()), c.requests);
+    EXPECT_EQ(rig.MessageTexts(), (std::vector<std::string>{c.message, "没有接收到任何数据!!"}));
+    EXPECT_FALSE(out.Exists());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ReceiveRequest,
+    ::testing::Values(
+        RequestCase{"SixWrongAnswers", {.readReply = "NAK\r"}, 6, "通讯端口无法连通!!"},
+        // The answer holds more than ten bytes, so its CR is never stored: a time-out.
+        RequestCase{"LongAnswersTimeOut", {.readReply = "ACKACKACKACK\r"}, 4, "超时!!"},
+        // An "ACK" without its CR is a time-out too.
+        RequestCase{"AckWithoutCrTimesOut", {.readReply = "ACK"}, 4, "超时!!"},
+        RequestCase{"MixedWrongAfterSilence",
+                    {.ignoreReads = 1, .readReply = "NO\r"},
+                    6,
+                    "通讯端口无法连通!!"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DataReceive, WrongAnswersThenSilenceShareTheCounter) {
+    int requests = 0;
+    FunctionPeer peer(
+        [&](std::span<const Byte>, const PcLineState&, std::uint64_t now, PeerOutput& out) {
+            if (++requests <= 3) {
+                out.Send(now + 5, AsBytes("NAK\r"));
+            }
+        });
+    LinkRig rig(&peer);
+    OutputPath out;
+    rig.prompts.fileNames = {out.path()};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 0);
+    EXPECT_EQ(requests, 4);  // three wrong answers, then the first silence ends it
+    EXPECT_EQ(rig.MessageTexts(), (std::vector<std::string>{"超时!!", "没有接收到任何数据!!"}));
+}
+
+TEST(DataReceive, SilenceMidwayGetsTenNaksHalfASecondApartThenTheFileIsDeleted) {
+    std::vector<std::vector<Byte>> records;
+    for (int i = 0; i < 25; ++i) {
+        records.push_back(Bytes("rec" + std::to_string(i)));
+    }
+    OutputPath out;
+    LinkRig rig(TerminalBehaviour{.records = records, .quietAfterRecords = 20});
+    rig.prompts.fileNames = {out.path()};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), kReceiveTimedOut);
+
+    const std::vector<std::uint64_t> naks = rig.WriteTimes("NAK\r");
+    const std::vector<std::uint64_t> acks = rig.WriteTimes("ACK\r");
+    ASSERT_EQ(acks.size(), 20u);
+    ASSERT_EQ(naks.size(), 10u);
+    for (std::size_t i = 0; i < naks.size(); ++i) {
+        EXPECT_EQ(naks[i], acks.back() + 500 * (i + 1)) << i;
+    }
+    EXPECT_EQ(rig.clock.NowMs(), acks.back() + 5500);
+    EXPECT_EQ(rig.MessageTexts(), std::vector<std::string>{"超时!!"});
+    EXPECT_EQ(rig.observer.events.back(), "status end");
+    EXPECT_EQ(rig.observer.Count("status 20"), 1);
+    EXPECT_FALSE(out.Exists());
+}
+
+TEST(DataReceive, ACompleteLineResetsTheTimeoutCount) {
+    // Silent for 4 s (8 time-outs) before the second record, then all is well.
+    bool delayed = false;
+    int answers = 0;
+    FunctionPeer peer(
+        [&](std::span<const Byte> bytes, const PcLineState&, std::uint64_t now, PeerOutput& out) {
+            const std::string text(bytes.begin(), bytes.end());
+            if (text == "READ\r") {
+                out.Send(now + 5, AsBytes("ACK\r"));
+                out.Send(now + 5, MakeRecordFrame(0, Bytes("a")));
+            } else if (text == "ACK\r" && ++answers == 1 && !delayed) {
+                delayed = true;
+                out.Send(now + 4200, MakeRecordFrame(1, Bytes("b")));
+            } else if (text == "ACK\r" && answers == 2) {
+                out.Send(now + 5, AsBytes("OVER\r"));
+            }
+        });
+    LinkRig rig(&peer);
+    OutputPath out;
+    rig.prompts.fileNames = {out.path()};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 2);
+    EXPECT_EQ(rig.WriteTimes("NAK\r").size(), 8u);
+    EXPECT_EQ(out.Contents(), "a\r\nb\r\n");
+}
+
+// A received file whose writes fail from the nth record on (a full disk), or at its close.
+class FailingFile : public RecordFile {
+public:
+    FailingFile(int failAt, bool failClose, std::vector<std::string>& written)
+        : failAt_(failAt), failClose_(failClose), written_(written) {}
+    bool AppendRecord(std::span<const Byte> data) override {
+        if (++appends_ >= failAt_) {
+            return false;
+        }
+        written_.emplace_back(data.begin(), data.end());
+        return true;
+    }
+    bool Close() override { return !failClose_; }
+
+private:
+    int failAt_;
+    bool failClose_;
+    int appends_ = 0;
+    std::vector<std::string>& written_;
+};
+
+TEST(DataReceive, AFailedWriteIsReportedAndTheRecordIsNotAcknowledged) {
+    OutputPath out;
+    std::vector<std::string> written;
+    LinkRig rig(TerminalBehaviour{.records = Records({"a", "b", "c"})});
+    rig.link->SetRecordFileCreator([&](const std::string& path) {
+        std::ofstream(path) << "partial";
+        return std::make_unique<FailingFile>(2, false, written);
+    });
+    rig.prompts.fileNames = {out.path()};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), kReceiveWriteFailed);
+    EXPECT_EQ(written, std::vector<std::string>{"a"});
+    EXPECT_EQ(Answers(rig), (std::vector<std::string>{"READ\r", "ACK\r"}));
+    EXPECT_EQ(rig.MessageTexts(),
+              std::vector<std::string>{"写入数据文件失败, 接收的数据没有保存!!"});
+    EXPECT_EQ(rig.observer.events.back(), "status end");
+    EXPECT_FALSE(out.Exists());
+    EXPECT_EQ(rig.terminal.log().recordsAcknowledged, 1);
+}
+
+TEST(DataReceive, AFileThatFailsAtItsCloseIsNotClaimedAsReceived) {
+    OutputPath out;
+    std::vector<std::string> written;
+    LinkRig rig(TerminalBehaviour{.records = Records({"a", "b"})});
+    rig.link->SetRecordFileCreator([&](const std::string& path) {
+        std::ofstream(path) << "partial";
+        return std::make_unique<FailingFile>(99, true, written);
+    });
+    rig.prompts.fileNames = {out.path()};
+    rig.prompts.answers = {Answer::Yes};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), kReceiveWriteFailed);
+    EXPECT_EQ(rig.MessageTexts(),
+              std::vector<std::string>{"写入数据文件失败, 接收的数据没有保存!!"});
+    EXPECT_TRUE(rig.prompts.openedFiles.empty());
+    EXPECT_FALSE(out.Exists());
+}
+
+TEST(DataReceive, APortThatGoesAwayEndsTheReceiveAndTheFileIsDeleted) {
+    OutputPath out;
+    LinkRig rig(
+        TerminalBehaviour{.records = Records({"a", "b", "c", "d"}), .hangUpAfterRecords = 2});
+    rig.prompts.fileNames = {out.path()};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), kReceivePortLost);
+    EXPECT_EQ(rig.MessageTexts(), std::vector<std::string>{"连接端口已断开!!"});
+    EXPECT_EQ(rig.observer.events.back(), "status end");
+    EXPECT_FALSE(rig.line->isOpen());
+    EXPECT_FALSE(out.Exists());
+}
+
+TEST(DataReceive, AFileThatCannotBeCreatedEndsBeforeThePortIsOpened) {
+    LinkRig rig(TerminalBehaviour{.records = Records({"a"})});
+    rig.prompts.fileNames = {"/nonexistent/folder/data.txt"};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), kReceiveFileNotCreated);
+    ASSERT_EQ(rig.prompts.messages.size(), 1u);
+    EXPECT_EQ(rig.prompts.messages[0].text, "打开 / 新建文件失败!!");
+    EXPECT_EQ(rig.prompts.messages[0].caption, "错误");
+    EXPECT_EQ(rig.prompts.messages[0].icon, MessageIcon::None);
+    EXPECT_TRUE(rig.line->events().empty());
+}
+
+TEST(DataReceive, APortThatCannotBeOpenedLeavesTheFileEmpty) {
+    OutputPath out;
+    LinkRig rig(TerminalBehaviour{.records = Records({"a"})});
+    rig.line->SetOpenRefused(true);
+    rig.prompts.fileNames = {out.path()};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), kReceivePortNotOpened);
+    EXPECT_EQ(rig.MessageTexts(), std::vector<std::string>{"无法打开通讯端口!!"});
+    EXPECT_TRUE(out.Exists());
+    EXPECT_EQ(out.Contents(), "");
+}
+
+TEST(DataReceive, ACancelledDialogDoesNothing) {
+    LinkRig rig(TerminalBehaviour{.records = Records({"a"})});
+    rig.prompts.fileNames = {std::nullopt};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 0);
+    EXPECT_TRUE(rig.prompts.messages.empty());
+    EXPECT_TRUE(rig.line->events().empty());
+}
+
+TEST(DataReceive, ThroughTheCradle) {
+    OutputPath out;
+    LinkRig rig(TerminalBehaviour{.records = Records({"a", "b"})},
+                CradleBehaviour{.listenSpeed = 115200});
+    rig.t.blocks.comSettings.speedIndex = 2;  // 38400
+    rig.prompts.fileNames = {out.path()};
+    EXPECT_EQ(rig.link->ReceiveData(rig.t, true), 2);
+    EXPECT_EQ(rig.cradle->listenSpeed(), 38400u);
+    EXPECT_EQ(out.Contents(), "a\r\nb\r\n");
+}
+
+}  // namespace
+}  // namespace agk36::testing

@@ -1,1 +1,203 @@
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "LinkRig.h"
+
+namespace agk36::testing {
+namespace {
+
+// A lookup data file in the test's temporary folder.
+class LookupFile {
+public:
+    explicit LookupFile(const std::string& bytes) {
+        path_ = (std::filesystem::temp_directory_path() /
+                 ("agk36_lookup_" + std::to_string(std::random_device{}()) + ".txt"))
+                    .string();
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    ~LookupFile() { std::filesystem::remove(path_); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The frame of one line, worked out here from the rule: the bytes, the 16-bit sum's high
+// byte, its low byte, each 0x0D sent as 0x0E, then CR.
+std::vector<Byte> Frame(std::string_view line) {
+    std::vector<Byte> frame(line.begin(), line.end());
+    unsigned sum = 0;
+    for (Byte b : frame) {
+        sum += b;
+    }
+    auto clear = [](unsigned b) { return static_cast<Byte>(b == 0x0D ? 0x0E : b); };
+    frame.push_back(clear((sum >> 8) & 0xFF));
+    frame.push_back(clear(sum & 0xFF));
+    frame.push_back(0x0D);
+    return frame;
+}
+
+struct FileCase {
+    const char* name;
+    std::string file;
+    std::vector<std::string> lines;  // the records that go out, in order
+};
+
+class LookupDownloadFile : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(LookupDownloadFile, SendsOneFramePerLineThenTheEndMarker) {
+    const FileCase& c = GetParam();
+    const LookupFile file(c.file);
+    LinkRig rig;
+    rig.prompts.fileNames = {file.path()};
+    EXPECT_TRUE(rig.link->DownloadToTerminal(rig.t, false, true));
+
+    std::vector<std::vector<Byte>> expected{Bytes("TARVIN\r")};
+    std::vector<std::vector<Byte>> records;
+    for (const std::string& line : c.lines) {
+        expected.push_back(Frame(line));
+        records.push_back(Bytes(line));
+    }
+    expected.push_back(Bytes("OVER\r"));
+    EXPECT_EQ(rig.Writes(), expected);
+    ASSERT_EQ(rig.terminal.log().lookupFiles.size(), 1u);
+    EXPECT_EQ(rig.terminal.log().lookupFiles[0], records);
+    EXPECT_EQ(rig.MessageTexts(), std::vector<std::string>{"下载完毕!!"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LookupDownloadFile,
+    ::testing::Values(
+        FileCase{"CrLfLines", "A001,Bolt\r\nA002,Nut\r\n", {"A001,Bolt", "A002,Nut"}},
+        FileCase{"BlankLine", "A\r\n\r\nB\r\n", {"A", "", "B"}},
+        FileCase{"LastLineWithoutCr", "A\r\nB", {"A", "B"}},
+        FileCase{"LfOnlyRunsTogether", "A\nB\nC\n", {"ABC"}},
+        FileCase{"CrOnly", "A\rB\r", {"A", "B"}}, FileCase{"Empty", "", {}},
+        // 0x06 + 0x07 = 0x0D: the low sum byte goes as 0x0E; a 0x0E in the data stays.
+        FileCase{"SumByte0x0D", "\x06\x07\r\n\x0E\r\n", {"\x06\x07", "\x0E"}},
+        FileCase{"LongestLine", std::string(253, 'x') + "\r\n", {std::string(253, 'x')}},
+        FileCase{"TwoByteCharacters", "\xB2\xE2\xCA\xD4\r\n", {"\xB2\xE2\xCA\xD4"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LookupDownload, SumByteOf0x0DReallyGoesAs0x0E) {
+    EXPECT_EQ(Frame("\x06\x07"), (std::vector<Byte>{0x06, 0x07, 0x00, 0x0E, 0x0D}));
+}
+
+TEST(LookupDownload, RefusesALineLongerThanAPacketBeforeOpeningThePort) {
+    const LookupFile file("ok\r\n" + std::string(254, 'y') + "\r\nok\r\n");
+    LinkRig rig;
+    rig.prompts.fileNames = {file.path()};
+    EXPECT_FALSE(rig.link->DownloadToTerminal(rig.t, false, true));
+    EXPECT_TRUE(rig.line->events().empty());  // the port was never opened
+    ASSERT_EQ(rig.prompts.messages.size(), 1u);
+    EXPECT_EQ(rig.prompts.messages[0].caption, "错误");
+    EXPECT_EQ(rig.prompts.messages[0].text,
+              "索引文件第 2 行太长 (254 字节, 一行最多 253 字节), 文件没有下载!!");
+}
+
+TEST(LookupDownload, ExplainsThatAnLfOnlyFileIsOneLine) {
+    std::string lines;
+    for (int i = 0; i < 60; ++i) {
+        lines += "item" + std::to_string(i) + "\n";
+    }
+    const LookupFile file(lines);
+    LinkRig rig;
+    rig.prompts.fileNames = {file.path()};
+    EXPECT_FALSE(rig.link->DownloadToTerminal(rig.t, false, true));
+    ASSERT_EQ(rig.prompts.messages.size(), 1u);
+    EXPECT_NE(rig.prompts.messages[0].text.find("第 1 行"), std::string::npos);
+    EXPECT_NE(rig.prompts.messages[0].text.find("CR LF"), std::string::npos);
+}
+
+TEST(LookupDownload, AFileThatCannotBeOpenedEndsTheCommand) {
+    LinkRig rig;
+    rig.prompts.fileNames = {"/nonexistent/folder/lookup.txt"};
+    EXPECT_FALSE(rig.link->DownloadToTerminal(rig.t, false, true));
+    ASSERT_EQ(rig.prompts.messages.size(), 1u);
+    EXPECT_EQ(rig.prompts.messages[0].text, "无法打开文件!!");
+    EXPECT_EQ(rig.prompts.messages[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(rig.line->events().empty());
+}
+
+TEST(LookupDownload, ACancelledDialogEndsQuietly) {
+    LinkRig rig;
+    rig.prompts.fileNames = {std::nullopt};
+    EXPECT_FALSE(rig.link->DownloadToTerminal(rig.t, false, true));
+    EXPECT_TRUE(rig.prompts.messages.empty());
+    EXPECT_TRUE(rig.line->events().empty());
+}
+
+TEST(LookupDownload, TheDialogOffersThePreviousChoiceAndTheFilters) {
+    const LookupFile file("A\r\n");
+    LinkRig rig;
+    rig.prompts.fileNames = {file.path(), std::nullopt};
+    rig.link->DownloadToTerminal(rig.t, false, true);
+    rig.link->DownloadToTerminal(rig.t, false, true);
+    ASSERT_EQ(rig.prompts.openDialogs.size(), 2u);
+    const FileDialogRequest& first = rig.prompts.openDialogs[0];
+    EXPECT_EQ(first.initialPath, "");
+    ASSERT_EQ(first.filters.size(), 2u);
+    EXPECT_EQ(first.filters[0].description, "Lookup data files {*.TXT}");
+    EXPECT_EQ(first.filters[0].pattern, "*.TXT");
+    EXPECT_EQ(first.filters[1].pattern, "*.*");
+    EXPECT_EQ(first.defaultExtension, "TXT");
+    EXPECT_TRUE(first.fileMustExist);
+    EXPECT_EQ(rig.prompts.openDialogs[1].initialPath, file.path());
+}
+
+TEST(LookupDownload, AFailureAtTheFiftiethRecordAndYesSendsTheFileFromItsFirstLine) {
+    std::string lines;
+    for (int i = 0; i < 60; ++i) {
+        lines += "R" + std::to_string(i) + "\r\n";
+    }
+    const LookupFile file(lines);
+    LinkRig rig(TerminalBehaviour{
+        .downloadKind = DownloadKind::Lookup,
+        .packetFaults = {{.packet = 49, .kind = ReplyFault::Silent, .times = 4}}});
+    rig.prompts.fileNames = {file.path()};
+    rig.prompts.answers = {Answer::Yes};
+    EXPECT_TRUE(rig.link->DownloadToTerminal(rig.t, false, true));
+
+    const std::vector<std::vector<Byte>> writes = rig.Writes();
+    // Handshake, records 0 to 48, record 49 four times, handshake, record 0 again.
+    ASSERT_GT(writes.size(), 55u);
+    EXPECT_EQ(writes[50], Frame("R49"));
+    EXPECT_EQ(writes[53], Frame("R49"));
+    EXPECT_EQ(writes[54], Bytes("TARVIN\r"));
+    EXPECT_EQ(writes[55], Frame("R0"));
+    EXPECT_EQ(rig.MessageTexts(),
+              (std::vector<std::string>{"下载失败!!", "下载失败,再试一次吗??", "下载完毕!!"}));
+    ASSERT_EQ(rig.terminal.log().lookupFiles.size(), 1u);
+    EXPECT_EQ(rig.terminal.log().lookupFiles[0].size(), 60u);
+}
+
+TEST(LookupDownload, AnUnacknowledgedEndMarkerFailsTheAttempt) {
+    const LookupFile file("A\r\n");
+    LinkRig rig(TerminalBehaviour{.packetFaults = {{.packet = 1, .kind = ReplyFault::Nak}}});
+    rig.prompts.fileNames = {file.path()};
+    EXPECT_FALSE(rig.link->DownloadToTerminal(rig.t, false, true));
+    EXPECT_EQ(rig.WriteTimes("OVER\r").size(), 4u);
+    EXPECT_EQ(rig.MessageTexts(),
+              (std::vector<std::string>{"下载失败!!", "下载失败,再试一次吗??"}));
+}
+
+TEST(LookupDownload, MovesTheProgressAfterEvery128BytesRead) {
+    // 300 bytes: chunks end at 128, 256 and 300.
+    std::string lines;
+    for (int i = 0; i < 30; ++i) {
+        lines += "12345678\r\n";
+    }
+    const LookupFile file(lines);
+    LinkRig rig;
+    rig.prompts.fileNames = {file.path()};
+    EXPECT_TRUE(rig.link->DownloadToTerminal(rig.t, false, true));
+    EXPECT_EQ(rig.observer.events, (std::vector<std::string>{"show", "pos 0", "pos 42", "pos 85",
+                                                             "pos 100", "pos 100", "hide"}));
+}
+
+}  // namespace
+}  // namespace agk36::testing
