@@ -19,5 +19,9 @@ int RunNew(const Args& args);
 int RunConvert(const Args& args);
 int RunImage(const Args& args);
 int RunShow(const Args& args);
+int RunDownload(const Args& args);
+int RunDownloadLookup(const Args& args);
+int RunReceive(const Args& args);
+int RunEmulateTerminal(const Args& args);
 
 }  // namespace agk36::cli

@@ -17,6 +17,16 @@ constexpr Command kCommands[] = {
     {"image", "TEMPLATE OUT", "write the 10500-byte program image a download would send",
      agk36::cli::RunImage},
     {"show", "TEMPLATE", "print a readable summary of a template", agk36::cli::RunShow},
+    {"download", "TEMPLATE [--port DEVICE] [--speed BPS] [--cradle] [--retries N]",
+     "download the template to the terminal as its program", agk36::cli::RunDownload},
+    {"download-lookup",
+     "DATAFILE [--template TEMPLATE] [--port DEVICE] [--speed BPS] [--cradle] [--retries N]",
+     "download a lookup data file to the terminal", agk36::cli::RunDownloadLookup},
+    {"receive", "OUTFILE [--template TEMPLATE] [--port DEVICE] [--speed BPS] [--cradle]",
+     "receive the terminal's records into OUTFILE and print how many came", agk36::cli::RunReceive},
+    {"emulate-terminal", "[options] (see agk36 emulate-terminal --help)",
+     "a virtual terminal on a pseudo-terminal, to try the transfers",
+     agk36::cli::RunEmulateTerminal},
 };
 
 void PrintHelp(std::FILE* out) {

@@ -48,6 +48,17 @@ bool EmulatorLoop::Run(const std::atomic<bool>& stop) {
             device_.OnBytes(std::span<const Byte>(buffer, n), port_.LineState(), clock_.NowMs());
         }
     }
+    // Answers already decided on still go out, so the PC gets the last "ACK\r" of an
+    // exchange that made the loop stop.
+    while (!due_.empty()) {
+        const std::uint64_t now = clock_.NowMs();
+        if (due_.begin()->first > now) {
+            clock_.SleepMs(static_cast<std::uint32_t>(due_.begin()->first - now));
+            continue;
+        }
+        port_.Write(due_.begin()->second);
+        due_.erase(due_.begin());
+    }
     return false;
 }
 

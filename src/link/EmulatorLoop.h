@@ -31,7 +31,8 @@ class EmulatorLoop final : public PeerOutput {
 public:
     EmulatorLoop(FarEndPort& port, LinePeer& device, Clock& clock);
 
-    // Serves the line until stop is set or the device hangs up. True when it ended by a hang-up.
+    // Serves the line until stop is set or the device hangs up; answers already due to go out
+    // are sent before it returns. True when it ended by a hang-up.
     bool Run(const std::atomic<bool>& stop);
 
     void Send(std::uint64_t atMs, std::span<const Byte> bytes) override;

@@ -293,6 +293,7 @@ void VirtualTerminal::JudgeBlock(std::uint64_t now) {
             Report(Format("program image received: %d blocks, %d bytes, CRC-32 %08x",
                           kProgramBlockCount, kProgramImageSize,
                           static_cast<unsigned>(Crc32(image_))));
+            ExchangeDone(TerminalExchange::ProgramImage);
         }
     });
 }
@@ -316,6 +317,7 @@ void VirtualTerminal::JudgeLookupFrame(std::uint64_t now) {
             state_ = State::Idle;
             Report(Format("lookup file received: %zu records, %zu bytes", log_.lookupRecords.size(),
                           bytes));
+            ExchangeDone(TerminalExchange::LookupFile);
         });
         return;
     }
@@ -380,6 +382,7 @@ void VirtualTerminal::SendOver(std::uint64_t now) {
     ++log_.receivesCompleted;
     state_ = State::Idle;
     Report(Format("receive finished: %d records taken by the PC", log_.recordsAcknowledged));
+    ExchangeDone(TerminalExchange::Receive);
 }
 
 void VirtualTerminal::OnReceiveAnswer(std::uint64_t now) {
@@ -415,6 +418,12 @@ void VirtualTerminal::OnReceiveAnswer(std::uint64_t now) {
         SendOver(now);
     } else {
         SendRecord(now);
+    }
+}
+
+void VirtualTerminal::ExchangeDone(TerminalExchange exchange) {
+    if (exchangeListener_) {
+        exchangeListener_(exchange);
     }
 }
 

@@ -84,6 +84,9 @@ struct TerminalLog {
     std::vector<Byte> fromPc;     // every byte that reached the terminal
 };
 
+// The exchanges the terminal completes.
+enum class TerminalExchange { ProgramImage, LookupFile, Receive };
+
 class VirtualTerminal final : public LinePeer {
 public:
     explicit VirtualTerminal(TerminalBehaviour behaviour = {});
@@ -99,6 +102,12 @@ public:
     // given the contents of a program image, which carries the terminal's password.
     void SetReporter(std::function<void(const std::string&)> reporter) {
         reporter_ = std::move(reporter);
+    }
+
+    // Called whenever an exchange ends well: an image or a lookup file complete, a receive that
+    // got to "OVER\r".
+    void SetExchangeListener(std::function<void(TerminalExchange)> listener) {
+        exchangeListener_ = std::move(listener);
     }
 
 private:
@@ -122,11 +131,13 @@ private:
     void SendOver(std::uint64_t now);
     void OnReceiveAnswer(std::uint64_t now);
     void GoQuiet();
+    void ExchangeDone(TerminalExchange exchange);
     void HangUp(std::uint64_t now);
 
     TerminalBehaviour behaviour_;
     PeerOutput* output_ = nullptr;
     std::function<void(const std::string&)> reporter_;
+    std::function<void(TerminalExchange)> exchangeListener_;
     TerminalLog log_;
     std::vector<int> faultUses_;  // by index of behaviour_.packetFaults
     std::vector<int> recordFaultUses_;
