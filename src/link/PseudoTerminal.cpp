@@ -54,8 +54,11 @@ std::unique_ptr<PseudoTerminal> PseudoTerminal::Create(std::string& error) {
         close(master);
         return nullptr;
     }
+    // Neither handle may leak into programs started from here: a child holding the master
+    // would keep the line alive after we hang up.
+    fcntl(master, F_SETFD, FD_CLOEXEC);
     std::string path = name;
-    const int keepOpen = open(path.c_str(), O_RDWR | O_NOCTTY);
+    const int keepOpen = open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (keepOpen < 0) {
         error = "cannot open " + path + ": " + std::strerror(errno);
         close(master);

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "LinkRig.h"
+#include "common/ExpectedFrames.h"
 
 namespace agk36::testing {
 namespace {
@@ -26,21 +27,6 @@ private:
     std::string path_;
 };
 
-// The frame of one line, worked out here from the rule: the bytes, the 16-bit sum's high
-// byte, its low byte, each 0x0D sent as 0x0E, then CR.
-std::vector<Byte> Frame(std::string_view line) {
-    std::vector<Byte> frame(line.begin(), line.end());
-    unsigned sum = 0;
-    for (Byte b : frame) {
-        sum += b;
-    }
-    auto clear = [](unsigned b) { return static_cast<Byte>(b == 0x0D ? 0x0E : b); };
-    frame.push_back(clear((sum >> 8) & 0xFF));
-    frame.push_back(clear(sum & 0xFF));
-    frame.push_back(0x0D);
-    return frame;
-}
-
 struct FileCase {
     const char* name;
     std::string file;
@@ -59,7 +45,7 @@ TEST_P(LookupDownloadFile, SendsOneFramePerLineThenTheEndMarker) {
     std::vector<std::vector<Byte>> expected{Bytes("TARVIN\r")};
     std::vector<std::vector<Byte>> records;
     for (const std::string& line : c.lines) {
-        expected.push_back(Frame(line));
+        expected.push_back(ExpectedLookupFrame(line));
         records.push_back(Bytes(line));
     }
     expected.push_back(Bytes("OVER\r"));
@@ -84,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(LookupDownload, SumByteOf0x0DReallyGoesAs0x0E) {
-    EXPECT_EQ(Frame("\x06\x07"), (std::vector<Byte>{0x06, 0x07, 0x00, 0x0E, 0x0D}));
+    EXPECT_EQ(ExpectedLookupFrame("\x06\x07"), (std::vector<Byte>{0x06, 0x07, 0x00, 0x0E, 0x0D}));
 }
 
 TEST(LookupDownload, RefusesALineLongerThanAPacketBeforeOpeningThePort) {
@@ -165,10 +151,10 @@ TEST(LookupDownload, AFailureAtTheFiftiethRecordAndYesSendsTheFileFromItsFirstLi
     const std::vector<std::vector<Byte>> writes = rig.Writes();
     // Handshake, records 0 to 48, record 49 four times, handshake, record 0 again.
     ASSERT_GT(writes.size(), 55u);
-    EXPECT_EQ(writes[50], Frame("R49"));
-    EXPECT_EQ(writes[53], Frame("R49"));
+    EXPECT_EQ(writes[50], ExpectedLookupFrame("R49"));
+    EXPECT_EQ(writes[53], ExpectedLookupFrame("R49"));
     EXPECT_EQ(writes[54], Bytes("TARVIN\r"));
-    EXPECT_EQ(writes[55], Frame("R0"));
+    EXPECT_EQ(writes[55], ExpectedLookupFrame("R0"));
     EXPECT_EQ(rig.MessageTexts(),
               (std::vector<std::string>{"下载失败!!", "下载失败,再试一次吗??", "下载完毕!!"}));
     ASSERT_EQ(rig.terminal.log().lookupFiles.size(), 1u);

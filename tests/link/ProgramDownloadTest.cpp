@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "LinkRig.h"
+#include "common/ExpectedFrames.h"
 #include "link/ProgramImage.h"
 
 namespace agk36::testing {
@@ -20,25 +21,6 @@ Template SampleTemplate() {
     return t;
 }
 
-// What a whole download puts on the line: the handshake, then every block of the image, each
-// followed by its sum (high byte first) and its number.
-std::vector<std::vector<Byte>> ExpectedPackets(Template t) {
-    const ProgramImage image = BuildProgramImage(t);
-    std::vector<std::vector<Byte>> packets{Bytes("TARVIN\r")};
-    for (int n = 0; n < 105; ++n) {
-        std::vector<Byte> block(image.begin() + n * 100, image.begin() + n * 100 + 100);
-        unsigned sum = 0;
-        for (Byte b : block) {
-            sum += b;
-        }
-        block.push_back(static_cast<Byte>(sum / 256));
-        block.push_back(static_cast<Byte>(sum % 256));
-        block.push_back(static_cast<Byte>(n));
-        packets.push_back(block);
-    }
-    return packets;
-}
-
 bool IsBlock(const std::vector<Byte>& write, int number) {
     return write.size() == 103 && write[102] == number;
 }
@@ -49,7 +31,7 @@ TEST(ProgramDownload, SendsTheHandshakeAndEveryBlockAndTheTerminalGetsTheImage) 
     const Template before = rig.t;
     EXPECT_TRUE(rig.link->DownloadToTerminal(rig.t, false, false));
 
-    EXPECT_EQ(rig.Writes(), ExpectedPackets(before));
+    EXPECT_EQ(rig.Writes(), ExpectedProgramPackets(before));
     Template copy = before;
     ASSERT_EQ(rig.terminal.log().images.size(), 1u);
     EXPECT_EQ(rig.terminal.log().images[0], BuildProgramImage(copy));

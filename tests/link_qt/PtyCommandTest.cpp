@@ -1,0 +1,315 @@
+// The agk36 transfer commands against the virtual terminal on a pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStringList>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "PtyTerminal.h"
+#include "common/ExpectedFrames.h"
+
+namespace agk36::testing {
+namespace {
+
+struct CommandRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+CommandRun Agk36(const QStringList& args, int timeoutMs = 30000) {
+    QProcess process;
+    process.start(AGK36_CLI, args);
+    CommandRun run;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "agk36 did not finish in time";
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+// A folder of the test's own, removed afterwards.
+class Folder {
+public:
+    Folder()
+        : path_(std::filesystem::temp_directory_path() /
+                ("agk36_pty_" + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~Folder() { std::filesystem::remove_all(path_); }
+    QString File(const std::string& name) const {
+        return QString::fromStdString((path_ / name).string());
+    }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path_ / name, std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(path_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    bool Exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+
+private:
+    std::filesystem::path path_;
+};
+
+QString Device(const PtyTerminal& pty) {
+    return QString::fromStdString(pty.devicePath());
+}
+
+std::vector<Byte> ProgramStream(int refusedBlock, int refusals) {
+    Template t = ProgramStartTemplate();
+    const auto packets = ExpectedProgramPackets(t);
+    std::vector<std::vector<Byte>> sent(packets.begin(), packets.begin() + refusedBlock + 2);
+    for (int i = 1; i < refusals; ++i) {
+        sent.push_back(packets[static_cast<std::size_t>(refusedBlock + 1)]);
+    }
+    return Concat(sent);
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Times at which the PC's writes equal to text came.
+std::vector<std::uint64_t> ArrivalTimes(const PtyTerminal& pty, std::string_view text) {
+    std::vector<std::uint64_t> times;
+    for (const auto& a : pty.arrivals()) {
+        if (a.bytes == TextBytes(text)) {
+            times.push_back(a.timeMs);
+        }
+    }
+    return times;
+}
+
+class PtyCommand : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(Agk36({"new", folder.File("t.ATC")}).exitCode, 0); }
+    Folder folder;
+};
+
+TEST_F(PtyCommand, DownloadDeliversTheImageThatAgk36ImageWrites) {
+    PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0});
+    ASSERT_TRUE(pty.ok());
+    const CommandRun run = Agk36({"download", folder.File("t.ATC"), "--port", Device(pty)});
+    pty.Stop();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Contains(run.err, "下载完毕!!"));
+    ASSERT_EQ(Agk36({"image", folder.File("t.ATC"), folder.File("image.bin")}).exitCode, 0);
+    const std::string image = folder.Read("image.bin");
+    ASSERT_EQ(pty.terminal.log().images.size(), 1u);
+    EXPECT_EQ(std::string(pty.terminal.log().images[0].begin(), pty.terminal.log().images[0].end()),
+              image);
+    EXPECT_EQ(pty.FromPc(), ProgramStream(104, 1));
+}
+
+TEST_F(PtyCommand, DownloadGoesOnWhenTheThirdHandshakeIsAnswered) {
+    PtyTerminal pty(TerminalBehaviour{
+        .replyDelayMs = 0,
+        .packetFaults = {{.packet = kHandshakePacket, .kind = ReplyFault::Silent, .times = 2}}});
+    ASSERT_TRUE(pty.ok());
+    const CommandRun run = Agk36({"download", folder.File("t.ATC"), "--port", Device(pty)});
+    pty.Stop();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::uint64_t> handshakes = ArrivalTimes(pty, "TARVIN\r");
+    ASSERT_EQ(handshakes.size(), 3u);
+    EXPECT_GE(handshakes[1] - handshakes[0], 2990u);  // the whole reply window
+    EXPECT_GE(handshakes[2] - handshakes[1], 2990u);
+    EXPECT_EQ(pty.terminal.log().images.size(), 1u);
+}
+
+TEST_F(PtyCommand, ABlockRefusedFourTimesFailsAndRetriesOneStartsOverFromBlockZero) {
+    for (int retries : {0, 1}) {
+        SCOPED_TRACE(retries);
+        PtyTerminal pty(TerminalBehaviour{
+            .replyDelayMs = 0,
+            .packetFaults = {{.packet = 7, .kind = ReplyFault::Nak, .times = 4}}});
+        ASSERT_TRUE(pty.ok());
+        const CommandRun run = Agk36({"download", folder.File("t.ATC"), "--port", Device(pty),
+                                      "--retries", QString::number(retries)});
+        pty.Stop();
+        EXPECT_TRUE(Contains(run.err, "下载失败!!"));
+        EXPECT_TRUE(Contains(run.err, "下载失败,再试一次吗??"));
+        std::vector<Byte> expected = ProgramStream(7, 4);
+        if (retries == 0) {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_FALSE(Contains(run.err, "下载完毕!!"));
+        } else {
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_TRUE(Contains(run.err, "下载完毕!!"));
+            const std::vector<Byte> whole = ProgramStream(104, 1);
+            expected.insert(expected.end(), whole.begin(), whole.end());
+        }
+        EXPECT_EQ(pty.FromPc(), expected);
+    }
+}
+
+TEST_F(PtyCommand, LookupFilesGoLineByLine) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"crlf", "A001,Bolt\r\nA002,Nut\r\n", {"A001,Bolt", "A002,Nut"}},
+        {"blank", "A\r\n\r\nB\r\n", {"A", "", "B"}},
+        {"no last cr", "A\r\nB", {"A", "B"}},
+        {"lf only", "A\nB\n", {"AB"}},
+        {"empty", "", {}},
+        {"sum 0x0D", "\x06\x07\r\n", {"\x06\x07"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Write("lookup.txt", c.file);
+        PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0});
+        ASSERT_TRUE(pty.ok());
+        const CommandRun run = Agk36({"download-lookup", folder.File("lookup.txt"), "--template",
+                                      folder.File("t.ATC"), "--port", Device(pty)});
+        pty.Stop();
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::vector<std::vector<Byte>> expected{TextBytes("TARVIN\r")};
+        for (const std::string& line : c.lines) {
+            expected.push_back(ExpectedLookupFrame(line));
+        }
+        expected.push_back(TextBytes("OVER\r"));
+        EXPECT_EQ(pty.FromPc(), Concat(expected));
+        EXPECT_EQ(pty.terminal.log().lookupFiles.size(), 1u);
+    }
+}
+
+TEST_F(PtyCommand, ALookupLineTooLongIsRefusedBeforeAnythingIsSent) {
+    folder.Write("lookup.txt", "ok\r\n" + std::string(300, 'x') + "\r\n");
+    PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0});
+    ASSERT_TRUE(pty.ok());
+    const CommandRun run =
+        Agk36({"download-lookup", folder.File("lookup.txt"), "--port", Device(pty)});
+    pty.Stop();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Contains(run.err, "第 2 行太长 (300 字节")) << run.err;
+    EXPECT_TRUE(pty.FromPc().empty());
+}
+
+struct ReceiveCase {
+    const char* name;
+    TerminalBehaviour terminal;
+    std::string file;
+    std::vector<std::string> answers;  // after "READ\r"
+};
+
+TEST_F(PtyCommand, ReceiveStoresEachRecordOnceAndAnswersEveryFrame) {
+    auto records = [](std::initializer_list<const char*> texts) {
+        std::vector<std::vector<Byte>> r;
+        for (const char* t : texts) {
+            r.push_back(TextBytes(t));
+        }
+        return r;
+    };
+    const std::vector<ReceiveCase> cases{
+        {"empty record",
+         {.replyDelayMs = 0, .records = records({"", "x"})},
+         "\r\nx\r\n",
+         {"ACK\r", "ACK\r"}},
+        {"repeat",
+         {.replyDelayMs = 0,
+          .records = records({"a", "b"}),
+          .recordFaults = {{.record = 0, .kind = RecordFaultKind::Repeat}}},
+         "a\r\nb\r\n",
+         {"ACK\r", "ACK\r", "ACK\r"}},
+        {"bad sum",
+         {.replyDelayMs = 0,
+          .records = records({"a"}),
+          .recordFaults = {{.record = 0, .kind = RecordFaultKind::BadSum, .times = 1}}},
+         "a\r\n",
+         {"NAK\r", "ACK\r"}},
+        {"wrap",
+         {.replyDelayMs = 0,
+          .records = records({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"})},
+         "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n",
+         std::vector<std::string>(12, "ACK\r")},
+    };
+    for (const ReceiveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyTerminal pty(c.terminal);
+        ASSERT_TRUE(pty.ok());
+        const CommandRun run = Agk36({"receive", folder.File("data.txt"), "--port", Device(pty)});
+        pty.Stop();
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const int lines = static_cast<int>(std::count(c.file.begin(), c.file.end(), '\n'));
+        EXPECT_EQ(run.out, std::to_string(lines) + "\n");
+        EXPECT_EQ(folder.Read("data.txt"), c.file);
+        std::string expected = "READ\r";
+        for (const std::string& a : c.answers) {
+            expected += a;
+        }
+        const std::vector<Byte> fromPc = pty.FromPc();
+        EXPECT_EQ(std::string(fromPc.begin(), fromPc.end()), expected);
+    }
+}
+
+TEST_F(PtyCommand, OverBeforeAnyRecordReceivesNothing) {
+    PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0});
+    ASSERT_TRUE(pty.ok());
+    const CommandRun run = Agk36({"receive", folder.File("data.txt"), "--port", Device(pty)});
+    pty.Stop();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Contains(run.err, "没有接收到任何数据!!"));
+    EXPECT_FALSE(folder.Exists("data.txt"));
+}
+
+TEST_F(PtyCommand, SilenceMidReceiveGetsTenNaksHalfASecondApartAndTheFileIsDeleted) {
+    PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0,
+                                      .records = {TextBytes("a"), TextBytes("b"), TextBytes("c")},
+                                      .quietAfterRecords = 2});
+    ASSERT_TRUE(pty.ok());
+    const CommandRun run = Agk36({"receive", folder.File("data.txt"), "--port", Device(pty)});
+    pty.Stop();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Contains(run.err, "超时!!"));
+    EXPECT_FALSE(folder.Exists("data.txt"));
+    const std::vector<std::uint64_t> naks = ArrivalTimes(pty, "NAK\r");
+    ASSERT_EQ(naks.size(), 10u);
+    for (std::size_t i = 1; i < naks.size(); ++i) {
+        EXPECT_GE(naks[i] - naks[i - 1], 490u) << i;
+    }
+}
+
+TEST_F(PtyCommand, APortThatVanishesEndsEachCommandCleanly) {
+    {
+        PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0, .hangUpAfterPackets = 40});
+        ASSERT_TRUE(pty.ok());
+        const CommandRun run =
+            Agk36({"download", folder.File("t.ATC"), "--port", Device(pty), "--retries", "3"});
+        pty.Stop();
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(Contains(run.err, "连接端口已断开!!")) << run.err;
+        EXPECT_FALSE(Contains(run.err, "再试一次"));
+    }
+    {
+        PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0,
+                                          .records = {TextBytes("a"), TextBytes("b")},
+                                          .hangUpAfterRecords = 1});
+        ASSERT_TRUE(pty.ok());
+        const CommandRun run = Agk36({"receive", folder.File("data.txt"), "--port", Device(pty)});
+        pty.Stop();
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(Contains(run.err, "连接端口已断开!!")) << run.err;
+        EXPECT_FALSE(folder.Exists("data.txt"));
+    }
+}
+
+TEST_F(PtyCommand, APortThatCannotBeOpenedGivesTheMessage) {
+    const CommandRun run =
+        Agk36({"download", folder.File("t.ATC"), "--port", folder.File("no-such-tty")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Contains(run.err, "连接端口无法打开!!"));
+}
+
+}  // namespace
+}  // namespace agk36::testing

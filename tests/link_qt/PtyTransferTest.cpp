@@ -1,0 +1,101 @@
+// The link on the real serial line (Qt Serial Port) against the virtual terminal on a
+// pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "PtyTerminal.h"
+#include "common/ExpectedFrames.h"
+#include "common/ScriptedPrompts.h"
+#include "link/TerminalLink.h"
+#include "link/qt/QtSerialLine.h"
+
+namespace agk36::testing {
+namespace {
+
+struct RealLink {
+    explicit RealLink(const std::string& device) { link.SetOverrides({device, std::nullopt}); }
+    QtSerialLine line;
+    SystemClock clock;
+    ScriptedPrompts prompts;
+    TransferObserver observer;
+    TerminalLink link{line, clock, prompts, observer};
+};
+
+Template SampleTemplate() {
+    Template t = ProgramStartTemplate();
+    std::memcpy(t.blocks.menus[0].title.data(), "RECEIVING", 9);
+    t.blocks.menus[0].showTitle = 1;
+    std::memcpy(t.blocks.securityPassword.password.data(), "k36pass", 7);
+    return t;
+}
+
+TEST(PtyTransfer, ProgramDownloadPutsExactlyTheBlocksOnTheLine) {
+    PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0});
+    ASSERT_TRUE(pty.ok());
+    RealLink pc(pty.devicePath());
+    Template t = SampleTemplate();
+    const Template before = t;
+    EXPECT_TRUE(pc.link.DownloadToTerminal(t, false, false));
+    pty.Stop();
+
+    EXPECT_EQ(pty.FromPc(), Concat(ExpectedProgramPackets(before)));
+    Template copy = before;
+    ASSERT_EQ(pty.terminal.log().images.size(), 1u);
+    EXPECT_EQ(pty.terminal.log().images[0], BuildProgramImage(copy));
+    ASSERT_EQ(pc.prompts.messages.size(), 1u);
+    EXPECT_EQ(pc.prompts.messages[0].text, "下载完毕!!");
+}
+
+TEST(PtyTransfer, ThroughTheCradleItIsFoundAndSetToTheConfiguredSpeed) {
+    // A pseudo-terminal cannot show RTS; the cradle takes single set-up bytes as its own and
+    // checks the speed the PC set.
+    PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0}, CradleBehaviour{.listenSpeed = 38400});
+    ASSERT_TRUE(pty.ok());
+    RealLink pc(pty.devicePath());
+    Template t = SampleTemplate();
+    t.blocks.comSettings.speedIndex = 3;  // 19200
+    EXPECT_TRUE(pc.link.DownloadToTerminal(t, true, false));
+    pty.Stop();
+    EXPECT_EQ(pty.cradle->log().probeSpeeds, (std::vector<std::uint32_t>{9600, 115200, 38400}));
+    EXPECT_EQ(pty.cradle->listenSpeed(), 19200u);
+    EXPECT_EQ(pty.terminal.log().images.size(), 1u);
+}
+
+TEST(PtyTransfer, APortThatVanishesMidwayEndsTheDownloadWithAMessage) {
+    PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0, .hangUpAfterPackets = 30});
+    ASSERT_TRUE(pty.ok());
+    RealLink pc(pty.devicePath());
+    Template t = SampleTemplate();
+    pc.prompts.answers = {Answer::Yes, Answer::Yes};  // must not be asked
+    EXPECT_FALSE(pc.link.DownloadToTerminal(t, false, false));
+    pty.Stop();
+    ASSERT_EQ(pc.prompts.messages.size(), 1u);
+    EXPECT_EQ(pc.prompts.messages[0].text, "连接端口已断开!!");
+    EXPECT_EQ(pty.terminal.log().blocksReceived.size(), 30u);
+}
+
+TEST(PtyTransfer, ReceiveWritesTheRecordsAndTheLineStaysUsable) {
+    PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0,
+                                      .records = {TextBytes("one"), {}, TextBytes("three")}});
+    ASSERT_TRUE(pty.ok());
+    RealLink pc(pty.devicePath());
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "agk36_pty_receive.txt").string();
+    pc.prompts.fileNames = {path, path};
+    Template t = ProgramStartTemplate();
+    EXPECT_EQ(pc.link.ReceiveData(t, false), 3);
+    EXPECT_EQ(pc.link.ReceiveData(t, false), 3);  // the port opens again after the first
+    pty.Stop();
+    std::ifstream in(path, std::ios::binary);
+    const std::string contents((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+    EXPECT_EQ(contents, "one\r\n\r\nthree\r\n");
+    std::filesystem::remove(path);
+    EXPECT_EQ(pty.terminal.log().receivesCompleted, 2);
+}
+
+}  // namespace
+}  // namespace agk36::testing
