@@ -1,5 +1,7 @@
 #include "QtSerialLine.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <algorithm>
 
 #include "link/PortTables.h"
@@ -110,10 +112,18 @@ std::size_t QtSerialLine::Read(Byte* buffer, std::size_t max, std::uint32_t wait
         return 0;
     }
     if (port_.bytesAvailable() == 0) {
-        port_.waitForReadyRead(static_cast<int>(waitMs));
+        QElapsedTimer waited;
+        waited.start();
+        const bool ready = port_.waitForReadyRead(static_cast<int>(waitMs));
         CheckError();
         if (lost_) {
             return 0;
+        }
+        // A wait that gave up early without data or a lost device (a passing error) must
+        // not turn the caller's loop into a spin: let the rest of the time pass.
+        const qint64 left = static_cast<qint64>(waitMs) - waited.elapsed();
+        if (!ready && port_.bytesAvailable() == 0 && left > 1) {
+            QThread::msleep(static_cast<unsigned long>(left));
         }
     }
     const qint64 n = port_.read(reinterpret_cast<char*>(buffer), static_cast<qint64>(max));
