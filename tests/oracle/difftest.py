@@ -21,6 +21,7 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True   # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import k36oracle as k  # noqa: E402
 
@@ -146,6 +147,59 @@ def rich_template(seed):
     return tpl
 
 
+def worked_examples_template():
+    """The program-start template with the known image edge cases (and a few damaged cousins)
+    laid in, so that the image conversions are checked on known inputs, not only random ones."""
+    tpl = k.program_start_template()
+
+    def put(at, data):
+        tpl[at:at + len(data)] = data
+
+    tpl[k.BLOCK_OFFSET["B"]] = 1                                   # start with menu 1
+    c = k.BLOCK_OFFSET["C"]
+    tpl[c + 3] = 0                                                 # keyboard type 0 -> 1
+    tpl[c + 4] = (2 << 1) | (1 << 3) | 0x80                        # pairs 2 and 1 -> 3 and 2
+
+    m1, m2, m3 = k.menu_offset(0), k.menu_offset(1), k.menu_offset(2)
+    tpl[m1 + k.M_SHOW_TITLE] = 1
+    put(m1 + k.M_TITLE, b"ABC")
+    put(m1 + k.M_ITEM_TEXT, b"One")
+    put(m1 + k.M_ITEM_TEXT + 42, b"Three")                         # item 2 stays empty
+    put(m1 + k.M_ITEM_TEXT + 63, b"    ")                          # blanks only: not present
+    tpl[m2 + k.M_COMPACT] = 1
+    tpl[m2 + k.M_SHOW_TITLE] = 1
+    put(m2 + k.M_TITLE, b"ABC")
+    put(m2 + k.M_ITEM_TEXT, b"0123456789ABCDEFGH")                 # longer than 15
+    tpl[m3 + k.M_SHOW_TITLE] = 2                                   # set, though not 1
+    put(m3 + k.M_TITLE, b"T" * 21)                                 # no terminator
+    put(m3 + k.M_ITEM_TEXT, b"\xb0\xa1\0")                          # a double-byte item
+    put(m3 + k.M_ITEM_TEXT + 21, b"\0ZZZ")                         # garbage after the zero
+
+    f1, f2 = k.form_offset(0), k.form_offset(1)
+    lists = [b"13 10", b" 65  66 ", b"0", b"6A", b"65 300 66", b"256", b"1 2 3 4 5 ", b"255"]
+    for line, text in enumerate(lists):
+        tpl[f1 + k.F_PREFIX_ON + line] = 1
+        put(f1 + k.F_PREFIX + 10 * line, text)
+        tpl[f1 + k.F_SUFFIX_ON + line] = 1 if line % 2 else 0x80   # "set" is any nonzero
+        put(f1 + k.F_SUFFIX + 10 * line, lists[7 - line])
+    tpl[f1 + k.F_DATA_TYPE + 0] = 1                                # data lines 1 and 5,
+    tpl[f1 + k.F_DATA_TYPE + 4] = 3                                # prompt-only line 6:
+    tpl[f1 + k.F_DATA_TYPE + 5] = 6                                # lastInputLine 5
+    tpl[f2 + k.F_COMPACT] = 1
+    tpl[f2 + k.F_DATA_TYPE + 6] = 2                                # removed by compact
+    tpl[f2 + k.F_DATA_TYPE + 1] = 10                               # counter on line 2
+    tpl[f2 + k.F_INDEX_FIELD + 1] = 5
+    tpl[f2 + k.F_MIN_LENGTH + 0] = 30
+    tpl[f2 + k.F_MAX_LENGTH + 0] = 20
+    tpl[f2 + k.F_MAX_LENGTH + 3] = 252
+    put(f2 + k.F_PROMPT + 21 * 3, b"gone")                          # type 0: prompt cleared
+
+    h = k.BLOCK_OFFSET["H"]
+    tpl[h + 4] = 7                                                 # always sent as 0x32
+    put(k.BLOCK_OFFSET["I"], b"ab9Z\xc4\xe3z")
+    return tpl
+
+
 def crafted_cases(runner):
     base = rich_template(1001)
     other = rich_template(1002)
@@ -204,6 +258,9 @@ def crafted_cases(runner):
         ("nonzero-trailer", "t.ATC", plain[:-k.TRAILER_SIZE] + b"\x5A" * k.TRAILER_SIZE),
         ("trailing-bytes-atx", "t.atx", atx_file + b"\xEE" * 77),
         ("defaults", "t.ATC", k.command_new()),
+        ("worked-examples", "w.ATC", file_from_template(worked_examples_template())),
+        ("worked-examples-atx", "w.atx",
+         file_from_template(worked_examples_template(), atx=True, gap=gap)),
     ]
     for label, name, data in cases:
         runner.check_input(name, data, label)
@@ -281,10 +338,10 @@ def random_code_list(rng):
         if kind == 3 and text:
             i = rng.randrange(len(text))
             text = text[:i] + bytes([rng.choice(b"A-x/:\x7f\xb0")]) + text[i + 1:]
-        if kind == 4 or len(text) > k.CODE_LIST_FIELD:
-            text = text[:k.CODE_LIST_FIELD]                        # maybe no terminator
-        else:
-            text = text[:k.CODE_LIST_FIELD - 1]
+        if kind == 4:
+            text = text[:k.CODE_LIST_FIELD]                        # likely no terminator
+        elif len(text) >= k.CODE_LIST_FIELD:
+            text = text[:rng.randrange(1, k.CODE_LIST_FIELD)]      # cut, maybe inside a number
     out[:len(text)] = text
     if len(text) < k.CODE_LIST_FIELD:
         out[len(text)] = 0

@@ -1,8 +1,8 @@
 """Reference model of the K36 template, its file and the program image.
 
-This is the test oracle for agk36: it is written from spec.md alone (Parts 1.2, 1.3, 2.2 to 2.8,
-2.10 and 3.2) and never from the C++ sources, so that when the two disagree one of them has read
-the specification differently and we get to find out which.
+This is the test oracle for agk36: it is written from the design documents alone and never from
+the C++ sources, so that when the two disagree one of them has read the documents differently and
+we get to find out which.
 
 A template here is one bytearray of 8640 bytes: the ten blocks A to J back to back, in the order
 of the template file. Every routine works on that buffer in place, the way the program works on
@@ -12,7 +12,7 @@ Standard library only.
 """
 
 # ---------------------------------------------------------------------------------------------
-# Blocks (Part 1.2) and the template file layout (Part 1.3)
+# Blocks and the template file layout
 # ---------------------------------------------------------------------------------------------
 
 # (letter, size, name) in file order.
@@ -55,10 +55,10 @@ FORM_SIZE = 601
 LOOKUP_SIZE = 19
 
 # ---------------------------------------------------------------------------------------------
-# Field offsets inside the records (Parts 2.2 to 2.8)
+# Field offsets inside the records
 # ---------------------------------------------------------------------------------------------
 
-# MenuRecord, Part 2.2
+# MenuRecord
 M_COMPACT = 0
 M_SHOW_TITLE = 1
 M_TITLE = 2
@@ -82,7 +82,7 @@ MENU_FIELDS = [
     (248, 1, "simCursor"), (249, 1, "simTop"),
 ]
 
-# FormRecord, Parts 2.3 and 2.4
+# FormRecord, with the advanced field attributes
 F_COMPACT = 0
 F_ESC_TARGET = 1
 F_NEXT_TARGET = 2
@@ -150,12 +150,12 @@ EXTRA_FIELDS = [(0, 1, "marker"), (1, 1, "wedgeAppendNewline")] + \
 # Defaults
 # ---------------------------------------------------------------------------------------------
 
-# Part 2.8: the barcode default bytes, as the specification lists them in hexadecimal.
+# SetBarcodeDefaults: the barcode default bytes, written out in hexadecimal.
 BARCODE_DEFAULTS = bytes.fromhex(
     "9B C9 00 00 00 2D 54 80 00 19 3D 00 FF 01 FE 01 FF 01 FF 01 66 03 03 00")
 assert len(BARCODE_DEFAULTS) == 24
 
-# Part 1.3 spells these out; Parts 2.5 and 2.7 give the same bytes field by field.
+# Block J after New, and after reading a file whose block J lacks the '@' marker.
 EXTRA_DEFAULTS = bytes([0x40, 0x01, 0x00, 0x00, 0x00, 0x01, 0x01, 0x01,
                         0x00, 0x00, 0x00, 0x00, 0x00, 0x00])
 
@@ -183,12 +183,12 @@ def form_offset(n):
 
 
 def default_menu_record():
-    # Part 2.2: every field of a menu is zero or empty after New.
+    # Every field of a menu is zero or empty after New.
     return bytearray(MENU_SIZE)
 
 
 def default_form_record(n):
-    """Form record of form number n (1 to 10) after New (Parts 2.3 and 2.4)."""
+    """Form record of form number n (1 to 10) after New."""
     rec = bytearray(FORM_SIZE)
     rec[F_NEXT_TARGET] = n                # the form starts again after completion
     for k in range(8):
@@ -200,7 +200,7 @@ def default_form_record(n):
 
 
 def default_lookup_record():
-    # Part 2.5: fixed form, no fields, every start position 1.
+    # Fixed form, no fields, every start position 1.
     rec = bytearray(LOOKUP_SIZE)
     for k in range(8):
         rec[3 + k] = 1
@@ -208,7 +208,7 @@ def default_lookup_record():
 
 
 def reset_template(tpl):
-    """ResetTemplate (Part 1.2): blocks B and D to J get their defaults; A and C are left alone."""
+    """ResetTemplate: blocks B and D to J get their defaults; A and C are left alone."""
     set_block(tpl, "D", b"".join(default_menu_record() for _ in range(10)))
     set_block(tpl, "E", b"".join(default_form_record(n) for n in range(1, 11)))
     set_block(tpl, "F", b"".join(default_lookup_record() for _ in range(3)))
@@ -222,7 +222,7 @@ def reset_template(tpl):
 
 
 def set_barcode_defaults(tpl):
-    """SetBarcodeDefaults (Part 2.8)."""
+    """SetBarcodeDefaults."""
     set_block(tpl, "C", BARCODE_DEFAULTS)
 
 
@@ -235,7 +235,7 @@ def program_start_template():
 
 
 # ---------------------------------------------------------------------------------------------
-# Template file (Part 1.3)
+# Template file
 # ---------------------------------------------------------------------------------------------
 
 class FormatError(Exception):
@@ -293,7 +293,7 @@ def template_file_bytes(tpl):
 
 
 # ---------------------------------------------------------------------------------------------
-# NormalizeForms (Part 2.3)
+# NormalizeForms
 # ---------------------------------------------------------------------------------------------
 
 def normalize_forms(tpl):
@@ -318,7 +318,7 @@ def normalize_forms(tpl):
 
 
 # ---------------------------------------------------------------------------------------------
-# Program image (Part 3.2)
+# Program image
 # ---------------------------------------------------------------------------------------------
 
 IMAGE_SIZE = 10500

@@ -1,4 +1,5 @@
-"""Self-checks of the oracle against the worked examples of spec.md (Parts 1.3, 2.x and 3.2).
+"""Self-checks of the oracle against the worked examples we were given for the template
+file, the defaults and the program image.
 
 Run: python3 selfcheck.py   (no agk36 needed)
 """
@@ -8,6 +9,7 @@ import sys
 import tempfile
 import unittest
 
+sys.dont_write_bytecode = True   # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import k36oracle as k  # noqa: E402
 
@@ -30,7 +32,7 @@ class TemplateDefaults(unittest.TestCase):
         self.assertEqual(len(k.command_new()), 8734)
 
     def test_file_offsets(self):
-        # Part 1.3's table, shifted by the 8-byte tag.
+        # The file's block offsets: ours shifted by the 8-byte tag.
         expected = {"A": 8, "B": 10, "C": 11, "D": 35, "E": 2535, "F": 8545, "G": 8602,
                     "H": 8604, "I": 8624, "J": 8634}
         for letter, offset in expected.items():
