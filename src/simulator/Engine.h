@@ -147,6 +147,7 @@ public:
 private:
     MenuRecord& MenuOf(int target);
     FormRecord& FormOf(int target);
+    const FormRecord& FormOf(int target) const;
     FormRecord& CurrentForm() { return FormOf(currentTarget_); }
     void SetRow(int r, const Byte* bytes, std::size_t maxBytes);
     void SetRowText(int r, std::string_view bytes);
@@ -154,6 +155,8 @@ private:
     void MarkWholeDisplay();
     void MarkMenuRows();
     void MarkRow(int r);
+    void SetState(EngineState state);
+    void PlaceCursor();
     void RedrawFormLine(int line);
     void AddPendingLetter();
     int LastColumn();
