@@ -9,7 +9,8 @@ namespace agk36::cli {
 
 std::string Cp936ToUtf8(std::string_view bytes) {
     QStringDecoder decoder("GBK");
-    const QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const QString text =
+        decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     return text.toStdString();
 }
 
@@ -52,5 +53,51 @@ std::optional<std::string> StderrPrompts::AskSaveFileName(const FileDialogReques
 void StderrPrompts::PostCommand(int /*commandId*/) {}
 
 void StderrPrompts::OpenInViewer(const std::string& /*path*/) {}
+
+}  // namespace agk36::cli
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "template/FileReplace.h"
+#include "template/TemplateFile.h"
+
+namespace agk36::cli {
+
+bool LoadTemplateFile(const std::string& path, Template& t) {
+    StderrPrompts prompts;
+    switch (ReadTemplateFile(t, path, prompts)) {
+        case ReadResult::Loaded:
+            return true;
+        case ReadResult::BadTag:
+            return false;  // the format message is already out
+        case ReadResult::CannotOpen:
+            break;
+    }
+    std::error_code ec;
+    const char* why = !std::filesystem::exists(path, ec)        ? "no such file"
+                      : std::filesystem::is_directory(path, ec) ? "is a folder"
+                                                                : "cannot be read";
+    std::fprintf(stderr, "agk36: cannot open template file '%s': %s\n", path.c_str(), why);
+    return false;
+}
+
+bool WriteOutputFile(const std::string& path, std::string_view bytes) {
+    if (ReplaceFileContents(path, bytes)) {
+        return true;
+    }
+    std::fprintf(stderr, "agk36: cannot write '%s' (folder missing, read-only or full?)\n",
+                 path.c_str());
+    return false;
+}
+
+bool ExpectArguments(const Args& args, std::size_t count, const char* command, const char* usage) {
+    if (args.size() == count) {
+        return true;
+    }
+    std::fprintf(stderr, "usage: agk36 %s %s\n", command, usage);
+    return false;
+}
 
 }  // namespace agk36::cli

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "Commands.h"
 #include "seams/Prompts.h"
 #include "template/Records.h"
 
@@ -41,5 +42,23 @@ private:
     std::deque<std::string> fileNames_;
     Answer defaultAnswer_ = Answer::No;
 };
+
+}  // namespace agk36::cli
+
+namespace agk36 {
+struct Template;
+}
+
+namespace agk36::cli {
+
+// Reads a template file as Open does, on top of the program-start template, and prints what
+// went wrong to stderr. False when the file cannot be read or its tag is refused.
+bool LoadTemplateFile(const std::string& path, Template& t);
+
+// Writes bytes to an output file without ever leaving a half-written file; prints an error.
+bool WriteOutputFile(const std::string& path, std::string_view bytes);
+
+// Checks the number of positional arguments and prints the usage line when it is wrong.
+bool ExpectArguments(const Args& args, std::size_t count, const char* command, const char* usage);
 
 }  // namespace agk36::cli

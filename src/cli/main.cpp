@@ -10,16 +10,20 @@ namespace {
 
 using agk36::cli::Command;
 
-int RunPlaceholder(const agk36::cli::Args&) { return 2; }
-
 constexpr Command kCommands[] = {
-    {"help", "", "this text", RunPlaceholder},
+    {"new", "OUT", "write the template as it is right after program start", agk36::cli::RunNew},
+    {"convert", "IN OUT", "read a template file as Open does and write it in the current layout",
+     agk36::cli::RunConvert},
+    {"image", "TEMPLATE OUT", "write the 10500-byte program image a download would send",
+     agk36::cli::RunImage},
+    {"show", "TEMPLATE", "print a readable summary of a template", agk36::cli::RunShow},
 };
 
 void PrintHelp(std::FILE* out) {
-    std::fprintf(out, "usage: agk36 COMMAND [ARGUMENTS]\n\n"
-                      "Works with K36 terminal templates, the terminal simulator and transfers.\n\n"
-                      "commands:\n");
+    std::fprintf(out,
+                 "usage: agk36 COMMAND [ARGUMENTS]\n\n"
+                 "Works with K36 terminal templates, the terminal simulator and transfers.\n\n"
+                 "commands:\n");
     for (const Command& c : kCommands) {
         std::fprintf(out, "  %-16s %s\n  %-16s   %s\n", c.name, c.usage, "", c.summary);
     }

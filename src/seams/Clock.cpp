@@ -51,8 +51,8 @@ std::uint64_t SystemClock::NowMs() {
 LocalTime SystemClock::LocalNow() {
     const auto now = system_clock::now();
     const std::time_t secs = system_clock::to_time_t(now);
-    const int ms = static_cast<int>(
-        duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    const int ms =
+        static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
     const std::tm* tm = std::localtime(&secs);  // one thread reads the clock
     LocalTime t;
     if (tm != nullptr) {
@@ -68,9 +68,12 @@ LocalTime SystemClock::LocalNow() {
     return t;
 }
 
-void SystemClock::SleepMs(std::uint32_t ms) { std::this_thread::sleep_for(milliseconds(ms)); }
+void SystemClock::SleepMs(std::uint32_t ms) {
+    std::this_thread::sleep_for(milliseconds(ms));
+}
 
-ManualClock::ManualClock(const LocalTime& start) : startMsSinceEpoch_(EpochMsFromLocalTime(start)) {}
+ManualClock::ManualClock(const LocalTime& start)
+    : startMsSinceEpoch_(EpochMsFromLocalTime(start)) {}
 
 LocalTime ManualClock::LocalNow() {
     return LocalTimeFromEpochMs(startMsSinceEpoch_ + static_cast<std::int64_t>(elapsedMs_));

@@ -23,9 +23,9 @@ struct FileDialogRequest {
     std::string title;  // empty: the dialog's own title
     std::vector<FileFilter> filters;
     int selectedFilter = 0;
-    std::string defaultExtension;  // without the dot; empty for none
-    bool fileMustExist = false;    // open dialogs
-    bool confirmOverwrite = false; // save dialogs
+    std::string defaultExtension;   // without the dot; empty for none
+    bool fileMustExist = false;     // open dialogs
+    bool confirmOverwrite = false;  // save dialogs
 };
 
 class Prompts {

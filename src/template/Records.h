@@ -78,7 +78,7 @@ enum DataType : Byte {
 };
 constexpr int kDataTypeCount = 11;
 
-constexpr int kPromptLimit = 15;   // bytes a prompt, title or menu option may hold
+constexpr int kPromptLimit = 15;  // bytes a prompt, title or menu option may hold
 constexpr int kMaxFieldLength = 50;
 
 // Block E holds ten of these. Per-line arrays hold lines 0 to 7.

@@ -2,7 +2,9 @@
 
 namespace agk36 {
 
-void SetBarcodeDefaults(Template& t) { t.blocks.barcodeSettings.bytes = kBarcodeDefaultBytes; }
+void SetBarcodeDefaults(Template& t) {
+    t.blocks.barcodeSettings.bytes = kBarcodeDefaultBytes;
+}
 
 MenuRecord DefaultMenuRecord() {
     // No title, no options, Esc and every option lead to the main menu, no data flags.
@@ -12,7 +14,7 @@ MenuRecord DefaultMenuRecord() {
 FormRecord DefaultFormRecord(int formNumber) {
     FormRecord f{};
     f.nextTarget = static_cast<Byte>(formNumber);  // a completed form starts again
-    f.inputSource.fill(2);                          // scanner or keyboard
+    f.inputSource.fill(2);                         // scanner or keyboard
     f.maxLength.fill(kMaxFieldLength);
     f.partialLength.fill(20);
     f.lineFeedMode.fill(1);  // scan, then line feed
@@ -25,7 +27,9 @@ LookupRecord DefaultLookupRecord() {
     return r;
 }
 
-FieldSeparators DefaultFieldSeparators() { return FieldSeparators{0x2C, 0}; }
+FieldSeparators DefaultFieldSeparators() {
+    return FieldSeparators{0x2C, 0};
+}
 
 SystemSettings DefaultSystemSettings() {
     SystemSettings s{};

@@ -11,16 +11,16 @@
 namespace agk36 {
 
 struct TemplateBlocks {
-    ComSettings comSettings;                        // A
-    StartItem startItem;                            // B
-    BarcodeSettings barcodeSettings;                // C
-    std::array<MenuRecord, kMenuCount> menus;       // D
-    std::array<FormRecord, kFormCount> forms;       // E
-    std::array<LookupRecord, kLookupCount> lookups; // F
-    FieldSeparators fieldSeparators;                // G
-    SystemSettings systemSettings;                  // H
-    SecurityPassword securityPassword;              // I
-    ExtraSettings extraSettings;                    // J
+    ComSettings comSettings;                         // A
+    StartItem startItem;                             // B
+    BarcodeSettings barcodeSettings;                 // C
+    std::array<MenuRecord, kMenuCount> menus;        // D
+    std::array<FormRecord, kFormCount> forms;        // E
+    std::array<LookupRecord, kLookupCount> lookups;  // F
+    FieldSeparators fieldSeparators;                 // G
+    SystemSettings systemSettings;                   // H
+    SecurityPassword securityPassword;               // I
+    ExtraSettings extraSettings;                     // J
 };
 
 struct Template {

@@ -11,7 +11,8 @@ namespace agk36 {
 constexpr char kTemplateTag[] = "K3x-4.00";
 constexpr char kOlderTemplateTag[] = "K3x-3.10";
 constexpr int kTemplateFileSize = 8734;
-constexpr int kEnglishEditionSkip = 1862;  // bytes between blocks G and H in an English-edition file
+constexpr int kEnglishEditionSkip =
+    1862;  // bytes between blocks G and H in an English-edition file
 constexpr char kFormatErrorText[] = "文件格式错误!!";
 
 // Whether a path names an English-edition file: its last three characters are ATX in any case.
