@@ -5,16 +5,13 @@
 
 #include "simulator/Engine.h"
 #include "simulator/ScreenTexts.h"
+#include "template/FormRules.h"
 
 namespace agk36::sim {
 
 namespace {
 
 constexpr int kCounterDigits = 5;
-
-bool IsInputType(Byte type) {
-    return (type >= kTypeString && type <= kTypeLetters) || type == kTypeBoolean;
-}
 
 bool IsLeadByte(Byte b) {
     return b >= 0x81 && b <= 0xFE;
@@ -113,7 +110,7 @@ void Engine::StartForm(int target) {
             std::memcpy(field.text.data(), f.initialValue[idx].data(), n);
         }
     }
-    f.simLine = static_cast<Byte>(IsInputType(f.dataType[0]) ? 0 : NextField(0));
+    f.simLine = static_cast<Byte>(IsDataEntryType(f.dataType[0]) ? 0 : NextField(0));
     display_.highlightRow = 0;
     ShowForm(target);
 }
@@ -214,7 +211,7 @@ int Engine::NextField(int line) const {
     }
     int next = -1;
     for (int i = line + 1; i < last; ++i) {
-        if (IsInputType(f.dataType[static_cast<std::size_t>(i)])) {
+        if (IsDataEntryType(f.dataType[static_cast<std::size_t>(i)])) {
             next = i;
             break;
         }
@@ -271,7 +268,7 @@ void Engine::FinishField() {
     }
     const int last = std::min<int>(f.lastInputLine, kFormLineCount);
     for (int i = line + 1; i < last; ++i) {
-        if (IsInputType(f.dataType[static_cast<std::size_t>(i)])) {
+        if (IsDataEntryType(f.dataType[static_cast<std::size_t>(i)])) {
             const int next = NextField(line);
             if (next != line) {
                 f.simLine = static_cast<Byte>(next);

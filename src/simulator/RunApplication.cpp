@@ -2,6 +2,7 @@
 // template into the state the menus and forms run from.
 #include "simulator/Engine.h"
 #include "simulator/ScreenTexts.h"
+#include "template/FormRules.h"
 
 namespace agk36::sim {
 
@@ -21,11 +22,6 @@ bool HasVisibleText(const std::array<Byte, 21>& itemText, int limit) {
     return false;
 }
 
-bool CountsForLastInputLine(Byte dataType) {
-    return (dataType >= kTypeString && dataType <= kTypeLetters) || dataType == kTypeBoolean ||
-           dataType == kTypeCounter;
-}
-
 }  // namespace
 
 void Engine::PrepareRun() {
@@ -40,7 +36,6 @@ void Engine::PrepareRun() {
         m.itemCount = static_cast<Byte>(count);
     }
     for (FormRecord& f : template_.blocks.forms) {
-        int lastInputLine = 0;
         for (int k = 0; k < kFormLineCount; ++k) {
             const Byte type = f.dataType[static_cast<std::size_t>(k)];
             if (type == kTypeNone || type == kTypeContinuation) {
@@ -49,11 +44,9 @@ void Engine::PrepareRun() {
             } else if (type == kTypeFixedData || type == kTypePrompt || type == kTypeCounter) {
                 f.indexField[static_cast<std::size_t>(k)] = 0;
             }
-            if (CountsForLastInputLine(type)) {
-                lastInputLine = k + 1;
-            }
         }
-        f.lastInputLine = static_cast<Byte>(lastInputLine);
+        // The same value the program image stores for the terminal.
+        f.lastInputLine = LastInputLine(f);
     }
 }
 
