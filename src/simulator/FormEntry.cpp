@@ -36,23 +36,12 @@ struct LineBuffer {
     }
 };
 
-// The field's characters from `from` on. Typed characters are single bytes, but an initial value
-// can hold Chinese characters: one cut in half by the left edge of a scrolled field shows as a
-// blank rather than as a stray byte.
+// The field's characters from `from` on. (What scrolls out to the left has always been typed over
+// with single-byte characters, so the left edge never cuts a Chinese character.)
 void AddFieldText(LineBuffer& line, const FieldState& field, int from) {
     const std::size_t length = TextLength(field.text.data(), field.text.size());
-    bool fromTrailByte = false;
-    for (std::size_t i = 0; i < length && static_cast<int>(i) < from;) {
-        if (IsLeadByte(field.text[i]) && i + 1 < length) {
-            fromTrailByte = static_cast<int>(i) + 1 == from;
-            i += 2;
-        } else {
-            fromTrailByte = false;
-            ++i;
-        }
-    }
     for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < length; ++i) {
-        line.Add(fromTrailByte && static_cast<int>(i) == from ? Byte{' '} : field.text[i]);
+        line.Add(field.text[i]);
     }
 }
 

@@ -152,6 +152,16 @@ TEST_F(UserMenus, TargetsAboveTwentyLeadToTheMainMenu) {
     }
 }
 
+TEST_F(UserMenus, ItemFilledToItsLastByteNeverEndsInHalfACharacter) {
+    MenuRecord& m = sim.t.blocks.menus[1];
+    SetText(m.itemText[0], "ABCDEFGHIJKLMNOPQRS收");  // 21 bytes, no terminator
+    SetText(m.itemText[1], "ABCDEFGHIJKLMNOPQR收");   // 20 bytes: fits
+    sim.Start();
+    sim.Keys("d1 d1");
+    EXPECT_EQ(sim.Row(0), "ABCDEFGHIJKLMNOPQRS ");
+    EXPECT_EQ(sim.Row(1), "ABCDEFGHIJKLMNOPQR收");
+}
+
 TEST_F(UserMenus, SelectionOfTenOrMoreReadsAsTheFirstItem) {
     Engine& engine = sim.Start();
     sim.Keys("d1 d2");  // into form 1, whose ESC shows menu 1 keeping its selection
