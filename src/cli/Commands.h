@@ -19,6 +19,7 @@ int RunNew(const Args& args);
 int RunConvert(const Args& args);
 int RunImage(const Args& args);
 int RunShow(const Args& args);
+int RunSimulate(const Args& args);
 int RunDownload(const Args& args);
 int RunDownloadLookup(const Args& args);
 int RunReceive(const Args& args);
