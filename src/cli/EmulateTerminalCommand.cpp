@@ -62,6 +62,9 @@ int RunEmulateTerminal(const Args& args) {
     if (!options) {
         return 2;
     }
+    if (options->helpShown) {
+        return 0;
+    }
     std::string error;
     std::unique_ptr<PseudoTerminal> pty = PseudoTerminal::Create(error);
     if (!pty) {

@@ -155,6 +155,11 @@ std::optional<EmulatorOptions> ParseEmulatorOptions(const Args& args) {
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            std::printf("usage: agk36 emulate-terminal %s\n", kEmulatorUsage);
+            o.helpShown = true;
+            return o;
+        }
         if (a == "--silent") {
             o.terminal.silent = true;
             continue;

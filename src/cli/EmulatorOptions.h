@@ -16,7 +16,8 @@ struct EmulatorOptions {
     std::optional<CradleBehaviour> cradle;  // set: a cradle sits in front of the terminal
     std::string saveImagePath;
     std::string saveLookupPath;
-    int exchanges = 0;  // stop after this many completed exchanges; 0 never
+    int exchanges = 0;       // stop after this many completed exchanges; 0 never
+    bool helpShown = false;  // --help: the usage was printed, nothing to run
 };
 
 // Prints the problem and returns nothing when the switches are wrong.

@@ -36,6 +36,10 @@ std::optional<LinkCommandLine> ParseLinkCommandLine(const Args& args, const char
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
+        if (a == "--help" || a == "-h") {
+            std::printf("usage: agk36 %s %s\n", command, usage);
+            std::exit(0);
+        }
         if (a == "--cradle") {
             result.cradle = true;
         } else if (a == "--port" || a == "--speed" || a == "--retries" || a == "--template") {

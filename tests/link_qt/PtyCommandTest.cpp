@@ -304,6 +304,22 @@ TEST_F(PtyCommand, APortThatVanishesEndsEachCommandCleanly) {
     }
 }
 
+TEST_F(PtyCommand, WrongOptionsGiveTheUsageAndStatusTwo) {
+    const std::vector<QStringList> wrong{
+        {"download"},
+        {"download", folder.File("t.ATC"), "--speed", "4800"},
+        {"download", folder.File("t.ATC"), "--retries", "many"},
+        {"download", folder.File("t.ATC"), "--template", folder.File("t.ATC")},
+        {"receive", folder.File("out.txt"), "--retries", "1"},
+        {"emulate-terminal", "--nak", "seven"},
+    };
+    for (const QStringList& args : wrong) {
+        const CommandRun run = Agk36(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(Contains(run.err, "usage: agk36")) << args.join(' ').toStdString();
+    }
+}
+
 TEST_F(PtyCommand, APortThatCannotBeOpenedGivesTheMessage) {
     const CommandRun run =
         Agk36({"download", folder.File("t.ATC"), "--port", folder.File("no-such-tty")});
