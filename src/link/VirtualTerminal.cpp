@@ -186,34 +186,15 @@ bool VirtualTerminal::RestartLine(std::uint64_t now) {
 void VirtualTerminal::StartDownload(std::uint64_t now) {
     ++log_.handshakes;
     state_ = State::Idle;
-    std::uint32_t delay = behaviour_.replyDelayMs;
-    if (const PacketFault* fault = TakePacketFault(kHandshakePacket)) {
-        switch (fault->kind) {
-            case ReplyFault::Silent:
-                Report("handshake: not answered (fault)");
-                return;
-            case ReplyFault::Nak:
-                Report("handshake: answered NAK (fault)");
-                Reply(kNakLine, now, delay);
-                return;
-            case ReplyFault::Wrong:
-                Report("handshake: answered wrongly (fault)");
-                Reply(fault->reply, now, delay);
-                return;
-            case ReplyFault::Late:
-                Report(Format("handshake: answered %u ms late (fault)", fault->lateMs));
-                delay = fault->lateMs;
-                break;
-        }
-    }
-    state_ = State::Download;
-    kind_ = behaviour_.downloadKind;
-    expectedBlock_ = 0;
-    image_.fill(0);
-    packetsTakenThisDownload_ = 0;
-    log_.lookupRecords.clear();
-    Report("download: handshake answered");
-    Reply(kAckLine, now, delay);
+    AnswerPacket(kHandshakePacket, true, now, [this] {
+        state_ = State::Download;
+        kind_ = behaviour_.downloadKind;
+        expectedBlock_ = 0;
+        image_.fill(0);
+        packetsTakenThisDownload_ = 0;
+        log_.lookupRecords.clear();
+        Report("download: handshake answered");
+    });
 }
 
 // Whether the packet that just came is to be dropped because the terminal goes quiet or away
@@ -234,21 +215,23 @@ void VirtualTerminal::AnswerPacket(int packet, bool acceptable, std::uint64_t no
                                    const std::function<void()>& keep) {
     std::uint32_t delay = behaviour_.replyDelayMs;
     if (const PacketFault* fault = TakePacketFault(packet)) {
+        const std::string what =
+            packet == kHandshakePacket ? std::string("handshake") : Format("packet %d", packet);
         switch (fault->kind) {
             case ReplyFault::Silent:
-                Report(Format("packet %d: not answered (fault)", packet));
+                Report(what + ": not answered (fault)");
                 return;
             case ReplyFault::Nak:
-                Report(Format("packet %d: answered NAK (fault)", packet));
+                Report(what + ": answered NAK (fault)");
                 ++log_.naksSent;
                 Reply(kNakLine, now, delay);
                 return;
             case ReplyFault::Wrong:
-                Report(Format("packet %d: answered wrongly (fault)", packet));
+                Report(what + ": answered wrongly (fault)");
                 Reply(fault->reply, now, delay);
                 return;
             case ReplyFault::Late:
-                Report(Format("packet %d: answered %u ms late (fault)", packet, fault->lateMs));
+                Report(what + Format(": answered %u ms late (fault)", fault->lateMs));
                 delay = fault->lateMs;
                 break;
         }

@@ -16,7 +16,8 @@
 namespace agk36 {
 
 // What a download carries. On a real terminal the user picks it on the terminal's own menu;
-// Auto tells it from the first packet after the handshake.
+// Auto tells it from the first packet after the handshake (a first lookup frame with a wrong
+// sum then gets no answer rather than NAK, which the PC treats alike).
 enum class DownloadKind { Auto, Program, Lookup };
 
 // How the terminal misanswers one packet of a download (or the handshake).
