@@ -25,8 +25,8 @@ public:
     std::vector<int> postedCommands;
     std::vector<std::string> openedFiles;
 
-    std::deque<Answer> answers;              // answers to questions, in order
-    Answer defaultAnswer = Answer::Cancel;   // once the queue is empty
+    std::deque<Answer> answers;                        // answers to questions, in order
+    Answer defaultAnswer = Answer::Cancel;             // once the queue is empty
     std::deque<std::optional<std::string>> fileNames;  // nullopt: the user cancels
 
     Answer ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "common/ScriptedPrompts.h"
+#include "common/TempDir.h"
+#include "template/TemplateFile.h"
+
+namespace agk36 {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScriptedPrompts;
+using testing::TempDir;
+using testing::WriteBytes;
+
+constexpr std::size_t kOffsetH = 8604;
+constexpr std::size_t kEnglishOffsetH = 10466;
+
+// A file whose every byte tells its offset, with the tag in front and the '@' marker where
+// block J starts in the given layout.
+std::string PatternFile(std::size_t size, const std::string& tag, std::size_t offsetJ) {
+    std::string s(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) {
+        s[i] = static_cast<char>((i * 7 + 3) & 0xFF);
+    }
+    s.replace(0, 8, tag.substr(0, std::min<std::size_t>(8, size)));
+    if (offsetJ < size) {
+        s[offsetJ] = '@';
+    }
+    return s;
+}
+
+std::string BlockBytes(const void* block, std::size_t size) {
+    return std::string(static_cast<const char*>(block), size);
+}
+
+std::string BlocksAToG(const TemplateBlocks& b) {
+    return TemplateFileBytes(b).substr(8, kOffsetH - 8);
+}
+
+std::string BlocksHToJ(const TemplateBlocks& b) {
+    return BlockBytes(&b.systemSettings, 20) + BlockBytes(&b.securityPassword, 10) +
+           BlockBytes(&b.extraSettings, 14);
+}
+
+class TemplateFileTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    ScriptedPrompts prompts;
+};
+
+TEST_F(TemplateFileTest, WrittenFileReadsBackByteForByte) {
+    Template t = ProgramStartTemplate();
+    const std::string pattern = PatternFile(kTemplateFileSize - 86, kTemplateTag, 8634);
+    const std::string path = dir.File("a.ATC");
+    WriteBytes(path, pattern);
+    ASSERT_EQ(ReadTemplateFile(t, path, prompts), ReadResult::Loaded);
+
+    const std::string out = dir.File("b.ATC");
+    ASSERT_TRUE(WriteTemplateFile(t, out));
+    const std::string written = ReadBytes(out);
+    ASSERT_EQ(written.size(), 8734u);
+    EXPECT_EQ(written.substr(0, 8648), pattern);
+    EXPECT_EQ(written.substr(8648), std::string(86, '\0'));
+
+    Template again = ProgramStartTemplate();
+    ASSERT_EQ(ReadTemplateFile(again, out, prompts), ReadResult::Loaded);
+    EXPECT_EQ(TemplateFileBytes(again.blocks), written);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(TemplateFileTest, OlderTagLoadsAndIsSavedWithTheCurrentTag) {
+    Template t = ProgramStartTemplate();
+    const std::string path = dir.File("old.ATC");
+    WriteBytes(path, PatternFile(8734, kOlderTemplateTag, 8634));
+    ASSERT_EQ(ReadTemplateFile(t, path, prompts), ReadResult::Loaded);
+    EXPECT_EQ(TemplateFileBytes(t.blocks).substr(0, 8), "K3x-4.00");
+    EXPECT_EQ(TemplateFileBytes(t.blocks).substr(8, 8640), ReadBytes(path).substr(8, 8640));
+}
+
+TEST_F(TemplateFileTest, RefusedTagsShowTheFormatMessageAndChangeNothing) {
+    for (const std::string& content :
+         {std::string("k3x-4.00") + std::string(8726, 'x'),
+          std::string("K3X-3.10") + std::string(8726, 'x'), std::string("K3x-4.0"), std::string(),
+          std::string("K3x-4.01") + std::string(8726, 'x')}) {
+        SCOPED_TRACE(content.substr(0, 8));
+        Template t = ProgramStartTemplate();
+        const std::string before = TemplateFileBytes(t.blocks);
+        const std::string path = dir.File("bad.ATC");
+        WriteBytes(path, content);
+        ScriptedPrompts p;
+        EXPECT_EQ(ReadTemplateFile(t, path, p), ReadResult::BadTag);
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0].text, "文件格式错误!!");
+        EXPECT_EQ(p.messages[0].caption, "错误");
+        EXPECT_EQ(p.messages[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(TemplateFileBytes(t.blocks), before);
+    }
+}
+
+TEST_F(TemplateFileTest, MissingFileOrFolderCannotBeOpenedAndSaysNothing) {
+    Template t = ProgramStartTemplate();
+    EXPECT_EQ(ReadTemplateFile(t, dir.File("none.ATC"), prompts), ReadResult::CannotOpen);
+    EXPECT_EQ(ReadTemplateFile(t, dir.Path().string(), prompts), ReadResult::CannotOpen);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(TemplateFileTest, EnglishEditionNameReadsBlocksHToJAfterTheExtraBytes) {
+    const std::string bytes = PatternFile(10600, kTemplateTag, kEnglishOffsetH + 30);
+    for (const char* name : {"e.atx", "e.ATX", "e.AtX", "eatx", "e.ATC.atx"}) {
+        SCOPED_TRACE(name);
+        Template t = ProgramStartTemplate();
+        const std::string path = dir.File(name);
+        WriteBytes(path, bytes);
+        ASSERT_EQ(ReadTemplateFile(t, path, prompts), ReadResult::Loaded);
+        EXPECT_EQ(BlocksAToG(t.blocks), bytes.substr(8, kOffsetH - 8));
+        EXPECT_EQ(BlocksHToJ(t.blocks), bytes.substr(kEnglishOffsetH, 44));
+    }
+    // The same bytes under an ATC name: H to J straight after G, where there is no marker.
+    Template t = ProgramStartTemplate();
+    const std::string path = dir.File("e.ATC");
+    WriteBytes(path, bytes);
+    ASSERT_EQ(ReadTemplateFile(t, path, prompts), ReadResult::Loaded);
+    EXPECT_EQ(BlocksAToG(t.blocks), bytes.substr(8, kOffsetH - 8));
+    EXPECT_EQ(BlockBytes(&t.blocks.systemSettings, 20), bytes.substr(kOffsetH, 20));
+    EXPECT_EQ(BlockBytes(&t.blocks.securityPassword, 10), bytes.substr(kOffsetH + 20, 10));
+}
+
+TEST_F(TemplateFileTest, ShortFilesLoadWhatTheyHoldAndKeepTheRest) {
+    struct Case {
+        std::string name;
+        std::size_t size;
+    };
+    for (const Case& c : {Case{"tag.ATC", 8}, Case{"inD.ATC", 1000}, Case{"inJ.atx", 10500},
+                          Case{"inG.ATC", 8603}}) {
+        SCOPED_TRACE(c.name);
+        Template t = ProgramStartTemplate();
+        t.blocks.comSettings = {5, 3};
+        const std::string before = TemplateFileBytes(t.blocks);
+        const bool english = HasEnglishEditionName(c.name);
+        const std::string file =
+            PatternFile(c.size, kTemplateTag, (english ? kEnglishOffsetH : kOffsetH) + 30);
+        const std::string path = dir.File(c.name);
+        WriteBytes(path, file);
+        ASSERT_EQ(ReadTemplateFile(t, path, prompts), ReadResult::Loaded);
+
+        // Blocks A to G: the file's bytes as far as it goes, the old bytes after.
+        const std::size_t endAToG = std::min(c.size, kOffsetH);
+        const std::string now = TemplateFileBytes(t.blocks);
+        EXPECT_EQ(now.substr(8, endAToG - 8), file.substr(8, endAToG - 8));
+        EXPECT_EQ(now.substr(endAToG, kOffsetH - endAToG),
+                  before.substr(endAToG, kOffsetH - endAToG));
+        if (english) {
+            // 10500 ends inside block J, after its marker: the last 10 bytes of J are kept.
+            EXPECT_EQ(BlocksHToJ(t.blocks).substr(0, 34), file.substr(kEnglishOffsetH, 34));
+            EXPECT_EQ(BlocksHToJ(t.blocks).substr(34), before.substr(kOffsetH + 34, 10));
+        } else {
+            EXPECT_EQ(BlocksHToJ(t.blocks), before.substr(kOffsetH, 44));
+        }
+    }
+}
+
+TEST_F(TemplateFileTest, BlockJWithoutMarkerTakesItsDefaults) {
+    Template t = ProgramStartTemplate();
+    std::string file = PatternFile(8734, kTemplateTag, 8634);
+    file[8634] = 0;
+    const std::string path = dir.File("nomarker.ATC");
+    WriteBytes(path, file);
+    ASSERT_EQ(ReadTemplateFile(t, path, prompts), ReadResult::Loaded);
+    EXPECT_EQ(BlockBytes(&t.blocks.extraSettings, 14),
+              std::string("\x40\x01\0\0\0\x01\x01\x01\0\0\0\0\0\0", 14));
+    EXPECT_EQ(BlocksAToG(t.blocks), file.substr(8, kOffsetH - 8));
+    EXPECT_EQ(BlockBytes(&t.blocks.securityPassword, 10), file.substr(8624, 10));
+}
+
+TEST_F(TemplateFileTest, TrailingBytesAreIgnored) {
+    Template a = ProgramStartTemplate();
+    Template b = ProgramStartTemplate();
+    const std::string file = PatternFile(8734, kTemplateTag, 8634);
+    WriteBytes(dir.File("a.ATC"), file);
+    WriteBytes(dir.File("b.ATC"), file + std::string(5000, '\x7F'));
+    ASSERT_EQ(ReadTemplateFile(a, dir.File("a.ATC"), prompts), ReadResult::Loaded);
+    ASSERT_EQ(ReadTemplateFile(b, dir.File("b.ATC"), prompts), ReadResult::Loaded);
+    EXPECT_EQ(TemplateFileBytes(a.blocks), TemplateFileBytes(b.blocks));
+}
+
+TEST_F(TemplateFileTest, FailedWritesReportFailureAndKeepTheOldFile) {
+    namespace fs = std::filesystem;
+    const Template t = ProgramStartTemplate();
+
+    const std::string readOnly = dir.File("ro.ATC");
+    WriteBytes(readOnly, "old contents");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_FALSE(WriteTemplateFile(t, readOnly));
+    EXPECT_EQ(ReadBytes(readOnly), "old contents");
+
+    EXPECT_FALSE(WriteTemplateFile(t, dir.File("no/such/folder/x.ATC")));
+    fs::create_directory(dir.File("folder.ATC"));
+    EXPECT_FALSE(WriteTemplateFile(t, dir.File("folder.ATC")));
+
+    // Nothing is left behind by the failed attempts, and a good save replaces the old file.
+    const std::string good = dir.File("good.ATC");
+    WriteBytes(good, "old contents");
+    EXPECT_TRUE(WriteTemplateFile(t, good));
+    EXPECT_EQ(ReadBytes(good).size(), 8734u);
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.Path())) {
+        ++files;
+    }
+    EXPECT_EQ(files, 3);  // ro.ATC, folder.ATC, good.ATC
+}
+
+}  // namespace
+}  // namespace agk36
