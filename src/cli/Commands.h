@@ -19,5 +19,6 @@ int RunNew(const Args& args);
 int RunConvert(const Args& args);
 int RunImage(const Args& args);
 int RunShow(const Args& args);
+int RunSimulate(const Args& args);
 
 }  // namespace agk36::cli

@@ -17,6 +17,9 @@ constexpr Command kCommands[] = {
     {"image", "TEMPLATE OUT", "write the 10500-byte program image a download would send",
      agk36::cli::RunImage},
     {"show", "TEMPLATE", "print a readable summary of a template", agk36::cli::RunShow},
+    {"simulate", "TEMPLATE [--keys \"K K ...\"] [--time YYYY-MM-DDTHH:MM:SS] [--json]",
+     "run the terminal simulator on keys (codes 1-20, wait:MS) and print the final screen",
+     agk36::cli::RunSimulate},
 };
 
 void PrintHelp(std::FILE* out) {
