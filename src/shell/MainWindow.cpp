@@ -21,13 +21,16 @@ MainWindow::MainWindow(Template& t, Prompts& prompts, QWidget* parent)
     move(kWindowX, kWindowY);
     setMask(simqt::BodyRegion());
 
-    // The accelerators: they work while this window or the picture has the focus, and not while
-    // a modal dialog is open, since the window is not active then.
+    // The accelerators (and Alt+F4): they work while this window or the picture has the focus, and
+    // not while a modal dialog is open, since the window is not active then.
     const std::pair<QKeySequence, int> accelerators[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_N), command::kNew},
         {QKeySequence(Qt::CTRL | Qt::Key_O), command::kOpen},
         {QKeySequence(Qt::CTRL | Qt::Key_S), command::kSave},
         {QKeySequence(Qt::CTRL | Qt::Key_E), command::kEdit},
+        // Exit's key: window managers usually close the window themselves, which takes the
+        // same path; without one the program still honours it.
+        {QKeySequence(Qt::ALT | Qt::Key_F4), command::kExit},
     };
     for (const auto& [keys, id] : accelerators) {
         auto* shortcut = new QShortcut(keys, this);

@@ -319,6 +319,21 @@ private slots:
         QTRY_COMPARE(f.prompts.saveDialogs.size(), size_t(1));
     }
 
+    void AltF4TakesTheClosePath() {
+        Fixture f;
+        f.window.SetPicture(new agk36::simqt::TerminalPicture);
+        f.window.show();
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.prompts.answers = {Answer::Cancel};
+        QTest::keyClick(&f.window, Qt::Key_F4, Qt::AltModifier);
+        QCOMPARE(f.prompts.messages.size(), size_t(1));
+        QVERIFY(f.window.isVisible());
+        f.prompts.answers = {Answer::No};
+        QTest::keyClick(&f.window, Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(!f.window.isVisible());
+    }
+
     void Accelerators_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("openDialogs");

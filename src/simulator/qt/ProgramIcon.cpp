@@ -1,20 +1,23 @@
 #include "ProgramIcon.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "ArtworkPalette.h"
 
 namespace agk36::simqt {
 
-QPixmap PaintProgramIcon(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+namespace {
+
+// Drawn on a 64-unit grid and scaled into `target`, so every size keeps the same proportions.
+void PaintIcon(QPainter& p, const QRectF& target) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    // Drawn on a 64-unit grid and scaled, so every size keeps the same proportions.
-    p.scale(size / 64.0, size / 64.0);
+    p.translate(target.topLeft());
+    p.scale(target.width() / 64.0, target.height() / 64.0);
 
     // A scan beam leaving the terminal's head.
     QLinearGradient beam(32, 0, 32, 10);
@@ -59,15 +62,41 @@ QPixmap PaintProgramIcon(int size) {
             p.drawRoundedRect(key, 1.2, 1.2);
         }
     }
+    p.restore();
+}
+
+// Paints the icon at whatever size is asked for, when it is asked for.
+class PaintedIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(rect.width(), rect.height());
+        PaintIcon(*painter, QRectF(rect.x() + (rect.width() - side) / 2.0,
+                                   rect.y() + (rect.height() - side) / 2.0, side, side));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new PaintedIconEngine; }
+    QString key() const override { return QStringLiteral("agk36-program-icon"); }
+};
+
+}  // namespace
+
+QPixmap PaintProgramIcon(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    PaintIcon(p, QRectF(0, 0, size, size));
     return pixmap;
 }
 
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(PaintProgramIcon(size));
-    }
-    return icon;
+    return QIcon(new PaintedIconEngine);
 }
 
 }  // namespace agk36::simqt

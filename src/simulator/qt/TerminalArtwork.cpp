@@ -61,7 +61,22 @@ const QPixmap& TerminalArtwork::KeyReleased(int code) const {
 }
 
 const QPixmap& TerminalArtwork::KeyPressed(int code) const {
-    return pressed_[static_cast<std::size_t>(code - 1)];
+    QPixmap& pressed = pressed_[static_cast<std::size_t>(code - 1)];
+    if (pressed.isNull()) {
+        pressed = RenderKey(code, true);
+    }
+    return pressed;
+}
+
+QPixmap TerminalArtwork::RenderKey(int code, bool pressed) const {
+    const KeyPoint at = KeyOrigin(code);
+    const int w = KeyWidth(code);
+    const int h = KeyHeight(code);
+    const qreal dpr = devicePixelRatio_;
+    return Render(w, h, dpr, [&](QPainter& p) {
+        p.drawPixmap(QPointF(0, 0), body_, QRectF(at.x * dpr, at.y * dpr, w * dpr, h * dpr));
+        PaintKey(p, code, pressed);
+    });
 }
 
 }  // namespace agk36::simqt

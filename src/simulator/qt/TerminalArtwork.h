@@ -1,6 +1,7 @@
 // Every image of the terminal picture, painted once into pixmaps at the screen's density when the
-// window is created (and again if the window moves to a screen of another density). Each key's
-// images carry the body under them, so drawing one replaces what was there, like the body does.
+// window is created (and again if the window moves to a screen of another density); a key's
+// pressed image is painted the first time the key is pressed, which keeps start-up short. Each
+// key's images carry the body under them, so drawing one replaces what was there.
 #pragma once
 
 #include <QPixmap>
@@ -26,10 +27,12 @@ public:
     const QPixmap& ClockBackground() const { return clockBackground_; }  // 127 x 10
 
 private:
+    QPixmap RenderKey(int code, bool pressed) const;
+
     qreal devicePixelRatio_;
     QPixmap body_;
     std::array<QPixmap, kKeyCount> released_;
-    std::array<QPixmap, kKeyCount> pressed_;
+    mutable std::array<QPixmap, kKeyCount> pressed_;  // painted when first asked for
     QPixmap cursorCell_;
     QPixmap highlightBar_;
     QPixmap alphaOn_;
