@@ -2,7 +2,6 @@
 // menu with its placement.
 #include <QAction>
 #include <QMenu>
-#include <QRubberBand>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -151,8 +150,6 @@ private slots:
 
         QTest::mousePress(&picture, Qt::LeftButton, {}, press);
         QVERIFY(picture.Dragging());
-        auto* frame = picture.findChild<QRubberBand*>();
-        QVERIFY(frame == nullptr);  // the frame is a window of its own, not a child
         QTest::mouseMove(&picture, (press + release) / 2);
         QCOMPARE(picture.pos(), start);  // the window waits for the release
         QTest::mouseMove(&picture, release);
@@ -170,15 +167,19 @@ private slots:
         picture.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picture));
         QTest::mousePress(&picture, Qt::LeftButton, {}, QPoint(10, 200));
-        QRubberBand* frame = nullptr;
+        QWidget* frame = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* band = qobject_cast<QRubberBand*>(w)) {
-                frame = band;
+            if (w->objectName() == QStringLiteral("dragFrame")) {
+                frame = w;
             }
         }
         QVERIFY(frame != nullptr);
         QVERIFY(frame->isVisible());
         QCOMPARE(frame->geometry(), QRect(300, 120, 180, 400));
+        // Only its border belongs to the frame: the window under it stays visible.
+        QVERIFY(frame->mask().contains(QPoint(0, 0)));
+        QVERIFY(frame->mask().contains(QPoint(179, 399)));
+        QVERIFY(!frame->mask().contains(QPoint(90, 200)));
         QTest::mouseMove(&picture, QPoint(-20, 230));
         QCOMPARE(frame->geometry(), QRect(270, 150, 180, 400));
         QTest::mouseRelease(&picture, Qt::LeftButton, {}, QPoint(-20, 230));

@@ -1,7 +1,6 @@
 #include "DisplayArtwork.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include "ArtworkPalette.h"
 
@@ -26,25 +25,18 @@ void PaintAlphaIndicator(QPainter& p, bool on) {
     if (!on) {
         return;
     }
-    // A bold capital A, built from strokes so it stays sharp at any density.
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    QPainterPath a;
-    a.moveTo(0.5, 9.5);
-    a.lineTo(4, 0.5);
-    a.lineTo(7.5, 9.5);
-    a.lineTo(5.8, 9.5);
-    a.lineTo(5.0, 7.2);
-    a.lineTo(3.0, 7.2);
-    a.lineTo(2.2, 9.5);
-    a.closeSubpath();
-    a.moveTo(3.5, 5.6);
-    a.lineTo(4.5, 5.6);
-    a.lineTo(4.0, 3.6);
-    a.closeSubpath();
-    a.setFillRule(Qt::OddEvenFill);
-    p.fillPath(a, palette::DisplayInk());
-    p.restore();
+    // A bold capital A drawn pixel by pixel, as the terminal's own display would show it.
+    static const char* const kGlyph[kRowHeight] = {
+        "........", "..####..", ".##..##.", ".##..##.", ".##..##.",
+        ".######.", ".##..##.", ".##..##.", ".##..##.", "........",
+    };
+    for (int y = 0; y < kRowHeight; ++y) {
+        for (int x = 0; x < kIndicatorWidth; ++x) {
+            if (kGlyph[y][x] == '#') {
+                p.fillRect(x, y, 1, 1, palette::DisplayInk());
+            }
+        }
+    }
 }
 
 void PaintClockBackground(QPainter& p) {

@@ -5,10 +5,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRubberBand>
 
 #include "BodyArtwork.h"
 #include "CommandMenu.h"
+#include "DragFrame.h"
 
 namespace agk36::simqt {
 
@@ -87,10 +87,9 @@ void TerminalPicture::mousePressEvent(QMouseEvent* event) {
     dragRect_ = windowRectAtPress_;
     dragAnchor_ = event->globalPosition().toPoint();
     if (!dragFrame_) {
-        dragFrame_ = std::make_unique<QRubberBand>(QRubberBand::Rectangle);
-        dragFrame_->setObjectName(QStringLiteral("dragFrame"));
+        dragFrame_ = std::make_unique<DragFrame>();
     }
-    dragFrame_->setGeometry(dragRect_);
+    dragFrame_->Place(dragRect_);
     dragFrame_->show();
 }
 
@@ -101,7 +100,7 @@ void TerminalPicture::mouseMoveEvent(QMouseEvent* event) {
     // Global positions: the mouse may be far left of or above the window while it drags.
     const QPoint travel = event->globalPosition().toPoint() - dragAnchor_;
     dragRect_ = windowRectAtPress_.translated(travel);
-    dragFrame_->setGeometry(dragRect_);
+    dragFrame_->Place(dragRect_);
 }
 
 void TerminalPicture::mouseReleaseEvent(QMouseEvent* event) {

@@ -13,9 +13,10 @@
 #include "TerminalArtwork.h"
 
 class QMenu;
-class QRubberBand;
 
 namespace agk36::simqt {
+
+class DragFrame;
 
 class TerminalPicture : public QWidget {
     Q_OBJECT
@@ -60,7 +61,7 @@ private:
 
     std::unique_ptr<TerminalArtwork> artwork_;
     std::unique_ptr<QMenu> menu_;
-    std::unique_ptr<QRubberBand> dragFrame_;
+    std::unique_ptr<DragFrame> dragFrame_;
 
     int pressedKey_ = 0;
     bool keyDown_ = false;
