@@ -227,12 +227,15 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(s.log.regions, QList<QRegion>{QRegion(downKey)});
 
-        // A new screen repaints the whole display.
-        s.log.regions.clear();
-        s.engine.HandleKey(kDigit3);
-        s.widget.Tick();  // the engine's changes are taken after a key or a tick
-        QCoreApplication::processEvents();
-        QCOMPARE(s.log.regions, QList<QRegion>{QRegion(agk36::simqt::WholeDisplayRect())});
+        // A new screen repaints the whole display: here the system menu, then the editor's
+        // return to the main menu.
+        for (int code : {kDigit3, agk36::sim::key::kBackToMainMenu}) {
+            s.log.regions.clear();
+            s.widget.SendToEngine(code);
+            QCoreApplication::processEvents();
+            QCOMPARE(s.log.regions, QList<QRegion>{QRegion(agk36::simqt::WholeDisplayRect())});
+        }
+        QCOMPARE(s.engine.State(), EngineState::MainMenu);
     }
 
     void IdleClockRepaintsOnlyWhenItsTextChanges() {

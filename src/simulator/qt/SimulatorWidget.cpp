@@ -29,6 +29,11 @@ void SimulatorWidget::PressKey(int code) {
     RepaintChanges();
 }
 
+void SimulatorWidget::SendToEngine(int code) {
+    engine_.HandleKey(code);
+    RepaintChanges();
+}
+
 void SimulatorWidget::Tick() {
     engine_.ClockTick();
     RepaintChanges();

@@ -24,6 +24,10 @@ public:
 
     sim::Engine& Engine() { return engine_; }
 
+    // Passes a code straight to the engine and repaints what it changed: the editor sends 51
+    // after its changes were applied, which brings the simulator back to its main menu.
+    void SendToEngine(int code);
+
     // One period of the timer; public so that tests and benchmarks can step time themselves.
     void Tick();
     // Stops and starts the timer (tests step time with Tick instead).
