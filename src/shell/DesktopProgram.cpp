@@ -1,0 +1,17 @@
+#include "DesktopProgram.h"
+
+#include "simulator/qt/SimulatorWidget.h"
+
+namespace agk36::shell {
+
+DesktopProgram::DesktopProgram()
+    : template_(ProgramStartTemplate()),
+      engine_(template_, clock_, prompts_),
+      window_(template_, prompts_),
+      picture_(new simqt::SimulatorWidget(engine_)) {
+    prompts_.SetOwner(&window_);
+    prompts_.SetCommandSink([this](int id) { window_.PostCommand(id); });
+    window_.SetPicture(picture_);
+}
+
+}  // namespace agk36::shell

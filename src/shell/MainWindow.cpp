@@ -1,0 +1,158 @@
+#include "MainWindow.h"
+
+#include <QCloseEvent>
+#include <QShortcut>
+
+#include "AboutBox.h"
+#include "simulator/qt/BodyArtwork.h"
+#include "simulator/qt/CommandMenu.h"
+#include "simulator/qt/ProgramIcon.h"
+#include "simulator/qt/TerminalPicture.h"
+#include "template/TemplateDocument.h"
+
+namespace agk36::shell {
+
+MainWindow::MainWindow(Template& t, Prompts& prompts, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), template_(t), prompts_(prompts) {
+    setObjectName(QStringLiteral("AGK36"));
+    setWindowTitle(QString::fromUtf8(kWindowTitle));
+    setWindowIcon(simqt::ProgramIcon());
+    setFixedSize(kWindowWidth, kWindowHeight);
+    move(kWindowX, kWindowY);
+    setMask(simqt::BodyRegion());
+
+    // The accelerators (and Alt+F4): they work while this window or the picture has the focus, and
+    // not while a modal dialog is open, since the window is not active then.
+    const std::pair<QKeySequence, int> accelerators[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), command::kNew},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), command::kOpen},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), command::kSave},
+        {QKeySequence(Qt::CTRL | Qt::Key_E), command::kEdit},
+        // Exit's key: window managers usually close the window themselves, which takes the
+        // same path; without one the program still honours it.
+        {QKeySequence(Qt::ALT | Qt::Key_F4), command::kExit},
+    };
+    for (const auto& [keys, id] : accelerators) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, id = id] { RunCommand(id); });
+    }
+}
+
+void MainWindow::SetPicture(simqt::TerminalPicture* picture) {
+    picture->setParent(this);
+    picture->setGeometry(0, 0, kWindowWidth, kWindowHeight);
+    picture->setFocusPolicy(Qt::StrongFocus);
+    picture->setFocus();
+    picture->show();
+    connect(picture, &simqt::TerminalPicture::commandChosen, this, &MainWindow::RunCommand);
+}
+
+void MainWindow::PostCommand(int commandId) {
+    QMetaObject::invokeMethod(
+        this, [this, commandId] { RunCommand(commandId); }, Qt::QueuedConnection);
+}
+
+void MainWindow::RunCommand(int commandId) {
+    if (commandRunning_) {
+        // Dialogs run their own event loops: a command posted meanwhile starts only when the
+        // current one has ended.
+        waitingCommands_.push_back(commandId);
+        return;
+    }
+    commandRunning_ = true;
+    CarryOut(commandId);
+    while (!waitingCommands_.empty()) {
+        const int next = waitingCommands_.front();
+        waitingCommands_.pop_front();
+        CarryOut(next);
+    }
+    commandRunning_ = false;
+}
+
+void MainWindow::CarryOut(int commandId) {
+    switch (commandId) {
+        case command::kNew:
+            if (!ConfirmDiscardOrSave(template_, prompts_)) {
+                return;
+            }
+            NewTemplate(template_);
+            OpenEditorSheet();
+            return;
+        case command::kOpen:
+            if (!ConfirmDiscardOrSave(template_, prompts_)) {
+                return;
+            }
+            if (OpenTemplate(template_, prompts_)) {
+                OpenEditorSheet();
+            }
+            return;
+        case command::kSave:
+            if (SaveTemplate(template_, prompts_)) {
+                template_.templateModified = false;
+            }
+            return;
+        case command::kSaveAs:
+            if (SaveTemplateAs(template_, prompts_)) {
+                template_.templateModified = false;
+            }
+            return;
+        case command::kExit:
+            close();
+            return;
+        case command::kEdit:
+            OpenEditorSheet();
+            return;
+        case command::kPortSettings:
+            if (handlers_.openPortSettings) {
+                handlers_.openPortSettings();
+            }
+            return;
+        case command::kDownloadProgram:
+        case command::kDownloadProgramCradle:
+        case command::kDownloadLookup:
+        case command::kDownloadLookupCradle:
+            if (handlers_.download) {
+                const bool cradle = commandId == command::kDownloadProgramCradle ||
+                                    commandId == command::kDownloadLookupCradle;
+                const bool lookup = commandId == command::kDownloadLookup ||
+                                    commandId == command::kDownloadLookupCradle;
+                handlers_.download(cradle, lookup);
+            }
+            return;
+        case command::kReceiveData:
+        case command::kReceiveDataCradle:
+            if (handlers_.receiveData) {
+                handlers_.receiveData(commandId == command::kReceiveDataCradle);
+            }
+            return;
+        case command::kAbout:
+            ShowAbout();
+            return;
+        default:
+            return;
+    }
+}
+
+void MainWindow::OpenEditorSheet() {
+    if (handlers_.openEditorSheet) {
+        handlers_.openEditorSheet();
+    }
+}
+
+void MainWindow::ShowAbout() {
+    AboutBox box(this);
+    box.exec();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Yes saves (and the window closes even when that failed or its dialog was cancelled),
+    // No closes, Cancel keeps everything as it was.
+    if (ConfirmDiscardOrSave(template_, prompts_)) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace agk36::shell

@@ -1,0 +1,68 @@
+// The program's one window: caption-less, 180 x 400, entirely covered by the terminal picture.
+// Every command reaches it as a command id, from the picture's command menu, from the keys
+// Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+E, or posted by the simulator, and runs to its end before the
+// next one starts. It guards the template against being thrown away unsaved.
+#pragma once
+
+#include <QWidget>
+#include <deque>
+#include <functional>
+
+#include "seams/Prompts.h"
+#include "template/Template.h"
+
+namespace agk36::simqt {
+class TerminalPicture;
+}
+
+namespace agk36::shell {
+
+constexpr char kWindowTitle[] = "Application Generator";
+constexpr int kWindowX = 200;
+constexpr int kWindowY = 50;
+constexpr int kWindowWidth = 180;
+constexpr int kWindowHeight = 400;
+
+// Features that other parts of the program provide; one that is not set does nothing.
+struct CommandHandlers {
+    std::function<void()> openEditorSheet;
+    std::function<void()> openPortSettings;
+    // Download to the terminal: through the infrared cradle or directly, the program or a
+    // lookup data file.
+    std::function<void(bool cradle, bool lookupFile)> download;
+    std::function<void(bool cradle)> receiveData;
+};
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    MainWindow(Template& t, Prompts& prompts, QWidget* parent = nullptr);
+
+    // The terminal picture; it covers the window exactly, and the commands chosen in its menu
+    // come here.
+    void SetPicture(simqt::TerminalPicture* picture);
+    void SetHandlers(CommandHandlers handlers) { handlers_ = std::move(handlers); }
+
+    // Runs a command now; one that arrives while another runs waits for it to end. Ids not in
+    // the command table do nothing.
+    void RunCommand(int commandId);
+    // Runs a command once the current event has been handled.
+    void PostCommand(int commandId);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CarryOut(int commandId);
+    void OpenEditorSheet();
+    void ShowAbout();
+
+    Template& template_;
+    Prompts& prompts_;
+    CommandHandlers handlers_;
+    bool commandRunning_ = false;
+    std::deque<int> waitingCommands_;
+};
+
+}  // namespace agk36::shell

@@ -1,0 +1,134 @@
+#include "QtPrompts.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+#include "FileDialogFilters.h"
+
+namespace agk36::shell {
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Error:
+            return QMessageBox::Critical;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MessageButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MessageButtons::RetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
+        case MessageButtons::Ok:
+            break;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer FromQtButton(int button, MessageButtons buttons) {
+    switch (button) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Retry:
+            return Answer::Retry;
+        case QMessageBox::Ok:
+            return Answer::Ok;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        default:
+            // Closed without a button: a box with a Cancel button counts it as Cancel, a
+            // yes-or-no box as No, a box with only OK as OK.
+            if (buttons == MessageButtons::Ok) {
+                return Answer::Ok;
+            }
+            return buttons == MessageButtons::YesNo ? Answer::No : Answer::Cancel;
+    }
+}
+
+void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
+    if (!request.title.empty()) {
+        dialog.setWindowTitle(QString::fromStdString(request.title));
+    }
+    const QStringList filters = NameFilters(request.filters);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    dialog.setNameFilters(filters);
+    if (request.selectedFilter >= 0 && request.selectedFilter < filters.size()) {
+        dialog.selectNameFilter(filters[request.selectedFilter]);
+    }
+    if (!request.defaultExtension.empty()) {
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    }
+}
+
+std::optional<std::string> Run(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+}  // namespace
+
+Answer QtPrompts::ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
+                              MessageButtons buttons) {
+    QMessageBox box(ToQtIcon(icon), QString::fromStdString(caption), QString::fromStdString(text),
+                    ToQtButtons(buttons), owner_);
+    box.setObjectName(QStringLiteral("messageBox"));
+    return FromQtButton(box.exec(), buttons);
+}
+
+std::optional<std::string> QtPrompts::AskOpenFileName(const FileDialogRequest& request) {
+    QFileDialog dialog(owner_);
+    dialog.setObjectName(QStringLiteral("openDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    SetUp(dialog, request);
+    return Run(dialog);
+}
+
+std::optional<std::string> QtPrompts::AskSaveFileName(const FileDialogRequest& request) {
+    QFileDialog dialog(owner_);
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    SetUp(dialog, request);
+    return Run(dialog);
+}
+
+void QtPrompts::PostCommand(int commandId) {
+    if (commandSink_) {
+        commandSink_(commandId);
+    }
+}
+
+void QtPrompts::OpenInViewer(const std::string& path) {
+    const QString file = QString::fromStdString(path);
+#ifdef Q_OS_WIN
+    // Notepad, with the path as its one argument; no command interpreter is involved.
+    QProcess::startDetached(QStringLiteral("notepad.exe"), {file});
+#else
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+#endif
+}
+
+}  // namespace agk36::shell

@@ -1,0 +1,75 @@
+// The picture of the terminal: the body and its twenty keys. A left press on a key acts at once
+// and shows the key pressed until the button is released; the power key opens the command menu
+// when it is released, at the key's corner; a right click opens the menu at the mouse. A left
+// press anywhere else drags the whole program window: a frame follows the mouse, and the window
+// moves to it when the button is released. What the display shows is painted by a subclass.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "KeyLayout.h"
+#include "TerminalArtwork.h"
+
+class QMenu;
+
+namespace agk36::simqt {
+
+class DragFrame;
+
+class TerminalPicture : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TerminalPicture(QWidget* parent = nullptr);
+    ~TerminalPicture() override;
+
+    const TerminalArtwork& Artwork() const { return *artwork_; }
+    QMenu* CommandMenu() const { return menu_.get(); }
+
+    // The key held since the last left press, 0 when none.
+    int HeldKey() const { return keyDown_ ? pressedKey_ : 0; }
+    bool Dragging() const { return dragging_; }
+
+    // Forgets a held key or a drag whose button release went elsewhere (to a message box that
+    // opened during the press): the key is shown released again and nothing more happens.
+    void DropPress();
+
+signals:
+    // A key was pressed (code 1 to 20); emitted after the pressed image was asked for.
+    void keyPressed(int code);
+    // A command chosen in the command menu, for the main window.
+    void commandChosen(int commandId);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+    // Paints the simulated display over the body; the painter is clipped to the region being
+    // repainted.
+    virtual void PaintDisplay(QPainter& p);
+
+    // The artwork at the density of the screen the window is on.
+    const TerminalArtwork& ArtworkForScreen();
+
+private:
+    void OpenCommandMenu(const QPoint& globalPos);
+    void UpdateKey(int code);
+
+    std::unique_ptr<TerminalArtwork> artwork_;
+    std::unique_ptr<QMenu> menu_;
+    std::unique_ptr<DragFrame> dragFrame_;
+
+    int pressedKey_ = 0;
+    bool keyDown_ = false;
+    bool dragging_ = false;
+    KeyPoint keyOrigin_;
+    QPoint dragAnchor_;        // global position of the press that started the drag
+    QRect windowRectAtPress_;  // the program window's screen rectangle then
+    QRect dragRect_;           // where the frame is now
+};
+
+}  // namespace agk36::simqt

@@ -1,0 +1,389 @@
+// The main window: its place and shape, the command table, the save prompt on New, Open and
+// closing, Save and Save As through the prompts, and the accelerators.
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+
+#include "common/ScriptedPrompts.h"
+#include "shell/MainWindow.h"
+#include "simulator/qt/CommandMenu.h"
+#include "simulator/qt/TerminalPicture.h"
+#include "template/TemplateDocument.h"
+#include "template/TemplateFile.h"
+
+using agk36::Answer;
+using agk36::Template;
+using agk36::shell::MainWindow;
+using agk36::testing::ScriptedPrompts;
+namespace command = agk36::command;
+
+Q_DECLARE_METATYPE(Answer)
+
+namespace {
+
+bool SameBlocks(const Template& a, const Template& b) {
+    return std::memcmp(&a.blocks, &b.blocks, sizeof a.blocks) == 0;
+}
+
+// A template with changes in blocks A, C, D and H, as if edited.
+Template EditedTemplate() {
+    Template t = agk36::ProgramStartTemplate();
+    t.blocks.comSettings.portIndex = 3;
+    t.blocks.barcodeSettings.bytes[5] ^= 0xFF;
+    t.blocks.menus[0].title[0] = 'M';
+    t.blocks.systemSettings.speed = 4;
+    t.templateModified = true;
+    return t;
+}
+
+struct Fixture {
+    Template t = EditedTemplate();
+    ScriptedPrompts prompts;
+    MainWindow window{t, prompts};
+    int editorOpened = 0;
+
+    Fixture() {
+        agk36::shell::CommandHandlers handlers;
+        handlers.openEditorSheet = [this] { ++editorOpened; };
+        window.SetHandlers(handlers);
+    }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void WindowIsTheCaptionlessPictureAtItsPlace() {
+        Fixture f;
+        auto* picture = new agk36::simqt::TerminalPicture;
+        f.window.SetPicture(picture);
+        f.window.show();
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("Application Generator"));
+        QCOMPARE(f.window.pos(), QPoint(200, 50));
+        QCOMPARE(f.window.size(), QSize(180, 400));
+        QVERIFY(f.window.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(!f.window.windowIcon().isNull());
+        QCOMPARE(picture->geometry(), QRect(0, 0, 180, 400));
+        // Cut to the case: a corner pixel is outside, the middle inside.
+        QVERIFY(!f.window.mask().contains(QPoint(0, 0)));
+        QVERIFY(f.window.mask().contains(QPoint(90, 200)));
+    }
+
+    void SavePromptOnClose_data() {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("saveDialogs");
+        QTest::newRow("unmodified: no question") << false << Answer::Cancel << true << 0;
+        QTest::newRow("Cancel keeps the program open") << true << Answer::Cancel << false << 0;
+        QTest::newRow("No closes without saving") << true << Answer::No << true << 0;
+        QTest::newRow("Yes without a name asks for one; cancelled, still closes")
+            << true << Answer::Yes << true << 1;
+    }
+
+    void SavePromptOnClose() {
+        QFETCH(bool, modified);
+        QFETCH(Answer, answer);
+        QFETCH(bool, closes);
+        QFETCH(int, saveDialogs);
+        for (bool byExitCommand : {false, true}) {
+            Fixture f;
+            f.t.templateModified = modified;
+            f.t.templateFileName.clear();
+            const Template before = f.t;
+            f.prompts.answers = {answer};
+            f.window.show();
+            if (byExitCommand) {
+                f.window.RunCommand(command::kExit);
+            } else {
+                f.window.close();
+            }
+            QCOMPARE(!f.window.isVisible(), closes);
+            QCOMPARE(f.prompts.messages.size(), size_t(modified ? 1 : 0));
+            if (modified) {
+                const auto& m = f.prompts.messages[0];
+                QCOMPARE(m.text, std::string("保存当前程序吗??"));
+                QCOMPARE(m.caption, std::string(agk36::kSavePromptCaption));
+                QCOMPARE(m.buttons, agk36::MessageButtons::YesNoCancel);
+                QCOMPARE(m.icon, agk36::MessageIcon::Warning);
+            }
+            QCOMPARE(f.prompts.saveDialogs.size(), size_t(saveDialogs));
+            if (!closes) {
+                QVERIFY(SameBlocks(f.t, before));
+                QCOMPARE(f.t.templateFileName, before.templateFileName);
+                QCOMPARE(f.t.templateModified, before.templateModified);
+            }
+        }
+    }
+
+    void YesOnCloseSavesToTheTemplatesFile() {
+        QTemporaryDir dir;
+        Fixture f;
+        f.t.templateFileName = dir.filePath("shop.ATC").toStdString();
+        f.prompts.answers = {Answer::Yes};
+        f.window.show();
+        QVERIFY(f.window.close());
+        QVERIFY(QFile::exists(dir.filePath("shop.ATC")));
+        QVERIFY(f.prompts.saveDialogs.empty());
+    }
+
+    void NewAsksThenResetsAllButPortAndBarcodeSettings() {
+        Fixture f;
+        f.t.templateFileName = "/somewhere/old.ATC";
+        const Template before = f.t;
+
+        f.prompts.answers = {Answer::Cancel};
+        f.window.RunCommand(command::kNew);
+        QVERIFY(SameBlocks(f.t, before));
+        QCOMPARE(f.t.templateFileName, before.templateFileName);
+        QVERIFY(f.t.templateModified);
+        QCOMPARE(f.editorOpened, 0);
+
+        f.prompts.answers = {Answer::No};
+        f.window.RunCommand(command::kNew);
+        QCOMPARE(f.prompts.messages.size(), size_t(2));
+        QCOMPARE(f.editorOpened, 1);
+        QVERIFY(f.t.templateFileName.empty());
+        QVERIFY(!f.t.templateModified);
+        QCOMPARE(f.t.blocks.comSettings.portIndex, before.blocks.comSettings.portIndex);
+        QCOMPARE(f.t.blocks.barcodeSettings.bytes, before.blocks.barcodeSettings.bytes);
+        const Template fresh = agk36::ProgramStartTemplate();
+        QCOMPARE(f.t.blocks.menus[0].title, fresh.blocks.menus[0].title);
+        QCOMPARE(f.t.blocks.systemSettings.speed, fresh.blocks.systemSettings.speed);
+
+        // Unmodified now: New asks nothing.
+        f.window.RunCommand(command::kNew);
+        QCOMPARE(f.prompts.messages.size(), size_t(2));
+        QCOMPARE(f.editorOpened, 2);
+    }
+
+    void SaveAfterNewAsksForAName() {
+        Fixture f;
+        f.t.templateModified = false;
+        f.window.RunCommand(command::kNew);
+        f.window.RunCommand(command::kSave);
+        QCOMPARE(f.prompts.saveDialogs.size(), size_t(1));
+        const auto& request = f.prompts.saveDialogs[0];
+        QCOMPARE(request.filters.size(), size_t(1));
+        QCOMPARE(request.filters[0].description, std::string("Application Template (*.ATC)"));
+        QCOMPARE(request.filters[0].pattern, std::string("*.ATC"));
+        QCOMPARE(request.defaultExtension, std::string("ATC"));
+        QVERIFY(request.confirmOverwrite);
+    }
+
+    void SaveAsForcesTheAtcExtension() {
+        QTemporaryDir dir;
+        Fixture f;
+        f.prompts.fileNames = {dir.filePath("report.txt").toStdString()};
+        f.window.RunCommand(command::kSaveAs);
+        QVERIFY(QFile::exists(dir.filePath("report.txt.ATC")));
+        QVERIFY(!QFile::exists(dir.filePath("report.txt")));
+        QCOMPARE(QString::fromStdString(f.t.templateFileName), dir.filePath("report.txt.ATC"));
+        QVERIFY(!f.t.templateModified);
+
+        // Save now writes to that name without asking.
+        f.t.templateModified = true;
+        f.window.RunCommand(command::kSave);
+        QCOMPARE(f.prompts.saveDialogs.size(), size_t(1));
+        QVERIFY(!f.t.templateModified);
+    }
+
+    void AppendedNameOfAnExistingFileIsAskedAboutAgain() {
+        QTemporaryDir dir;
+        QFile existing(dir.filePath("report.txt.ATC"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("keep me");
+        existing.close();
+        Fixture f;
+        f.prompts.fileNames = {dir.filePath("report.txt").toStdString()};
+        f.prompts.answers = {Answer::No};
+        f.window.RunCommand(command::kSaveAs);
+        QCOMPARE(f.prompts.messages.size(), size_t(1));
+        QVERIFY(f.t.templateModified);
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("keep me"));
+    }
+
+    void FailedSaveKeepsTheTemplateModified() {
+        Fixture f;
+        f.t.templateFileName = "/nonexistent-folder-for-agk36-tests/x.ATC";
+        f.window.RunCommand(command::kSave);
+        QVERIFY(f.t.templateModified);
+        QVERIFY(f.prompts.messages.empty());
+    }
+
+    void OpenLoadsAndOpensTheEditorOnlyWhenAFileWasLoaded() {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("in.ATC").toStdString();
+        Template saved = agk36::ProgramStartTemplate();
+        saved.blocks.systemSettings.speed = 2;
+        QVERIFY(agk36::WriteTemplateFile(saved, path));
+
+        Fixture f;
+        f.t.templateModified = false;
+        f.prompts.fileNames = {std::nullopt};
+        f.window.RunCommand(command::kOpen);
+        QCOMPARE(f.editorOpened, 0);
+        QCOMPARE(f.prompts.openDialogs.size(), size_t(1));
+        QCOMPARE(f.prompts.openDialogs[0].filters.size(), size_t(2));
+        QCOMPARE(f.prompts.openDialogs[0].filters[1].description,
+                 std::string("英文版程序模板 (*.atx)"));
+
+        f.prompts.fileNames = {path};
+        f.window.RunCommand(command::kOpen);
+        QCOMPARE(f.editorOpened, 1);
+        QCOMPARE(f.t.templateFileName, path);
+        QCOMPARE(f.t.blocks.systemSettings.speed, agk36::Byte(2));
+    }
+
+    void OpenWithAModifiedTemplateAsksFirst() {
+        Fixture f;
+        f.prompts.answers = {Answer::Cancel};
+        f.window.RunCommand(command::kOpen);
+        QVERIFY(f.prompts.openDialogs.empty());
+        QCOMPARE(f.prompts.messages.size(), size_t(1));
+    }
+
+    void OtherCommandsReachTheirHandlersAndUnknownIdsDoNothing() {
+        Fixture f;
+        int portSettings = 0;
+        QList<QPair<bool, bool>> downloads;
+        QList<bool> receives;
+        agk36::shell::CommandHandlers handlers;
+        handlers.openEditorSheet = [&f] { ++f.editorOpened; };
+        handlers.openPortSettings = [&] { ++portSettings; };
+        handlers.download = [&](bool cradle, bool lookup) { downloads.append({cradle, lookup}); };
+        handlers.receiveData = [&](bool cradle) { receives.append(cradle); };
+        f.window.SetHandlers(handlers);
+        const Template before = f.t;
+
+        for (int id : {0, 1000, 1011, 2001, 3000, 3022, 9999, -1}) {
+            f.window.RunCommand(id);
+        }
+        QVERIFY(f.prompts.messages.empty());
+        QVERIFY(f.prompts.openDialogs.empty() && f.prompts.saveDialogs.empty());
+        QVERIFY(SameBlocks(f.t, before));
+        QCOMPARE(f.editorOpened + portSettings + downloads.size() + receives.size(), 0);
+
+        for (int id : {2000, 2100, 3020, 3021, 3040, 3041, 3030, 3031}) {
+            f.window.RunCommand(id);
+        }
+        QCOMPARE(f.editorOpened, 1);
+        QCOMPARE(portSettings, 1);
+        using P = QPair<bool, bool>;
+        QCOMPARE(downloads,
+                 (QList<P>{P(false, false), P(true, false), P(false, true), P(true, true)}));
+        QCOMPARE(receives, (QList<bool>{false, true}));
+        QVERIFY(f.t.templateModified);  // none of them touches the flag
+    }
+
+    void CommandArrivingDuringAnotherWaitsForItsEnd() {
+        Fixture f;
+        QStringList order;
+        agk36::shell::CommandHandlers handlers;
+        handlers.openEditorSheet = [&] {
+            order << "editor start";
+            if (order.size() == 1) {
+                f.window.RunCommand(command::kPortSettings);  // as if posted from a dialog
+            }
+            order << "editor end";
+        };
+        handlers.openPortSettings = [&] { order << "port settings"; };
+        f.window.SetHandlers(handlers);
+        f.window.RunCommand(command::kEdit);
+        QCOMPARE(order, QStringList({"editor start", "editor end", "port settings"}));
+    }
+
+    void PostedCommandRunsAfterTheCurrentEvent() {
+        Fixture f;
+        f.window.PostCommand(command::kEdit);
+        QCOMPARE(f.editorOpened, 0);
+        QTRY_COMPARE(f.editorOpened, 1);
+    }
+
+    void MenuCommandsReachTheCommandTable() {
+        Fixture f;
+        auto* picture = new agk36::simqt::TerminalPicture;
+        f.window.SetPicture(picture);
+        for (QAction* a : picture->CommandMenu()->findChildren<QAction*>()) {
+            if (a->data().toInt() == command::kSaveAs) {
+                a->trigger();
+            }
+        }
+        QTRY_COMPARE(f.prompts.saveDialogs.size(), size_t(1));
+    }
+
+    void AltF4TakesTheClosePath() {
+        Fixture f;
+        f.window.SetPicture(new agk36::simqt::TerminalPicture);
+        f.window.show();
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.prompts.answers = {Answer::Cancel};
+        QTest::keyClick(&f.window, Qt::Key_F4, Qt::AltModifier);
+        QCOMPARE(f.prompts.messages.size(), size_t(1));
+        QVERIFY(f.window.isVisible());
+        f.prompts.answers = {Answer::No};
+        QTest::keyClick(&f.window, Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(!f.window.isVisible());
+    }
+
+    void Accelerators_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("openDialogs");
+        QTest::addColumn<int>("saveDialogs");
+        QTest::addColumn<int>("editor");
+        QTest::newRow("Ctrl+N: New") << int(Qt::Key_N) << 0 << 0 << 1;
+        QTest::newRow("Ctrl+O: Open") << int(Qt::Key_O) << 1 << 0 << 0;
+        QTest::newRow("Ctrl+S: Save") << int(Qt::Key_S) << 0 << 1 << 0;
+        QTest::newRow("Ctrl+E: Edit") << int(Qt::Key_E) << 0 << 0 << 1;
+    }
+
+    void Accelerators() {
+        QFETCH(int, key);
+        QFETCH(int, openDialogs);
+        QFETCH(int, saveDialogs);
+        QFETCH(int, editor);
+        Fixture f;
+        f.t.templateModified = false;
+        auto* picture = new agk36::simqt::TerminalPicture;
+        f.window.SetPicture(picture);
+        f.window.show();
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+
+        // Dead while a modal dialog is open.
+        {
+            QDialog modal(&f.window);
+            modal.setModal(true);
+            modal.show();
+            QVERIFY(QTest::qWaitForWindowActive(&modal));
+            QTest::keyClick(picture, Qt::Key(key), Qt::ControlModifier);
+            QTest::keyClick(&f.window, Qt::Key(key), Qt::ControlModifier);
+            QCOMPARE(f.prompts.openDialogs.size() + f.prompts.saveDialogs.size(), size_t(0));
+            QCOMPARE(f.editorOpened, 0);
+        }
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+
+        // With the picture holding the focus.
+        QTest::keyClick(picture, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(f.prompts.openDialogs.size(), size_t(openDialogs));
+        QCOMPARE(f.prompts.saveDialogs.size(), size_t(saveDialogs));
+        QCOMPARE(f.editorOpened, editor);
+        // And with the window itself.
+        QTest::keyClick(&f.window, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(f.prompts.openDialogs.size(), size_t(2 * openDialogs));
+        QCOMPARE(f.prompts.saveDialogs.size(), size_t(2 * saveDialogs));
+        QCOMPARE(f.editorOpened, 2 * editor);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,161 @@
+// The Qt prompts: message boxes with their texts, icon and buttons, file dialogs with filters
+// that match any letter case, posted commands, and the viewer.
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "shell/FileDialogFilters.h"
+#include "shell/QtPrompts.h"
+
+using agk36::Answer;
+using agk36::MessageButtons;
+using agk36::MessageIcon;
+using agk36::shell::QtPrompts;
+
+Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(MessageButtons)
+
+namespace {
+
+// Runs `inspect` on the modal widget of type T once it is open.
+template <typename T>
+void WhenOpen(std::function<void(T*)> inspect) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, inspect] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            inspect(w);
+        }
+    });
+    timer->start();
+}
+
+}  // namespace
+
+class QtPromptsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void MessageBoxAnswers_data() {
+        QTest::addColumn<MessageButtons>("buttons");
+        QTest::addColumn<int>("click");
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("OK") << MessageButtons::Ok << int(QMessageBox::Ok) << Answer::Ok;
+        QTest::newRow("Yes") << MessageButtons::YesNoCancel << int(QMessageBox::Yes) << Answer::Yes;
+        QTest::newRow("No") << MessageButtons::YesNoCancel << int(QMessageBox::No) << Answer::No;
+        QTest::newRow("Cancel") << MessageButtons::YesNoCancel << int(QMessageBox::Cancel)
+                                << Answer::Cancel;
+        QTest::newRow("Retry") << MessageButtons::RetryCancel << int(QMessageBox::Retry)
+                               << Answer::Retry;
+        QTest::newRow("yes-or-no No")
+            << MessageButtons::YesNo << int(QMessageBox::No) << Answer::No;
+    }
+
+    void MessageBoxAnswers() {
+        QFETCH(MessageButtons, buttons);
+        QFETCH(int, click);
+        QFETCH(Answer, answer);
+        QWidget owner;
+        owner.show();
+        QtPrompts prompts;
+        prompts.SetOwner(&owner);
+        QString seenText, seenTitle;
+        QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+        WhenOpen<QMessageBox>([&](QMessageBox* box) {
+            seenText = box->text();
+            seenTitle = box->windowTitle();
+            seenIcon = box->icon();
+            QVERIFY(box->parentWidget() == &owner);
+            box->button(QMessageBox::StandardButton(click))->click();
+        });
+        QCOMPARE(prompts.ShowMessage("保存", "保存当前程序吗??", MessageIcon::Warning, buttons),
+                 answer);
+        QCOMPARE(seenText, QStringLiteral("保存当前程序吗??"));
+        QCOMPARE(seenTitle, QStringLiteral("保存"));
+        QCOMPARE(seenIcon, QMessageBox::Warning);
+    }
+
+    void EscapeOnTheSavePromptIsCancel() {
+        QtPrompts prompts;
+        WhenOpen<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QCOMPARE(prompts.ShowMessage("c", "t", MessageIcon::Warning, MessageButtons::YesNoCancel),
+                 Answer::Cancel);
+    }
+
+    void FilterPatternsMatchAnyLetterCase() {
+        QCOMPARE(agk36::shell::CaseInsensitivePattern("*.ATC"), QStringLiteral("*.[Aa][Tt][Cc]"));
+        const QRegularExpression atc(QRegularExpression::wildcardToRegularExpression(
+            agk36::shell::CaseInsensitivePattern("*.ATC")));
+        for (const char* name : {"x.ATC", "x.atc", "Shop.AtC", "report.txt.ATC"}) {
+            QVERIFY2(atc.match(QString::fromLatin1(name)).hasMatch(), name);
+        }
+        for (const char* name : {"x.ATX", "x.atcx", "atc"}) {
+            QVERIFY2(!atc.match(QString::fromLatin1(name)).hasMatch(), name);
+        }
+    }
+
+    void OpenDialogShowsTheTwoFiltersWithTheFirstSelected() {
+        agk36::FileDialogRequest request;
+        request.filters = {{"中文版程序模板 (*.ATC)", "*.ATC"},
+                           {"英文版程序模板 (*.atx)", "*.ATX"}};
+        request.fileMustExist = true;
+        QtPrompts prompts;
+        QStringList filters;
+        QString selected;
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+        bool hidesDetails = false;
+        WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            selected = dialog->selectedNameFilter();
+            mode = dialog->fileMode();
+            hidesDetails = dialog->testOption(QFileDialog::HideNameFilterDetails);
+            dialog->reject();
+        });
+        QCOMPARE(prompts.AskOpenFileName(request), std::nullopt);
+        QCOMPARE(filters, QStringList({"中文版程序模板 (*.ATC) (*.[Aa][Tt][Cc])",
+                                       "英文版程序模板 (*.atx) (*.[Aa][Tt][Xx])"}));
+        QCOMPARE(selected, QStringLiteral("中文版程序模板 (*.ATC)"));
+        QCOMPARE(mode, QFileDialog::ExistingFile);
+        QVERIFY(hidesDetails);  // the user sees the descriptions as written
+    }
+
+    void SaveDialogAddsTheExtensionAndAsksBeforeOverwriting() {
+        agk36::FileDialogRequest request;
+        request.filters = {{"Application Template (*.ATC)", "*.ATC"}};
+        request.defaultExtension = "ATC";
+        request.confirmOverwrite = true;
+        QtPrompts prompts;
+        QString suffix;
+        bool confirms = false;
+        QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen;
+        WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+            suffix = dialog->defaultSuffix();
+            confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            accept = dialog->acceptMode();
+            dialog->reject();
+        });
+        QCOMPARE(prompts.AskSaveFileName(request), std::nullopt);
+        QCOMPARE(suffix, QStringLiteral("ATC"));
+        QVERIFY(confirms);
+        QCOMPARE(accept, QFileDialog::AcceptSave);
+    }
+
+    void PostedCommandsGoToTheSink() {
+        QtPrompts prompts;
+        QList<int> posted;
+        prompts.PostCommand(1010);  // no sink yet: dropped
+        prompts.SetCommandSink([&](int id) { posted << id; });
+        prompts.PostCommand(1010);
+        QCOMPARE(posted, QList<int>{1010});
+    }
+};
+
+QTEST_MAIN(QtPromptsTest)
+#include "QtPromptsTest.moc"
