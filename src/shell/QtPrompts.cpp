@@ -77,6 +77,9 @@ void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
     if (!request.defaultExtension.empty()) {
         dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
     }
+    if (!request.initialPath.empty()) {
+        dialog.selectFile(QString::fromStdString(request.initialPath));
+    }
 }
 
 std::optional<std::string> Run(QFileDialog& dialog) {

@@ -1,10 +1,12 @@
 // The Qt prompts: message boxes with their texts, icon and buttons, file dialogs with filters
 // that match any letter case, posted commands, and the viewer.
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -145,6 +147,23 @@ private slots:
         QCOMPARE(suffix, QStringLiteral("ATC"));
         QVERIFY(confirms);
         QCOMPARE(accept, QFileDialog::AcceptSave);
+    }
+
+    void FileDialogOffersTheInitialPath() {
+        QTemporaryDir dir;
+        const QString last = dir.filePath(QStringLiteral("last.TXT"));
+        QFile(last).open(QIODevice::WriteOnly);
+        agk36::FileDialogRequest request;
+        request.filters = {{"Text (*.TXT)", "*.TXT"}};
+        request.initialPath = last.toStdString();
+        QtPrompts prompts;
+        QStringList offered;
+        WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+            offered = dialog->selectedFiles();
+            dialog->reject();
+        });
+        QCOMPARE(prompts.AskOpenFileName(request), std::nullopt);
+        QCOMPARE(offered, QStringList({last}));
     }
 
     void PostedCommandsGoToTheSink() {
