@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: the whole suite, then the parts without
-# Qt again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Qt again under AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors here, not
+# in a user's or packager's build.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen
 
 "$top/scripts/build.sh" "$top/build-asan" -DAGK36_CORE_ONLY=ON -DAGK36_SANITIZE=ON \
-    -DCMAKE_BUILD_TYPE=Debug
+    -DAGK36_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
 (cd "$top/build-asan" && ctest --output-on-failure -j "$(nproc)")
 
-"$top/scripts/build.sh" "$top/build"
+"$top/scripts/build.sh" "$top/build" -DAGK36_WERROR=ON
 (cd "$top/build" && ctest --output-on-failure -j "$(nproc)")

@@ -5,11 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "Version.h"
 #include "simulator/qt/ProgramIcon.h"
-
-#ifndef AGK36_VERSION
-#define AGK36_VERSION "0"
-#endif
 
 namespace agk36::shell {
 
