@@ -9,8 +9,8 @@
 
 #include "Commands.h"
 #include "EmulatorOptions.h"
-#include "link/EmulatorLoop.h"
-#include "link/PseudoTerminal.h"
+#include "link/emulator/EmulatorLoop.h"
+#include "link/emulator/PseudoTerminal.h"
 #include "seams/Clock.h"
 
 namespace agk36::cli {

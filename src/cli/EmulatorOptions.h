@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Commands.h"
-#include "link/VirtualCradle.h"
-#include "link/VirtualTerminal.h"
+#include "link/emulator/VirtualCradle.h"
+#include "link/emulator/VirtualTerminal.h"
 
 namespace agk36::cli {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "common/ScriptedPrompts.h"
-#include "link/LinePeer.h"
+#include "support/ScriptedPrompts.h"
+#include "link/emulator/LinePeer.h"
 #include "link/TerminalLink.h"
-#include "link/VirtualCradle.h"
-#include "link/VirtualLine.h"
-#include "link/VirtualTerminal.h"
+#include "link/emulator/VirtualCradle.h"
+#include "support/VirtualLine.h"
+#include "link/emulator/VirtualTerminal.h"
 #include "template/Template.h"
 
 namespace agk36::testing {

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "LinkRig.h"
-#include "common/ExpectedFrames.h"
+#include "support/ExpectedFrames.h"
 
 namespace agk36::testing {
 namespace {

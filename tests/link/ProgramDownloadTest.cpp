@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "LinkRig.h"
-#include "common/ExpectedFrames.h"
+#include "support/ExpectedFrames.h"
 #include "link/ProgramImage.h"
 
 namespace agk36::testing {

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "PtyTerminal.h"
-#include "common/ExpectedFrames.h"
+#include "support/ExpectedFrames.h"
 
 namespace agk36::testing {
 namespace {

@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "link/EmulatorLoop.h"
-#include "link/PseudoTerminal.h"
-#include "link/VirtualCradle.h"
-#include "link/VirtualTerminal.h"
+#include "link/emulator/EmulatorLoop.h"
+#include "link/emulator/PseudoTerminal.h"
+#include "link/emulator/VirtualCradle.h"
+#include "link/emulator/VirtualTerminal.h"
 #include "seams/Clock.h"
 
 namespace agk36::testing {

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "PtyTerminal.h"
-#include "common/ExpectedFrames.h"
-#include "common/ScriptedPrompts.h"
+#include "support/ExpectedFrames.h"
+#include "support/ScriptedPrompts.h"
 #include "link/TerminalLink.h"
 #include "link/qt/QtSerialLine.h"
 

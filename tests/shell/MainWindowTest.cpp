@@ -8,7 +8,7 @@
 #include <QTest>
 #include <cstring>
 
-#include "common/ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 #include "shell/MainWindow.h"
 #include "simulator/qt/CommandMenu.h"
 #include "simulator/qt/TerminalPicture.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QTest>
 
-#include "common/ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 #include "seams/Clock.h"
 #include "simulator/Engine.h"
 #include "simulator/qt/ArtworkPalette.h"

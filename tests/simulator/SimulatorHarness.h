@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "common/ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 #include "simulator/Engine.h"
 #include "simulator/VirtualTimer.h"
 #include "template/Template.h"

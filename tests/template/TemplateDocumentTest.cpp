@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "common/ScriptedPrompts.h"
-#include "common/TempDir.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
 #include "template/TemplateDocument.h"
 #include "template/TemplateFile.h"
 

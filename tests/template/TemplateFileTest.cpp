@@ -3,8 +3,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "common/ScriptedPrompts.h"
-#include "common/TempDir.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
 #include "template/TemplateFile.h"
 
 namespace agk36 {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "LinePeer.h"
-#include "SerialLine.h"
+#include "link/emulator/LinePeer.h"
+#include "link/SerialLine.h"
 #include "seams/Clock.h"
 
 namespace agk36 {

@@ -1,6 +1,6 @@
 #include "VirtualCradle.h"
 
-#include "PortTables.h"
+#include "link/PortTables.h"
 
 namespace agk36 {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Frames.h"
+#include "link/Frames.h"
 #include "LinePeer.h"
 
 namespace agk36 {
