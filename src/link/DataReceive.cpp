@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "LinkTexts.h"
-#include "TerminalLink.h"
+#include "LegacyTerminalLink.h"
 
 namespace agk36 {
 

@@ -3,7 +3,7 @@
 // painted; the deadlines are those of the exchanges.
 #include <algorithm>
 
-#include "TerminalLink.h"
+#include "LegacyTerminalLink.h"
 
 namespace agk36 {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "LinkTexts.h"
-#include "TerminalLink.h"
+#include "LegacyTerminalLink.h"
 
 namespace agk36 {
 

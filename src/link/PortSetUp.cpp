@@ -1,7 +1,7 @@
 // Opening the port for a transfer, and setting up the infrared cradle.
 #include "LinkTexts.h"
 #include "PortTables.h"
-#include "TerminalLink.h"
+#include "LegacyTerminalLink.h"
 
 namespace agk36 {
 

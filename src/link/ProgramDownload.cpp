@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "LinkTexts.h"
-#include "TerminalLink.h"
+#include "LegacyTerminalLink.h"
 
 namespace agk36 {
 

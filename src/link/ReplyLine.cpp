@@ -1,5 +1,5 @@
 // Sending a packet and collecting the terminal's reply line.
-#include "TerminalLink.h"
+#include "LegacyTerminalLink.h"
 
 namespace agk36 {
 
