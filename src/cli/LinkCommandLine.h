@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Commands.h"
-#include "link/TerminalLink.h"
+#include "link/LegacyTerminalLink.h"
 #include "link/TransferObserver.h"
 
 namespace agk36::cli {

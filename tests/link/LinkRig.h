@@ -10,7 +10,7 @@
 
 #include "support/ScriptedPrompts.h"
 #include "link/emulator/LinePeer.h"
-#include "link/TerminalLink.h"
+#include "link/LegacyTerminalLink.h"
 #include "link/emulator/VirtualCradle.h"
 #include "support/VirtualLine.h"
 #include "link/emulator/VirtualTerminal.h"

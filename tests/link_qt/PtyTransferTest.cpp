@@ -9,7 +9,7 @@
 #include "PtyTerminal.h"
 #include "support/ExpectedFrames.h"
 #include "support/ScriptedPrompts.h"
-#include "link/TerminalLink.h"
+#include "link/LegacyTerminalLink.h"
 #include "link/qt/QtSerialLine.h"
 
 namespace agk36::testing {
