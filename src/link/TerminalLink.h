@@ -69,7 +69,7 @@ public:
     // One attempt with a lookup data file that CheckLookupFile accepted: the handshake, one
     // frame per line, "OVER\r". The file is opened and read anew by every attempt.
     TransferResult SendLookupFile(const std::string& path);
-    // Empties the input queue and closes the port.
+    // Empties the input queue and closes the port; nothing when it is closed already.
     void CloseDownloadPort();
 
     // How the received data file and its temporary are created; tests put a file here that
@@ -87,6 +87,7 @@ private:
     LinkIo io_;
     PortSetUp portSetUp_;
     RecordFileCreator createRecordFile_;
+    bool portOpen_ = false;  // by OpenDownloadPort, until the port is closed
 };
 
 }  // namespace agk36
