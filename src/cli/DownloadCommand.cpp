@@ -17,14 +17,13 @@ void QueueRetries(StderrPrompts& prompts, int retries) {
 
 }  // namespace
 
-int RunDownload(const Args& args) {
-    const char* usage = "TEMPLATE [--port DEVICE] [--speed BPS] [--cradle] [--retries N]";
-    const auto commandLine = ParseLinkCommandLine(args, "download", usage, 1, {.retries = true});
+int RunDownload(const CommandCall& call) {
+    const auto commandLine = LinkCommandLineFrom(call);
     if (!commandLine) {
-        return 2;
+        return kExitUsage;
     }
     Template t;
-    if (!LoadLinkTemplate(commandLine->positional[0], t)) {
+    if (!LoadLinkTemplate(call, commandLine->positional[0], t)) {
         return 1;
     }
     StderrPrompts prompts;
@@ -34,16 +33,13 @@ int RunDownload(const Args& args) {
     });
 }
 
-int RunDownloadLookup(const Args& args) {
-    const char* usage =
-        "DATAFILE [--template TEMPLATE] [--port DEVICE] [--speed BPS] [--cradle] [--retries N]";
-    const auto commandLine = ParseLinkCommandLine(args, "download-lookup", usage, 1,
-                                                  {.retries = true, .templateFile = true});
+int RunDownloadLookup(const CommandCall& call) {
+    const auto commandLine = LinkCommandLineFrom(call);
     if (!commandLine) {
-        return 2;
+        return kExitUsage;
     }
     Template t;
-    if (!LoadLinkTemplate(commandLine->templatePath, t)) {
+    if (!LoadLinkTemplate(call, commandLine->templatePath, t)) {
         return 1;
     }
     StderrPrompts prompts;

@@ -21,20 +21,13 @@ struct LinkCommandLine {
     std::string templatePath;  // empty: the program-start template
 };
 
-struct LinkOptionsAllowed {
-    bool retries = false;
-    bool templateFile = false;
-};
-
-// Parses the arguments of a transfer command; prints the problem and the usage line and
-// returns nothing when they are wrong.
-std::optional<LinkCommandLine> ParseLinkCommandLine(const Args& args, const char* command,
-                                                    const char* usage, std::size_t positional,
-                                                    LinkOptionsAllowed allowed);
+// The options of a transfer command as the front end parsed them; prints the problem and the
+// usage and returns nothing when a value is wrong.
+std::optional<LinkCommandLine> LinkCommandLineFrom(const CommandCall& call);
 
 // The template a transfer command works with: the one named by path, or the program-start
 // template when path is empty. False after an error message.
-bool LoadLinkTemplate(const std::string& path, Template& t);
+bool LoadLinkTemplate(const CommandCall& call, const std::string& path, Template& t);
 
 // Shows a transfer's progress on stderr: the download in steps of ten percent, the receive
 // count every 100 records.

@@ -7,15 +7,13 @@
 
 namespace agk36::cli {
 
-int RunReceive(const Args& args) {
-    const char* usage = "OUTFILE [--template TEMPLATE] [--port DEVICE] [--speed BPS] [--cradle]";
-    const auto commandLine =
-        ParseLinkCommandLine(args, "receive", usage, 1, {.templateFile = true});
+int RunReceive(const CommandCall& call) {
+    const auto commandLine = LinkCommandLineFrom(call);
     if (!commandLine) {
-        return 2;
+        return kExitUsage;
     }
     Template t;
-    if (!LoadLinkTemplate(commandLine->templatePath, t)) {
+    if (!LoadLinkTemplate(call, commandLine->templatePath, t)) {
         return 1;
     }
     StderrPrompts prompts;
