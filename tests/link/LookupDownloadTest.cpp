@@ -105,7 +105,7 @@ TEST(LookupDownload, AFileThatCannotBeOpenedEndsTheCommand) {
     EXPECT_FALSE(rig.DownloadLookup().ok());
     ASSERT_EQ(rig.prompts.messages.size(), 1u);
     // The system's reason follows the message.
-    EXPECT_EQ(rig.prompts.messages[0].text, "无法打开文件!! (No such file or directory)");
+    EXPECT_EQ(rig.prompts.messages[0].text, "无法打开文件!! (no such file)");
     EXPECT_EQ(rig.prompts.messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(rig.line->events().empty());
 }
