@@ -2,6 +2,7 @@
 // closing, Save and Save As through the prompts, and the accelerators.
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -210,12 +211,78 @@ private slots:
         QCOMPARE(existing.readAll(), QByteArray("keep me"));
     }
 
-    void FailedSaveKeepsTheTemplateModified() {
+    void FailedWriteNamesTheFileAndTheReason_data() {
+        QTest::addColumn<QString>("target");   // relative to a fresh folder
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Save into a folder that is gone")
+            << "gone/x.ATC" << false << "文件夹不存在";
+        QTest::newRow("Save As into a folder that is not there")
+            << "missing/y.ATC" << true << "文件夹不存在";
+        QTest::newRow("read-only file") << "ro.ATC" << false << "只读";
+        QTest::newRow("a folder of that name") << "dir.ATC" << false << "文件夹";
+    }
+
+    void FailedWriteNamesTheFileAndTheReason() {
+        QFETCH(QString, target);
+        QFETCH(bool, saveAs);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dir.ATC")));
+        QFile readOnly(dir.filePath(QStringLiteral("ro.ATC")));
+        QVERIFY(readOnly.open(QIODevice::WriteOnly));
+        readOnly.write("old contents");
+        readOnly.close();
+        QVERIFY(readOnly.setPermissions(QFile::ReadOwner | QFile::ReadGroup));
+        const QString path = dir.filePath(target);
+
+        Fixture f;
+        int saved = 0;
+        QObject::connect(&f.window, &MainWindow::templateSaved, [&saved] { ++saved; });
+        if (saveAs) {
+            f.prompts.fileNames = {path.toStdString()};
+        } else {
+            f.t.templateFileName = path.toStdString();
+        }
+        f.window.RunCommand(saveAs ? command::kSaveAs : command::kSave);
+        QVERIFY(f.t.templateModified);
+        QCOMPARE(saved, 0);
+        QCOMPARE(f.prompts.messages.size(), size_t(1));
+        const auto& m = f.prompts.messages[0];
+        QCOMPARE(m.caption, std::string("错误"));
+        const QString text = QString::fromStdString(m.text);
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        // The old file is as it was.
+        QVERIFY(readOnly.open(QIODevice::ReadOnly));
+        QCOMPARE(readOnly.readAll(), QByteArray("old contents"));
+        readOnly.close();
+        readOnly.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void CancelledSaveAsSaysNothing() {
+        Fixture f;
+        f.prompts.fileNames = {std::nullopt};
+        f.window.RunCommand(command::kSaveAs);
+        QVERIFY(f.prompts.messages.empty());
+        QVERIFY(f.t.templateModified);
+    }
+
+    void FailedSaveFromThePromptKeepsTheProgramOpen() {
+        // Yes on closing, and the write fails: the message, and the changes are not thrown away.
         Fixture f;
         f.t.templateFileName = "/nonexistent-folder-for-agk36-tests/x.ATC";
-        f.window.RunCommand(command::kSave);
-        QVERIFY(f.t.templateModified);
-        QVERIFY(f.prompts.messages.empty());
+        f.prompts.answers = {Answer::Yes};
+        f.window.show();
+        QVERIFY(!f.window.close());
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.prompts.messages.size(), size_t(2));
+        QVERIFY(QString::fromStdString(f.prompts.messages[1].text).contains("x.ATC"));
+        // New after the same failure does not reset the template either.
+        f.prompts.answers = {Answer::Yes};
+        f.window.RunCommand(command::kNew);
+        QCOMPARE(f.editorOpened, 0);
+        QCOMPARE(f.t.blocks.menus[0].title[0], agk36::Byte('M'));
     }
 
     void OpenLoadsAndOpensTheEditorOnlyWhenAFileWasLoaded() {
