@@ -1,15 +1,18 @@
 // The main window: its place and shape, the command table, the save prompt on New, Open and
 // closing, Save and Save As through the prompts, and the accelerators.
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <cstring>
 
 #include "support/ScriptedPrompts.h"
+#include "shell/FileState.h"
 #include "shell/MainWindow.h"
 #include "simulator/qt/CommandMenu.h"
 #include "simulator/qt/TerminalPicture.h"
@@ -315,6 +318,55 @@ private slots:
         f.window.RunCommand(command::kOpen);
         QVERIFY(f.prompts.openDialogs.empty());
         QCOMPARE(f.prompts.messages.size(), size_t(1));
+    }
+
+    void TitleAndMarkerFollowTheFile() {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("shop.ATC").toStdString();
+        QVERIFY(agk36::WriteTemplateFile(agk36::ProgramStartTemplate(), path));
+        Fixture f;
+        f.t.templateModified = false;
+        f.t.templateFileName.clear();
+        auto* picture = new agk36::simqt::TerminalPicture;
+        f.window.SetPicture(picture);
+        agk36::shell::FileStatePresenter state(&f.window, picture, f.t);
+        QObject::connect(&f.window, &MainWindow::commandFinished, &state,
+                         &agk36::shell::FileStatePresenter::Refresh);
+        QObject::connect(&f.window, &MainWindow::templateSaved, &state,
+                         &agk36::shell::FileStatePresenter::ShowSaved);
+        agk36::shell::CommandHandlers handlers;
+        // The editor sheet's OK sets the flag.
+        handlers.openEditorSheet = [&f] { f.t.templateModified = true; };
+        f.window.SetHandlers(handlers);
+        f.window.show();
+        const QString program = QStringLiteral(" \u2014 Application Generator");
+
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("未命名[*]") + program);
+        QVERIFY(!f.window.isWindowModified());
+        QCOMPARE(picture->toolTip(), QStringLiteral("未命名"));
+
+        f.prompts.answers = {Answer::No};
+        f.prompts.fileNames = {path};
+        f.window.RunCommand(command::kOpen);  // opens the editor, which sets the flag
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("shop.ATC[*]") + program);
+        QVERIFY(f.window.isWindowModified());
+        QVERIFY(picture->toolTip().startsWith(QString::fromStdString(path)));
+        QVERIFY(picture->toolTip().contains(QStringLiteral("未保存")));
+
+        f.window.RunCommand(command::kSave);
+        QVERIFY(!f.window.isWindowModified());
+        QCOMPARE(picture->toolTip(), QString::fromStdString(path));
+        // The confirmation: a passing note beside the window, nothing to click away.
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("已保存 shop.ATC"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(f.prompts.messages.empty());
+
+        f.prompts.answers = {Answer::No};
+        f.window.RunCommand(command::kEdit);
+        f.window.RunCommand(command::kNew);
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("未命名[*]") + program);
+        QVERIFY(f.window.isWindowModified());  // New opened the editor, which set it
     }
 
     void OtherCommandsReachTheirHandlersAndUnknownIdsDoNothing() {
