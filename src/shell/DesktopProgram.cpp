@@ -19,6 +19,15 @@ DesktopProgram::DesktopProgram()
     handlers.openEditorSheet = [this] { OpenEditor(); };
     handlers.templateReplaced = [this] { ShowReplacedTemplate(); };
     window_.SetHandlers(std::move(handlers));
+
+    fileState_ = std::make_unique<FileStatePresenter>(&window_, picture_, template_);
+    view_ = std::make_unique<ViewController>(&window_, picture_, translations_);
+    QObject::connect(&window_, &MainWindow::commandFinished, fileState_.get(),
+                     &FileStatePresenter::Refresh);
+    QObject::connect(&window_, &MainWindow::templateSaved, fileState_.get(),
+                     &FileStatePresenter::ShowSaved);
+    QObject::connect(&window_, &MainWindow::closing, view_.get(),
+                     &ViewController::RememberPosition);
 }
 
 void DesktopProgram::OpenEditor() {
@@ -35,6 +44,10 @@ void DesktopProgram::ShowReplacedTemplate() {
     Template copy = template_;
     engine_.SetSystemMenuCount(DeriveContinuations(copy));
     picture_->SendToEngine(sim::key::kBackToMainMenu);
+}
+
+void DesktopProgram::RestoreView(std::optional<Language> commandLineLanguage) {
+    view_->Restore(commandLineLanguage);
 }
 
 }  // namespace agk36::shell

@@ -1,10 +1,18 @@
 // Everything the desktop program is made of, built in the order it needs: the template, the
 // prompts, the clock, the simulator engine (which starts on the terminal's main menu), the main
-// window and the terminal picture covering it. main() makes one and shows it.
+// window and the terminal picture covering it, and what shows the file's state and keeps the
+// zoom, language and window place between runs. main() makes one, restores the view and shows
+// it.
 #pragma once
 
+#include <memory>
+#include <optional>
+
+#include "FileState.h"
 #include "MainWindow.h"
 #include "QtPrompts.h"
+#include "Translations.h"
+#include "ViewController.h"
 #include "seams/Clock.h"
 #include "simulator/Engine.h"
 #include "template/Template.h"
@@ -19,8 +27,14 @@ class DesktopProgram {
 public:
     DesktopProgram();
 
+    // The remembered zoom, place and language (the command line's language first).
+    void RestoreView(std::optional<Language> commandLineLanguage = std::nullopt);
+
     MainWindow& Window() { return window_; }
     simqt::SimulatorWidget& Picture() { return *picture_; }
+    ViewController& View() { return *view_; }
+    FileStatePresenter& FileStateView() { return *fileState_; }
+    Template& TheTemplate() { return template_; }
 
 private:
     // The editor sheet over the main window; at its OK the simulator goes back to its main menu.
@@ -33,8 +47,11 @@ private:
     QtPrompts prompts_;
     SystemClock clock_;
     sim::Engine engine_;
+    Translations translations_;
     MainWindow window_;
     simqt::SimulatorWidget* picture_;  // owned by the window
+    std::unique_ptr<FileStatePresenter> fileState_;
+    std::unique_ptr<ViewController> view_;
 };
 
 }  // namespace agk36::shell

@@ -4,6 +4,7 @@
 #include <QShortcut>
 
 #include "AboutBox.h"
+#include "SaveReporting.h"
 #include "simulator/qt/BodyArtwork.h"
 #include "simulator/qt/CommandMenu.h"
 #include "simulator/qt/ProgramIcon.h"
@@ -68,12 +69,13 @@ void MainWindow::RunCommand(int commandId) {
         CarryOut(next);
     }
     commandRunning_ = false;
+    emit commandFinished();
 }
 
 void MainWindow::CarryOut(int commandId) {
     switch (commandId) {
         case command::kNew:
-            if (!ConfirmDiscardOrSave(template_, prompts_)) {
+            if (!ConfirmSaveBeforeDiscarding(template_, prompts_)) {
                 return;
             }
             NewTemplate(template_);
@@ -81,7 +83,7 @@ void MainWindow::CarryOut(int commandId) {
             OpenEditorSheet();
             return;
         case command::kOpen:
-            if (!ConfirmDiscardOrSave(template_, prompts_)) {
+            if (!ConfirmSaveBeforeDiscarding(template_, prompts_)) {
                 return;
             }
             if (OpenTemplate(template_, prompts_)) {
@@ -90,13 +92,11 @@ void MainWindow::CarryOut(int commandId) {
             }
             return;
         case command::kSave:
-            if (SaveTemplate(template_, prompts_)) {
-                template_.templateModified = false;
-            }
-            return;
         case command::kSaveAs:
-            if (SaveTemplateAs(template_, prompts_)) {
-                template_.templateModified = false;
+            // A failed write is reported with its reason; a success is confirmed in passing.
+            if (SaveWithReport(template_, prompts_, commandId == command::kSaveAs) ==
+                SaveOutcome::Saved) {
+                emit templateSaved(QString::fromStdString(template_.templateFileName));
             }
             return;
         case command::kExit:
@@ -154,9 +154,10 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Yes saves (and the window closes even when that failed or its dialog was cancelled),
-    // No closes, Cancel keeps everything as it was.
-    if (ConfirmDiscardOrSave(template_, prompts_)) {
+    // Yes saves (and the window closes even when its dialog was cancelled, but not when the
+    // write failed), No closes, Cancel keeps everything as it was.
+    if (ConfirmSaveBeforeDiscarding(template_, prompts_)) {
+        emit closing();
         event->accept();
     } else {
         event->ignore();

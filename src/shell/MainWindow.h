@@ -53,6 +53,14 @@ public:
     // Runs a command once the current event has been handled.
     void PostCommand(int commandId);
 
+signals:
+    // A command has run to its end (the template's file name or modified flag may have changed).
+    void commandFinished();
+    // Save or Save As wrote the template to `path`.
+    void templateSaved(const QString& path);
+    // The window is about to close.
+    void closing();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

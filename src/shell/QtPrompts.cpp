@@ -1,11 +1,15 @@
 #include "QtPrompts.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
 
+#include "CoreTexts.h"
 #include "FileDialogFilters.h"
 
 namespace agk36::shell {
@@ -66,9 +70,13 @@ Answer FromQtButton(int button, MessageButtons buttons) {
 
 void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
     if (!request.title.empty()) {
-        dialog.setWindowTitle(QString::fromStdString(request.title));
+        dialog.setWindowTitle(TranslateCoreText(request.title));
     }
-    const QStringList filters = NameFilters(request.filters);
+    std::vector<FileFilter> translated = request.filters;
+    for (FileFilter& f : translated) {
+        f.description = TranslateCoreText(f.description).toStdString();
+    }
+    const QStringList filters = NameFilters(translated);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setNameFilters(filters);
     if (request.selectedFilter >= 0 && request.selectedFilter < filters.size()) {
@@ -93,7 +101,7 @@ std::optional<std::string> Run(QFileDialog& dialog) {
 
 Answer QtPrompts::ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
                               MessageButtons buttons) {
-    QMessageBox box(ToQtIcon(icon), QString::fromStdString(caption), QString::fromStdString(text),
+    QMessageBox box(ToQtIcon(icon), TranslateCoreText(caption), TranslateCoreText(text),
                     ToQtButtons(buttons), owner_);
     box.setObjectName(QStringLiteral("messageBox"));
     return FromQtButton(box.exec(), buttons);
@@ -115,7 +123,34 @@ std::optional<std::string> QtPrompts::AskSaveFileName(const FileDialogRequest& r
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     SetUp(dialog, request);
-    return Run(dialog);
+    // Only an existing folder is taken: a name typed into a folder that is not there would
+    // otherwise close the dialog and save nothing. The dialog comes back with the name kept.
+    for (;;) {
+        std::optional<std::string> chosen = Run(dialog);
+        if (!chosen) {
+            return std::nullopt;
+        }
+        const QFileInfo info(QString::fromStdString(*chosen));
+        if (info.absoluteDir().exists()) {
+            return chosen;
+        }
+        QMessageBox box(QMessageBox::Warning, TranslateCoreText("另存为"),
+                        QCoreApplication::translate("QtPrompts", "文件夹不存在:\n%1\n请选择一个已有的文件夹。")
+                            .arg(QDir::toNativeSeparators(info.absolutePath())),
+                        QMessageBox::Ok, owner_);
+        box.setObjectName(QStringLiteral("missingFolderBox"));
+        box.exec();
+        QString folder = info.absolutePath();
+        while (!QDir(folder).exists()) {
+            const QString up = QFileInfo(folder).absolutePath();
+            if (up == folder) {
+                break;
+            }
+            folder = up;
+        }
+        dialog.setDirectory(folder);
+        dialog.selectFile(info.fileName());
+    }
 }
 
 void QtPrompts::PostCommand(int commandId) {

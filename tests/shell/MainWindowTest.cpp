@@ -1,14 +1,18 @@
 // The main window: its place and shape, the command table, the save prompt on New, Open and
 // closing, Save and Save As through the prompts, and the accelerators.
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <cstring>
 
 #include "support/ScriptedPrompts.h"
+#include "shell/FileState.h"
 #include "shell/MainWindow.h"
 #include "simulator/qt/CommandMenu.h"
 #include "simulator/qt/TerminalPicture.h"
@@ -210,12 +214,78 @@ private slots:
         QCOMPARE(existing.readAll(), QByteArray("keep me"));
     }
 
-    void FailedSaveKeepsTheTemplateModified() {
+    void FailedWriteNamesTheFileAndTheReason_data() {
+        QTest::addColumn<QString>("target");   // relative to a fresh folder
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Save into a folder that is gone")
+            << "gone/x.ATC" << false << "文件夹不存在";
+        QTest::newRow("Save As into a folder that is not there")
+            << "missing/y.ATC" << true << "文件夹不存在";
+        QTest::newRow("read-only file") << "ro.ATC" << false << "只读";
+        QTest::newRow("a folder of that name") << "dir.ATC" << false << "文件夹";
+    }
+
+    void FailedWriteNamesTheFileAndTheReason() {
+        QFETCH(QString, target);
+        QFETCH(bool, saveAs);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dir.ATC")));
+        QFile readOnly(dir.filePath(QStringLiteral("ro.ATC")));
+        QVERIFY(readOnly.open(QIODevice::WriteOnly));
+        readOnly.write("old contents");
+        readOnly.close();
+        QVERIFY(readOnly.setPermissions(QFile::ReadOwner | QFile::ReadGroup));
+        const QString path = dir.filePath(target);
+
+        Fixture f;
+        int saved = 0;
+        QObject::connect(&f.window, &MainWindow::templateSaved, [&saved] { ++saved; });
+        if (saveAs) {
+            f.prompts.fileNames = {path.toStdString()};
+        } else {
+            f.t.templateFileName = path.toStdString();
+        }
+        f.window.RunCommand(saveAs ? command::kSaveAs : command::kSave);
+        QVERIFY(f.t.templateModified);
+        QCOMPARE(saved, 0);
+        QCOMPARE(f.prompts.messages.size(), size_t(1));
+        const auto& m = f.prompts.messages[0];
+        QCOMPARE(m.caption, std::string("错误"));
+        const QString text = QString::fromStdString(m.text);
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        // The old file is as it was.
+        QVERIFY(readOnly.open(QIODevice::ReadOnly));
+        QCOMPARE(readOnly.readAll(), QByteArray("old contents"));
+        readOnly.close();
+        readOnly.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void CancelledSaveAsSaysNothing() {
+        Fixture f;
+        f.prompts.fileNames = {std::nullopt};
+        f.window.RunCommand(command::kSaveAs);
+        QVERIFY(f.prompts.messages.empty());
+        QVERIFY(f.t.templateModified);
+    }
+
+    void FailedSaveFromThePromptKeepsTheProgramOpen() {
+        // Yes on closing, and the write fails: the message, and the changes are not thrown away.
         Fixture f;
         f.t.templateFileName = "/nonexistent-folder-for-agk36-tests/x.ATC";
-        f.window.RunCommand(command::kSave);
-        QVERIFY(f.t.templateModified);
-        QVERIFY(f.prompts.messages.empty());
+        f.prompts.answers = {Answer::Yes};
+        f.window.show();
+        QVERIFY(!f.window.close());
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.prompts.messages.size(), size_t(2));
+        QVERIFY(QString::fromStdString(f.prompts.messages[1].text).contains("x.ATC"));
+        // New after the same failure does not reset the template either.
+        f.prompts.answers = {Answer::Yes};
+        f.window.RunCommand(command::kNew);
+        QCOMPARE(f.editorOpened, 0);
+        QCOMPARE(f.t.blocks.menus[0].title[0], agk36::Byte('M'));
     }
 
     void OpenLoadsAndOpensTheEditorOnlyWhenAFileWasLoaded() {
@@ -248,6 +318,55 @@ private slots:
         f.window.RunCommand(command::kOpen);
         QVERIFY(f.prompts.openDialogs.empty());
         QCOMPARE(f.prompts.messages.size(), size_t(1));
+    }
+
+    void TitleAndMarkerFollowTheFile() {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("shop.ATC").toStdString();
+        QVERIFY(agk36::WriteTemplateFile(agk36::ProgramStartTemplate(), path));
+        Fixture f;
+        f.t.templateModified = false;
+        f.t.templateFileName.clear();
+        auto* picture = new agk36::simqt::TerminalPicture;
+        f.window.SetPicture(picture);
+        agk36::shell::FileStatePresenter state(&f.window, picture, f.t);
+        QObject::connect(&f.window, &MainWindow::commandFinished, &state,
+                         &agk36::shell::FileStatePresenter::Refresh);
+        QObject::connect(&f.window, &MainWindow::templateSaved, &state,
+                         &agk36::shell::FileStatePresenter::ShowSaved);
+        agk36::shell::CommandHandlers handlers;
+        // The editor sheet's OK sets the flag.
+        handlers.openEditorSheet = [&f] { f.t.templateModified = true; };
+        f.window.SetHandlers(handlers);
+        f.window.show();
+        const QString program = QStringLiteral(" \u2014 Application Generator");
+
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("未命名[*]") + program);
+        QVERIFY(!f.window.isWindowModified());
+        QCOMPARE(picture->toolTip(), QStringLiteral("未命名"));
+
+        f.prompts.answers = {Answer::No};
+        f.prompts.fileNames = {path};
+        f.window.RunCommand(command::kOpen);  // opens the editor, which sets the flag
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("shop.ATC[*]") + program);
+        QVERIFY(f.window.isWindowModified());
+        QVERIFY(picture->toolTip().startsWith(QString::fromStdString(path)));
+        QVERIFY(picture->toolTip().contains(QStringLiteral("未保存")));
+
+        f.window.RunCommand(command::kSave);
+        QVERIFY(!f.window.isWindowModified());
+        QCOMPARE(picture->toolTip(), QString::fromStdString(path));
+        // The confirmation: a passing note beside the window, nothing to click away.
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("已保存 shop.ATC"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(f.prompts.messages.empty());
+
+        f.prompts.answers = {Answer::No};
+        f.window.RunCommand(command::kEdit);
+        f.window.RunCommand(command::kNew);
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("未命名[*]") + program);
+        QVERIFY(f.window.isWindowModified());  // New opened the editor, which set it
     }
 
     void OtherCommandsReachTheirHandlersAndUnknownIdsDoNothing() {

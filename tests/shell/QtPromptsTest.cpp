@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -131,6 +132,39 @@ private slots:
         QCOMPARE(suffix, QStringLiteral("ATC"));
         QVERIFY(confirms);
         QCOMPARE(accept, QFileDialog::AcceptSave);
+    }
+
+    void SaveDialogTakesOnlyAnExistingFolder() {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("no/such/folder/shop.ATC"));
+        const QString good = dir.filePath(QStringLiteral("shop.ATC"));
+        agk36::FileDialogRequest request;
+        request.filters = {{"Application Template (*.ATC)", "*.ATC"}};
+        request.defaultExtension = "ATC";
+        QtPrompts prompts;
+        QString message;
+        QString reopenedIn;
+        auto type = [](QFileDialog* dialog, const QString& path) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit != nullptr);
+            edit->setText(path);
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+        WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+            WhenOpen<QMessageBox>([&](QMessageBox* box) {
+                message = box->text();
+                WhenOpen<QFileDialog>([&](QFileDialog* again) {
+                    reopenedIn = again->directory().absolutePath();
+                    type(again, good);
+                });
+                box->button(QMessageBox::Ok)->click();
+            });
+            type(dialog, missing);
+        });
+        QCOMPARE(prompts.AskSaveFileName(request), std::optional<std::string>(good.toStdString()));
+        QVERIFY2(message.contains(QFileInfo(missing).absolutePath()), qPrintable(message));
+        // The dialog came back in the nearest folder that exists.
+        QCOMPARE(reopenedIn, QDir(dir.path()).absolutePath());
     }
 
     void FileDialogOffersTheInitialPath() {

@@ -207,6 +207,12 @@ private slots:
             {"通过 RS-232 或 IrDA...", 3030, "接收数据"},
             {"通过红外线传输座...", 3031, "接收数据"},
             {"", 0, ""},
+            {"100 %", 0, "显示比例"},
+            {"200 %", 0, "显示比例"},
+            {"300 %", 0, "显示比例"},
+            {"中文", 0, "界面语言"},
+            {"English", 0, "界面语言"},
+            {"", 0, ""},
             {"关于...", 9030, ""},
             {"退出\tAlt+F4", 1090, ""},
         };
@@ -217,7 +223,6 @@ private slots:
                 actual.append({"", 0, ""});
             } else if (a->menu() != nullptr) {
                 submenus << a->text();
-                QCOMPARE(a->menu()->actions().size(), 2);
                 for (QAction* sub : a->menu()->actions()) {
                     actual.append({sub->text(), sub->data().toInt(), a->text()});
                 }
@@ -225,7 +230,8 @@ private slots:
                 actual.append({a->text(), a->data().toInt(), ""});
             }
         }
-        QCOMPARE(submenus, QStringList({"下载程序", "下载索引文件", "接收数据"}));
+        QCOMPARE(submenus,
+                 QStringList({"下载程序", "下载索引文件", "接收数据", "显示比例", "界面语言"}));
         QCOMPARE(actual.size(), static_cast<qsizetype>(std::size(expected)));
         for (qsizetype i = 0; i < actual.size(); ++i) {
             QCOMPARE(actual[i].text, expected[i].text);

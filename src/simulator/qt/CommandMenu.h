@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -32,9 +33,18 @@ namespace simqt {
 // The menu's object name, so a reader or a test finds it.
 constexpr char kCommandMenuName[] = "PopMenuK36";
 
-// Builds the menu; every action's data() is its command id. The shortcuts shown after a tab are
+// Builds the menu; every command's action has its command id as data(). The shortcuts shown after a tab are
 // only shown: the main window owns the keys themselves.
 std::unique_ptr<QMenu> CreateCommandMenu(QWidget* parent);
+
+// Gives every entry its text in the language now installed.
+void RetranslateCommandMenu(QMenu* menu);
+
+// The entries of the zoom and the language, which are not commands of the main window.
+constexpr const char* kZoomActionNames[3] = {"zoom100", "zoom200", "zoom300"};
+constexpr char kChineseActionName[] = "languageChinese";
+constexpr char kEnglishActionName[] = "languageEnglish";
+QAction* FindMenuEntry(QMenu* menu, const char* objectName);
 
 }  // namespace simqt
 }  // namespace agk36

@@ -192,8 +192,11 @@ void PaintKey(QPainter& p, int code, bool pressed) {
     CapColours(face.cap, top, bottom, edge);
     const QPointF shift = pressed ? QPointF(1, 1) : QPointF(0, 0);
     if (pressed) {
-        // Pushed down into the plate: the gap it leaves at the top and left is in shadow.
-        p.fillRect(QRectF(0, 0, w + 1, h + 1), palette::KeyShadow());
+        // Pushed down into the plate: the gap it leaves at the top and left is a rounded
+        // recess in shadow, the shape of the cap, so no square corner shows around it.
+        QPainterPath recess;
+        recess.addRoundedRect(QRectF(0, 0, w + 1, h + 1), radius + 0.5, radius + 0.5);
+        p.fillPath(recess, palette::KeyShadow());
         top = top.darker(112);
         bottom = bottom.darker(112);
     } else {

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "DisplayPainter.h"
+#include "PcKeyboard.h"
 #include "simulator/Engine.h"
 
 namespace agk36::simqt {
@@ -25,8 +26,45 @@ void SimulatorWidget::SetTimerRunning(bool running) {
 }
 
 void SimulatorWidget::PressKey(int code) {
+    if (code == kAlphaKey) {
+        lettersSwitchedAlphaOn_ = false;  // the user's own choice from now on
+    }
     engine_.PressKey(code);
     RepaintChanges();
+}
+
+void SimulatorWidget::PressFromKeyboard(int code) {
+    const bool digitKey = code >= sim::key::kDigit7 && code <= sim::key::kPoint;
+    if (digitKey && engine_.State() == sim::EngineState::FormEntry &&
+        engine_.Display().alphaMode && lettersSwitchedAlphaOn_) {
+        // Typed letters turned letter mode on; a typed digit means the digit, so it goes off
+        // again, as a person would switch it before the digit.
+        PressKey(kAlphaKey);
+    }
+    PressKey(code);
+}
+
+int SimulatorWidget::TypeFromKeyboard(QChar c) {
+    const LetterTaps taps = TapsForCharacter(c);
+    if (taps.key == 0 || engine_.State() != sim::EngineState::FormEntry) {
+        return 0;
+    }
+    const sim::DisplayModel& model = engine_.Display();
+    if (model.letterPending && engine_.LastKey() == taps.key) {
+        // Another letter of the same key: the terminal adds the pending one after a pause,
+        // which the clock's ticks stand for here.
+        for (int i = 0; i < 10 && model.letterPending; ++i) {
+            Tick();
+        }
+    }
+    if (!model.alphaMode) {
+        PressKey(kAlphaKey);
+        lettersSwitchedAlphaOn_ = true;
+    }
+    for (int i = 0; i < taps.taps && engine_.State() == sim::EngineState::FormEntry; ++i) {
+        PressKey(taps.key);
+    }
+    return taps.key;
 }
 
 void SimulatorWidget::SendToEngine(int code) {
@@ -71,7 +109,7 @@ void SimulatorWidget::RepaintChanges() {
         clockPainted_ = model.clockLine;
     }
     if (!region.isEmpty()) {
-        update(region);
+        UpdatePicture(region);
     }
 }
 

@@ -35,6 +35,8 @@ public:
 
 protected:
     void PaintDisplay(QPainter& p) override;
+    void PressFromKeyboard(int code) override;
+    int TypeFromKeyboard(QChar c) override;
 
 private:
     void PressKey(int code);
@@ -43,6 +45,8 @@ private:
 
     sim::Engine& engine_;
     QTimer timer_;
+    // Letter mode was switched on for a typed letter, not by the Alpha key.
+    bool lettersSwitchedAlphaOn_ = false;
     // The clock as last asked to be painted: the timer marks it on every tick, but it changes
     // only twice a second, and repainting it only then keeps an idle program idle.
     bool clockShownPainted_ = false;

@@ -1,6 +1,7 @@
 #include "TerminalPicture.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -9,6 +10,7 @@
 #include "BodyArtwork.h"
 #include "CommandMenu.h"
 #include "DragFrame.h"
+#include "PcKeyboard.h"
 
 namespace agk36::simqt {
 
@@ -20,6 +22,7 @@ TerminalPicture::TerminalPicture(QWidget* parent)
     setFixedSize(kPictureWidth, kPictureHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);  // the body covers every pixel
     setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::StrongFocus);
     // Run the command after the menu has closed, as a command of the main window.
     connect(menu_.get(), &QMenu::triggered, this, [this](QAction* action) {
         const QVariant id = action->data();
@@ -32,8 +35,42 @@ TerminalPicture::TerminalPicture(QWidget* parent)
 
 TerminalPicture::~TerminalPicture() = default;
 
+void TerminalPicture::SetZoom(int zoom) {
+    if (zoom < 1 || zoom > 3) {
+        zoom = 1;
+    }
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    setFixedSize(kPictureWidth * zoom_, kPictureHeight * zoom_);
+    ArtworkForScreen();
+    update();
+}
+
+QRect TerminalPicture::ToWidget(const QRect& r) const {
+    return {r.x() * zoom_, r.y() * zoom_, r.width() * zoom_, r.height() * zoom_};
+}
+
+QRegion TerminalPicture::ToWidget(const QRegion& region) const {
+    if (zoom_ == 1) {
+        return region;
+    }
+    QRegion out;
+    for (const QRect& r : region) {
+        out += ToWidget(r);
+    }
+    return out;
+}
+
+void TerminalPicture::UpdatePicture(const QRegion& pictureRegion) {
+    update(ToWidget(pictureRegion));
+}
+
 const TerminalArtwork& TerminalPicture::ArtworkForScreen() {
-    const qreal dpr = devicePixelRatioF();
+    // Painted at the zoom as well as the screen's density: every image keeps one image pixel
+    // per device pixel, so nothing is scaled up and blurred.
+    const qreal dpr = devicePixelRatioF() * zoom_;
     if (artwork_->DevicePixelRatio() != dpr) {
         artwork_ = std::make_unique<TerminalArtwork>(dpr);
     }
@@ -43,14 +80,15 @@ const TerminalArtwork& TerminalPicture::ArtworkForScreen() {
 void TerminalPicture::paintEvent(QPaintEvent* event) {
     const TerminalArtwork& art = ArtworkForScreen();
     QPainter p(this);
+    p.scale(zoom_, zoom_);
     p.drawPixmap(0, 0, art.Body());
     for (int code = 1; code <= kKeyCount; ++code) {
         const KeyPoint at = KeyOrigin(code);
         const QRect keyRect(at.x, at.y, KeyWidth(code), KeyHeight(code));
-        if (!event->region().intersects(keyRect)) {
+        if (!event->region().intersects(ToWidget(keyRect))) {
             continue;
         }
-        const bool held = keyDown_ && code == pressedKey_;
+        const bool held = (keyDown_ && code == pressedKey_) || code == keyboardKey_;
         p.drawPixmap(at.x, at.y, held ? art.KeyPressed(code) : art.KeyReleased(code));
     }
     PaintDisplay(p);
@@ -60,7 +98,7 @@ void TerminalPicture::PaintDisplay(QPainter&) {}
 
 void TerminalPicture::UpdateKey(int code) {
     const KeyPoint at = KeyOrigin(code);
-    update(at.x, at.y, KeyWidth(code), KeyHeight(code));
+    update(ToWidget(QRect(at.x, at.y, KeyWidth(code), KeyHeight(code))));
 }
 
 void TerminalPicture::mousePressEvent(QMouseEvent* event) {
@@ -71,7 +109,9 @@ void TerminalPicture::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    const QPoint at = event->position().toPoint();
+    // Picture pixel under the mouse: the zoomed pixels of one picture pixel all hit the same.
+    const QPoint at(static_cast<int>(event->position().x()) / zoom_,
+                    static_cast<int>(event->position().y()) / zoom_);
     const KeyHit hit = HitTestKey(at.x(), at.y());
     pressedKey_ = hit.code;
     if (hit.code != 0) {
@@ -121,8 +161,103 @@ void TerminalPicture::mouseReleaseEvent(QMouseEvent* event) {
     keyDown_ = false;
     dragging_ = false;
     if (released == kPowerKey) {
-        OpenCommandMenu(mapToGlobal(QPoint(keyOrigin_.x, keyOrigin_.y)));
+        OpenCommandMenuAtPowerKey();
     }
+}
+
+void TerminalPicture::OpenCommandMenuAtPowerKey() {
+    const KeyPoint at = KeyOrigin(kPowerKey);
+    OpenCommandMenu(mapToGlobal(QPoint(at.x * zoom_, at.y * zoom_)));
+}
+
+void TerminalPicture::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateCommandMenu(menu_.get());
+    }
+    QWidget::changeEvent(event);
+}
+
+bool TerminalPicture::event(QEvent* event) {
+    // Tab is the Alpha key here, not a move to another control.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab && TerminalKeyForPcKey(key->key(), key->modifiers()) != 0) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TerminalPicture::keyPressEvent(QKeyEvent* event) {
+    const int code = TerminalKeyForPcKey(event->key(), event->modifiers());
+    if (event->isAutoRepeat()) {
+        // A held key repeats on the terminal only where that helps: moving and deleting.
+        if (code != 0 && code == keyboardKey_ && RepeatsWhenHeld(code)) {
+            PressFromKeyboard(code);
+        } else if (code == 0 && event->text().size() != 1) {
+            event->ignore();
+        }
+        return;
+    }
+    // A message box that opens during the press takes the key's release (and the focus).
+    const int releasesBefore = keyboardReleases_;
+    int shown = code;
+    if (code != 0) {
+        PressFromKeyboard(code);
+    } else if (event->text().size() == 1 &&
+               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        shown = TypeFromKeyboard(event->text().at(0));
+    }
+    if (shown == 0) {
+        event->ignore();
+        return;
+    }
+    if (keyboardReleases_ != releasesBefore) {
+        return;
+    }
+    // The key shows pressed until its PC key comes up (unless a message box took the release).
+    if (keyboardKey_ != 0 && keyboardKey_ != shown) {
+        UpdateKey(keyboardKey_);
+    }
+    keyboardKey_ = shown;
+    keyboardPcKey_ = event->key();
+    UpdateKey(shown);
+}
+
+void TerminalPicture::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat() || keyboardKey_ == 0 || event->key() != keyboardPcKey_) {
+        event->ignore();
+        return;
+    }
+    const int released = keyboardKey_;
+    ReleaseKeyboardKey();
+    if (released == kPowerKey) {
+        OpenCommandMenuAtPowerKey();
+    }
+}
+
+void TerminalPicture::focusOutEvent(QFocusEvent* event) {
+    // The release of a held PC key goes elsewhere now.
+    ReleaseKeyboardKey();
+    QWidget::focusOutEvent(event);
+}
+
+void TerminalPicture::ReleaseKeyboardKey() {
+    if (keyboardKey_ != 0) {
+        UpdateKey(keyboardKey_);
+    }
+    keyboardKey_ = 0;
+    keyboardPcKey_ = 0;
+    ++keyboardReleases_;
+}
+
+void TerminalPicture::PressFromKeyboard(int code) {
+    emit keyPressed(code);
+}
+
+int TerminalPicture::TypeFromKeyboard(QChar) {
+    return 0;
 }
 
 void TerminalPicture::DropPress() {
@@ -135,6 +270,7 @@ void TerminalPicture::DropPress() {
     keyDown_ = false;
     dragging_ = false;
     pressedKey_ = 0;
+    ReleaseKeyboardKey();
 }
 
 void TerminalPicture::OpenCommandMenu(const QPoint& globalPos) {

@@ -1,0 +1,245 @@
+// The languages of the desktop program: Qt's own dialogs and buttons in Chinese, and with English
+// chosen, no text of the main window, its menus or any dialog it opens left in Chinese. The walk
+// is generic: it reads every text property of every object, so texts added later are covered.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMetaProperty>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/DesktopProgram.h"
+#include "shell/Translations.h"
+#include "simulator/qt/CommandMenu.h"
+#include "simulator/qt/KeyLayout.h"
+#include "simulator/qt/SimulatorWidget.h"
+
+using agk36::shell::Language;
+
+namespace {
+
+bool HasChinese(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) ||
+            (u >= 0xFF00 && u <= 0xFFEF)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every text a person can read on `root` and everything it holds: every string property
+// (texts, titles, tooltips, accessible names, place-holders...), the entries of lists, combo
+// boxes and tab bars. Each text is prefixed with where it was found.
+QStringList TextsOf(QObject* root) {
+    QStringList texts;
+    QList<QObject*> objects = root->findChildren<QObject*>();
+    objects.prepend(root);
+    for (QObject* o : objects) {
+        const QMetaObject* meta = o->metaObject();
+        const QString where = QStringLiteral("%1 %2.").arg(QString::fromLatin1(meta->className()),
+                                                            o->objectName());
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty p = meta->property(i);
+            const QByteArray name = p.name();
+            if (p.metaType().id() != QMetaType::QString || name == "objectName" ||
+                name == "styleSheet") {
+                continue;
+            }
+            texts << where + QString::fromLatin1(name) + QStringLiteral(": ") +
+                         p.read(o).toString();
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(o)) {
+            for (int i = 0; i < combo->count(); ++i) {
+                texts << where + QStringLiteral("item: ") + combo->itemText(i);
+            }
+        }
+        if (auto* tabs = qobject_cast<QTabBar*>(o)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                texts << where + QStringLiteral("tab: ") + tabs->tabText(i);
+            }
+        }
+        if (auto* view = qobject_cast<QAbstractItemView*>(o); view && view->model()) {
+            const QAbstractItemModel* m = view->model();
+            for (int r = 0; r < std::min(m->rowCount(), 200); ++r) {
+                for (int c = 0; c < m->columnCount(); ++c) {
+                    texts << where + QStringLiteral("item: ") + m->index(r, c).data().toString();
+                }
+            }
+            for (int c = 0; c < m->columnCount(); ++c) {
+                texts << where + QStringLiteral("header: ") +
+                             m->headerData(c, Qt::Horizontal).toString();
+            }
+        }
+    }
+    return texts;
+}
+
+QStringList ChineseTexts(QObject* root) {
+    QStringList found;
+    for (const QString& t : TextsOf(root)) {
+        // A language is named in itself in the language menu.
+        if (HasChinese(t) && !t.endsWith(QStringLiteral(": 中文"))) {
+            found << t;
+        }
+    }
+    return found;
+}
+
+// While it lives, walks every modal window that opens and closes it again, the way a person
+// who wants to see every window but keep nothing would: No, Cancel, OK, or Esc.
+class ModalWalker : public QObject {
+public:
+    QStringList chinese;
+    QStringList seen;
+
+    ModalWalker() {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, [this] { Visit(); });
+        timer_.start();
+    }
+
+private:
+    void Visit() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == nullptr || w == last_) {
+            return;
+        }
+        last_ = w;
+        seen << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +
+                    w->windowTitle();
+        chinese << ChineseTexts(w);
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            for (auto b : {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok}) {
+                if (QAbstractButton* button = box->button(b)) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(w)) {
+            dialog->reject();
+            return;
+        }
+        w->close();
+    }
+
+    QTimer timer_;
+    QPointer<QWidget> last_;
+};
+
+}  // namespace
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("agk36-tests"));
+        QCoreApplication::setApplicationName(QStringLiteral("TranslationTest"));
+        QSettings().clear();
+    }
+
+    void QtsOwnDialogsSpeakChinese() {
+        agk36::shell::Translations translations;
+        QVERIFY(translations.Install(Language::Chinese));
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QVERIFY2(buttons.button(QDialogButtonBox::Ok)->text().contains(QStringLiteral("确定")),
+                 qPrintable(buttons.button(QDialogButtonBox::Ok)->text()));
+        QVERIFY(buttons.button(QDialogButtonBox::Cancel)->text().contains(QStringLiteral("取消")));
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* label = dialog.findChild<QLabel*>(QStringLiteral("fileTypeLabel"));
+        QVERIFY(label != nullptr);
+        QVERIFY2(HasChinese(label->text()), qPrintable(label->text()));
+
+        // English: the program's translation in, Qt's Chinese out.
+        QVERIFY(translations.Install(Language::English));
+        QDialogButtonBox english(QDialogButtonBox::Ok);
+        QVERIFY(!HasChinese(english.button(QDialogButtonBox::Ok)->text()));
+        QCOMPARE(QCoreApplication::translate("CommandMenu", "另存为..."),
+                 QStringLiteral("Save As..."));
+    }
+
+    void LanguageChosenInTheMenuChangesTheTextsAndIsRemembered() {
+        {
+            agk36::shell::DesktopProgram program;
+            program.RestoreView(std::nullopt);
+            QMenu* menu = program.Picture().CommandMenu();
+            QAction* saveAs = menu->findChild<QAction*>(QStringLiteral("command1040"));
+            menu->findChild<QAction*>(QString::fromLatin1(agk36::simqt::kEnglishActionName))
+                ->trigger();
+            // Qt tells every widget about the new language through the event loop.
+            QTRY_COMPARE(saveAs->text(), QStringLiteral("Save As..."));
+            QVERIFY(program.Window().windowTitle().startsWith(QStringLiteral("Untitled")));
+            menu->findChild<QAction*>(QString::fromLatin1(agk36::simqt::kChineseActionName))
+                ->trigger();
+            QTRY_COMPARE(saveAs->text(), QStringLiteral("另存为..."));
+            menu->findChild<QAction*>(QString::fromLatin1(agk36::simqt::kEnglishActionName))
+                ->trigger();
+        }
+        agk36::shell::DesktopProgram again;
+        again.RestoreView(std::nullopt);
+        QCOMPARE(again.View().CurrentLanguage(), Language::English);
+        QVERIFY(again.Picture()
+                    .CommandMenu()
+                    ->findChild<QAction*>(QString::fromLatin1(agk36::simqt::kEnglishActionName))
+                    ->isChecked());
+        again.View().ChooseLanguage(Language::Chinese);
+    }
+
+    void EnglishLeavesNoChineseText() {
+        agk36::shell::DesktopProgram program;
+        program.RestoreView(Language::English);
+        program.Window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Window()));
+
+        // The window, the terminal's tooltip and the command menu with its submenus.
+        QStringList chinese = ChineseTexts(&program.Window());
+
+        // Every dialog the command menu can open (Exit last), and the messages on the way.
+        ModalWalker walker;
+        QList<int> commands;
+        for (QAction* a : program.Picture().CommandMenu()->findChildren<QAction*>()) {
+            if (a->data().isValid() && a->data().toInt() != agk36::command::kExit) {
+                commands << a->data().toInt();
+            }
+        }
+        QVERIFY(commands.size() >= 13);
+        for (int id : commands) {
+            program.TheTemplate().templateModified = true;  // the save prompt too
+            program.Window().RunCommand(id);
+            QCoreApplication::processEvents();
+        }
+        // A save that fails, with its reason.
+        program.TheTemplate().templateFileName = "/nonexistent-folder-for-agk36-tests/x.ATC";
+        program.Window().RunCommand(agk36::command::kSave);
+        // The simulator's own message box: nothing to run.
+        program.TheTemplate() = agk36::ProgramStartTemplate();
+        const auto at = agk36::simqt::KeyOrigin(7);
+        QTest::mouseClick(&program.Picture(), Qt::LeftButton, {}, QPoint(at.x + 4, at.y + 4));
+        QTest::qWait(50);
+        // The About box and the messages were seen, in English.
+        QVERIFY2(walker.seen.size() >= 5, qPrintable(walker.seen.join('\n')));
+        qInfo("%s", qPrintable(walker.seen.join(QStringLiteral("; "))));
+        chinese << walker.chinese;
+        QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "TranslationTest.moc"

@@ -1,0 +1,251 @@
+// How the program looks and where it sits: the zoom (painted at its size, display cells kept in
+// place, remembered), the first run's zoom, the window's remembered place brought back onto a
+// screen, and which language is chosen.
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "support/ScriptedPrompts.h"
+#include "seams/Clock.h"
+#include "shell/DesktopProgram.h"
+#include "shell/Translations.h"
+#include "shell/WindowPlacement.h"
+#include "simulator/Engine.h"
+#include "simulator/qt/ArtworkPalette.h"
+#include "simulator/qt/SimulatorWidget.h"
+#include "template/Template.h"
+
+using agk36::shell::Language;
+
+namespace {
+
+struct Sim {
+    agk36::Template t = agk36::ProgramStartTemplate();
+    agk36::ManualClock clock{agk36::LocalTime{2026, 12, 9, 3, 8, 5, 0, 0}};
+    agk36::testing::ScriptedPrompts prompts;
+    agk36::sim::Engine engine{t, clock, prompts};
+    agk36::simqt::SimulatorWidget widget{engine};
+
+    explicit Sim(int zoom) {
+        widget.SetTimerRunning(false);
+        widget.SetZoom(zoom);
+        widget.Tick();  // the clock row
+    }
+    QImage Grab() { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+// How much dark ink each of the 8 x 20 display cells holds, the picture drawn at `zoom`,
+// counted in picture pixels (so the zooms compare).
+QList<double> InkPerCell(const QImage& image, int zoom) {
+    QList<double> cells(8 * 20, 0.0);
+    for (int y = 52 * zoom; y < 132 * zoom; ++y) {
+        for (int x = 26 * zoom; x < 146 * zoom; ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (p == agk36::simqt::palette::HighlightBlue().rgb()) {
+                continue;
+            }
+            const int row = (y / zoom - 52) / 10;
+            const int column = (x / zoom - 26) / 6;
+            cells[row * 20 + column] += std::max(0, 200 - qGray(p)) / double(zoom * zoom);
+        }
+    }
+    return cells;
+}
+
+void ClearSettings() {
+    QSettings().clear();
+}
+
+}  // namespace
+
+class ViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("agk36-tests"));
+        QCoreApplication::setApplicationName(QStringLiteral("ViewTest"));
+    }
+
+    void ZoomPaintsTheWholePictureLargerWithTheCellsInPlace() {
+        Sim one(1);
+        Sim two(2);
+        Sim three(3);
+        QCOMPARE(two.widget.size(), QSize(360, 800));
+        QCOMPARE(three.widget.size(), QSize(540, 1200));
+        const QImage a = one.Grab();
+        const QImage b = two.Grab();
+        // The highlight bar: one pixel below row 0's origin, 120 picture pixels wide.
+        const QRgb blue = agk36::simqt::palette::HighlightBlue().rgb();
+        QCOMPARE(b.pixel(2 * 26, 2 * 53), blue);
+        QCOMPARE(b.pixel(2 * 145 + 1, 2 * 62 + 1), blue);
+        QVERIFY(b.pixel(2 * 26, 2 * 53 - 1) != blue);
+        QVERIFY(b.pixel(2 * 146, 2 * 56) != blue);
+        // The same cells carry text at every zoom, and nearly all of it stays inside them.
+        const QList<double> small = InkPerCell(a, 1);
+        const QList<double> large = InkPerCell(b, 2);
+        int inked = 0;
+        // Row 0 is highlighted: white text on blue, no dark ink to count.
+        for (int i = 20; i < small.size(); ++i) {
+            const double most = std::max(small[i], large[i]);
+            if (most < 150) {
+                continue;
+            }
+            ++inked;
+            QVERIFY2(std::min(small[i], large[i]) > 0.3 * most,
+                     qPrintable(QStringLiteral("cell %1: %2 / %3").arg(i).arg(small[i]).arg(large[i])));
+        }
+        QVERIFY(inked > 20);  // the main menu's rows and the clock
+        // Keys are where they were, at twice the size: a click at the doubled place presses it.
+        QTest::mouseClick(&two.widget, Qt::LeftButton, {}, QPoint(2 * 125, 2 * 296));
+        QCOMPARE(two.engine.State(), agk36::sim::EngineState::SystemMenu);
+    }
+
+    void ZoomIsPaintedAtItsSizeNotScaledUp() {
+        Sim two(2);
+        const QPixmap& body = two.widget.Artwork().Body();
+        QCOMPARE(body.size(), QSize(360, 800));
+        QCOMPARE(body.deviceIndependentSize().toSize(), QSize(180, 400));
+    }
+
+    void FirstRunZoom_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("full HD at one pixel per pixel") << QRect(0, 0, 1920, 1050) << 1.0 << 2;
+        QTest::newRow("dense screen: sharp already") << QRect(0, 0, 1920, 1050) << 2.0 << 1;
+        QTest::newRow("too low for the doubled picture") << QRect(0, 0, 1366, 740) << 1.0 << 1;
+    }
+
+    void FirstRunZoom() {
+        QFETCH(QRect, screen);
+        QFETCH(qreal, dpr);
+        QFETCH(int, zoom);
+        QCOMPARE(agk36::shell::FirstRunZoom(screen, dpr), zoom);
+    }
+
+    void PlaceWindow_data() {
+        QTest::addColumn<QPoint>("remembered");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("placed");
+        QTest::newRow("on the screen: kept") << QPoint(700, 300) << QSize(180, 400) << QPoint(700, 300);
+        QTest::newRow("on the second screen: kept") << QPoint(2000, 100) << QSize(180, 400) << QPoint(2000, 100);
+        QTest::newRow("off every screen: first place") << QPoint(5000, 3000) << QSize(180, 400) << QPoint(200, 50);
+        QTest::newRow("only a sliver shows: first place") << QPoint(1900, 1070) << QSize(180, 400) << QPoint(200, 50);
+        QTest::newRow("reaching past the bottom: pulled up") << QPoint(300, 900) << QSize(360, 800) << QPoint(300, 280);
+        QTest::newRow("above the top: pulled down") << QPoint(300, -200) << QSize(180, 400) << QPoint(300, 0);
+    }
+
+    void PlaceWindow() {
+        QFETCH(QPoint, remembered);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, placed);
+        const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        QCOMPARE(agk36::shell::PlaceWindow(remembered, size, screens, QPoint(200, 50)), placed);
+    }
+
+    void LanguageRule_data() {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QLocale>("system");
+        QTest::addColumn<bool>("english");
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        const QLocale zh(QLocale::Chinese, QLocale::China);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        QTest::newRow("Chinese system") << "" << "" << zh << false;
+        QTest::newRow("English system") << "" << "" << en << true;
+        QTest::newRow("C locale: Chinese") << "" << "" << QLocale::c() << false;
+        QTest::newRow("other language: Chinese") << "" << "" << de << false;
+        QTest::newRow("chosen English") << "" << "en" << zh << true;
+        QTest::newRow("chosen Chinese") << "" << "zh" << en << false;
+        QTest::newRow("--lang en over the choice") << "en" << "zh" << zh << true;
+        QTest::newRow("--lang zh over the system") << "zh" << "" << en << false;
+    }
+
+    void LanguageRule() {
+        QFETCH(QString, commandLine);
+        QFETCH(QString, chosen);
+        QFETCH(QLocale, system);
+        QFETCH(bool, english);
+        const QStringList args = commandLine.isEmpty()
+                                     ? QStringList{"agk36-gui"}
+                                     : QStringList{"agk36-gui", "--lang", commandLine};
+        const Language l = agk36::shell::ChooseLanguage(agk36::shell::LanguageFromArguments(args),
+                                                        agk36::shell::LanguageFromCode(chosen),
+                                                        system);
+        QCOMPARE(l == Language::English, english);
+        QCOMPARE(agk36::shell::LanguageFromArguments({"x", "--lang=en"}), Language::English);
+    }
+
+    void ZoomKeysAndMenuResizeTheWindowAndAreRemembered() {
+        ClearSettings();
+        QSettings().setValue(agk36::shell::kZoomSetting, 1);
+        {
+            agk36::shell::DesktopProgram program;
+            program.RestoreView(Language::Chinese);
+            MainWindowCheck(program, 1);
+            program.Window().show();
+            program.Window().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&program.Window()));
+            QTest::keyClick(&program.Picture(), Qt::Key_Plus, Qt::ControlModifier);
+            MainWindowCheck(program, 2);
+            QTest::keyClick(&program.Picture(), Qt::Key_Plus, Qt::ControlModifier);
+            QTest::keyClick(&program.Picture(), Qt::Key_Plus, Qt::ControlModifier);
+            MainWindowCheck(program, 3);  // no further than 300 %
+            QTest::keyClick(&program.Picture(), Qt::Key_Minus, Qt::ControlModifier);
+            MainWindowCheck(program, 2);
+            // The menu's entry, ticked for the zoom in use.
+            QMenu* menu = program.Picture().CommandMenu();
+            QVERIFY(menu->findChild<QAction*>(QStringLiteral("zoom200"))->isChecked());
+            menu->findChild<QAction*>(QStringLiteral("zoom100"))->trigger();
+            MainWindowCheck(program, 1);
+            program.Window().move(250, 20);
+            program.Window().close();
+        }
+        {
+            agk36::shell::DesktopProgram again;
+            again.RestoreView(Language::Chinese);
+            QCOMPARE(again.Picture().Zoom(), 1);
+            QCOMPARE(again.Window().pos(), QPoint(250, 20));
+            again.Picture().CommandMenu()->findChild<QAction*>(QStringLiteral("zoom300"))->trigger();
+        }
+        agk36::shell::DesktopProgram third;
+        third.RestoreView(Language::Chinese);
+        QCOMPARE(third.Picture().Zoom(), 3);
+    }
+
+    void FirstStartPlacesTheWindowAtItsFirstPlace() {
+        ClearSettings();
+        agk36::shell::DesktopProgram program;
+        program.RestoreView(Language::Chinese);
+        QCOMPARE(program.Window().pos(), QPoint(200, 50));
+        QVERIFY(program.Picture().Zoom() >= 1);
+    }
+
+    void WindowMovedOffEveryScreenComesBack() {
+        ClearSettings();
+        QSettings().setValue(agk36::shell::kZoomSetting, 1);
+        QSettings().setValue(agk36::shell::kPositionSetting, QPoint(-5000, 9000));
+        agk36::shell::DesktopProgram program;
+        program.RestoreView(Language::Chinese);
+        QCOMPARE(program.Window().pos(), QPoint(200, 50));
+    }
+
+private:
+    static void MainWindowCheck(agk36::shell::DesktopProgram& program, int zoom) {
+        QCOMPARE(program.Picture().Zoom(), zoom);
+        QCOMPARE(program.Window().size(), QSize(180 * zoom, 400 * zoom));
+        QCOMPARE(program.Picture().geometry(), QRect(0, 0, 180 * zoom, 400 * zoom));
+        // Cut to the case at that size.
+        QVERIFY(!program.Window().mask().contains(QPoint(zoom, zoom)));
+        QVERIFY(program.Window().mask().contains(QPoint(90 * zoom, 200 * zoom)));
+        QVERIFY(program.Window().mask().contains(QPoint(90 * zoom, 396 * zoom)));
+        QCOMPARE(QSettings().value(agk36::shell::kZoomSetting).toInt(), zoom);
+    }
+};
+
+QTEST_MAIN(ViewTest)
+#include "ViewTest.moc"
