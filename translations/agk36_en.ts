@@ -280,6 +280,514 @@ Please choose an existing folder.</translation>
     </message>
 </context>
 <context>
+    <name>agk36::editor::AdvanceDialog</name>
+    <message>
+        <source>资料属性</source>
+        <translation>Data attributes</translation>
+    </message>
+    <message>
+        <source>窗体 #</source>
+        <translation>Form #</translation>
+    </message>
+    <message>
+        <source>行 #</source>
+        <translation>Line #</translation>
+    </message>
+    <message>
+        <source>数据字段属性</source>
+        <translation>Data field attributes</translation>
+    </message>
+    <message>
+        <source>固定长度</source>
+        <translation>Fixed length</translation>
+    </message>
+    <message>
+        <source>左对齐 (补空格)</source>
+        <translation>Left aligned (pad with spaces)</translation>
+    </message>
+    <message>
+        <source>右对齐 (补空格)</source>
+        <translation>Right aligned (pad with spaces)</translation>
+    </message>
+    <message>
+        <source>左对齐 (补 0)</source>
+        <translation>Left aligned (pad with 0)</translation>
+    </message>
+    <message>
+        <source>右对齐 (补 0)</source>
+        <translation>Right aligned (pad with 0)</translation>
+    </message>
+    <message>
+        <source>对齐方式</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>设定初始值</source>
+        <translation>Set an initial value</translation>
+    </message>
+    <message>
+        <source>加入前缀码</source>
+        <translation>Add prefix codes</translation>
+    </message>
+    <message>
+        <source>加入后缀码</source>
+        <translation>Add suffix codes</translation>
+    </message>
+    <message>
+        <source>条码阅读设定</source>
+        <translation>Barcode reading</translation>
+    </message>
+    <message>
+        <source>截取部分条码</source>
+        <translation>Take part of the barcode</translation>
+    </message>
+    <message>
+        <source>起始位置：</source>
+        <translation>Start position:</translation>
+    </message>
+    <message>
+        <source>最大长度：</source>
+        <translation>Maximum length:</translation>
+    </message>
+    <message>
+        <source>检验前缀码</source>
+        <translation>Check the prefix</translation>
+    </message>
+    <message>
+        <source>不自动换行 </source>
+        <translation>No automatic line break </translation>
+    </message>
+    <message>
+        <source>扫描 &amp; 换行</source>
+        <translation>Scan &amp; line break</translation>
+    </message>
+    <message>
+        <source>换行 &amp; 扫描</source>
+        <translation>Line break &amp; scan</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>Automatic line break</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::editor::EditorSheet</name>
+    <message>
+        <source>应用程序模板</source>
+        <translation>Application template</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>窗体</source>
+        <translation>Forms</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Menus</translation>
+    </message>
+    <message>
+        <source>索引文件</source>
+        <translation>Lookup files</translation>
+    </message>
+    <message>
+        <source>条码设定</source>
+        <translation>Barcode settings</translation>
+    </message>
+    <message>
+        <source>启动及其他</source>
+        <translation>Start-up and other</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::editor::FormsPage</name>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>字符串</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <source>整数</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>实数</source>
+        <translation>Real number</translation>
+    </message>
+    <message>
+        <source>英文字母</source>
+        <translation>Letters</translation>
+    </message>
+    <message>
+        <source>固定数据</source>
+        <translation>Fixed data</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>参考索引文件</source>
+        <translation>Lookup reference</translation>
+    </message>
+    <message>
+        <source>延续上一行</source>
+        <translation>Continues the line above</translation>
+    </message>
+    <message>
+        <source>布尔值</source>
+        <translation>Boolean</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>字段 </source>
+        <translation>Field </translation>
+    </message>
+    <message>
+        <source>-字段 </source>
+        <translation>-Field </translation>
+    </message>
+    <message>
+        <source>+字段 </source>
+        <translation>+Field </translation>
+    </message>
+    <message>
+        <source>窗体  </source>
+        <translation>Form  </translation>
+    </message>
+    <message>
+        <source>第一索引文件</source>
+        <translation>First lookup file</translation>
+    </message>
+    <message>
+        <source>第二索引文件</source>
+        <translation>Second lookup file</translation>
+    </message>
+    <message>
+        <source>第三索引文件</source>
+        <translation>Third lookup file</translation>
+    </message>
+    <message>
+        <source>存入数据文件</source>
+        <translation>Store in the data file</translation>
+    </message>
+    <message>
+        <source>更新索引文件</source>
+        <translation>Update the lookup file</translation>
+    </message>
+    <message>
+        <source>存入并更新</source>
+        <translation>Store and update</translation>
+    </message>
+    <message>
+        <source>往下传递</source>
+        <translation>Pass on</translation>
+    </message>
+    <message>
+        <source>输出纪录</source>
+        <translation>Output record</translation>
+    </message>
+    <message>
+        <source>输出屏幕</source>
+        <translation>Output screen</translation>
+    </message>
+    <message>
+        <source>按 Esc 返回：</source>
+        <translation>Esc returns to:</translation>
+    </message>
+    <message>
+        <source>下 一 项：</source>
+        <translation>Next:</translation>
+    </message>
+    <message>
+        <source>日期戳记：</source>
+        <translation>Date stamp:</translation>
+    </message>
+    <message>
+        <source>时间戳记：</source>
+        <translation>Time stamp:</translation>
+    </message>
+    <message>
+        <source>索引文件：</source>
+        <translation>Lookup file:</translation>
+    </message>
+    <message>
+        <source>数    据：</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>窗体代号：</source>
+        <translation>Form number:</translation>
+    </message>
+    <message>
+        <source>行  </source>
+        <translation>Line  </translation>
+    </message>
+    <message>
+        <source>数据类型</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>提  示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>输入来源</source>
+        <translation>Input from</translation>
+    </message>
+    <message>
+        <source>最小长度</source>
+        <translation>Minimum length</translation>
+    </message>
+    <message>
+        <source>最大长度</source>
+        <translation>Maximum length</translation>
+    </message>
+    <message>
+        <source>索  引</source>
+        <translation>Lookup</translation>
+    </message>
+    <message>
+        <source>数据属性</source>
+        <translation>Data attributes</translation>
+    </message>
+    <message>
+        <source>扫描器</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>键  盘</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>都可以</source>
+        <translation>Either</translation>
+    </message>
+    <message>
+        <source>高级...</source>
+        <translation>Advanced...</translation>
+    </message>
+    <message>
+        <source>0 到 50</source>
+        <translation>0 to 50</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::editor::LookupPage</name>
+    <message>
+        <source>第一索引文件</source>
+        <translation>First lookup file</translation>
+    </message>
+    <message>
+        <source>第二索引文件</source>
+        <translation>Second lookup file</translation>
+    </message>
+    <message>
+        <source>第三索引文件</source>
+        <translation>Third lookup file</translation>
+    </message>
+    <message>
+        <source>文件名：</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>每笔数据长度：</source>
+        <translation>Record length:</translation>
+    </message>
+    <message>
+        <source>字段数目：</source>
+        <translation>Number of fields:</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>起始位置</source>
+        <translation>Start position</translation>
+    </message>
+    <message>
+        <source>索引字段</source>
+        <translation>Key field</translation>
+    </message>
+    <message>
+        <source>长  度</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>0 到 250；用分隔符时整笔数据不超过 250</source>
+        <translation>0 to 250; with separators the whole record at most 250</translation>
+    </message>
+    <message>
+        <source>长度</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>0 到 250</source>
+        <translation>0 to 250</translation>
+    </message>
+    <message>
+        <source>字段属性</source>
+        <translation>Field attributes</translation>
+    </message>
+    <message>
+        <source>固定长度</source>
+        <translation>Fixed length</translation>
+    </message>
+    <message>
+        <source>分隔符</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>分隔符 (ASCII)</source>
+        <translation>Separator (ASCII)</translation>
+    </message>
+    <message>
+        <source>索引文件能上传</source>
+        <translation>Lookup file can be uploaded</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>显示警告信息</source>
+        <translation>Show a warning</translation>
+    </message>
+    <message>
+        <source>插入到索引文件</source>
+        <translation>Insert into the lookup file</translation>
+    </message>
+    <message>
+        <source>显示警告信息并插入</source>
+        <translation>Show a warning and insert</translation>
+    </message>
+    <message>
+        <source>数据不存在怎么办？</source>
+        <translation>When the data is not found:</translation>
+    </message>
+    <message>
+        <source>0 到 255</source>
+        <translation>0 to 255</translation>
+    </message>
+    <message>
+        <source>最大长度</source>
+        <translation>Maximum length</translation>
+    </message>
+    <message>
+        <source>   长度</source>
+        <translation>   Length</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::editor::MenusPage</name>
+    <message>
+        <source>菜单  </source>
+        <translation>Menu  </translation>
+    </message>
+    <message>
+        <source>菜单代号：</source>
+        <translation>Menu number:</translation>
+    </message>
+    <message>
+        <source>按 Esc 返回：</source>
+        <translation>Esc returns to:</translation>
+    </message>
+    <message>
+        <source>显示菜单名称：</source>
+        <translation>Show the menu title:</translation>
+    </message>
+    <message>
+        <source>显示菜单名称</source>
+        <translation>Show the menu title</translation>
+    </message>
+    <message>
+        <source>菜单名称</source>
+        <translation>Menu title</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>保存菜单名称</source>
+        <translation>Store the menu title</translation>
+    </message>
+    <message>
+        <source>保存选择项目</source>
+        <translation>Store the chosen option</translation>
+    </message>
+    <message>
+        <source>往下传递</source>
+        <translation>Pass on</translation>
+    </message>
+    <message>
+        <source>选项编号</source>
+        <translation>Option number</translation>
+    </message>
+    <message>
+        <source>选项名称</source>
+        <translation>Option name</translation>
+    </message>
+    <message>
+        <source>下一项：</source>
+        <translation>Next:</translation>
+    </message>
+    <message>
+        <source>下一项</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::editor::PlaceholderPage</name>
+    <message>
+        <source>这一页还没有做好。</source>
+        <translation>This page is not there yet.</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::editor::RuleEdit</name>
+    <message>
+        <source>超出范围，没有保存：只能是 %1</source>
+        <translation>Out of range, not stored: only %1</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::editor::Targets</name>
+    <message>
+        <source>主菜单</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>窗体  </source>
+        <translation>Form  </translation>
+    </message>
+    <message>
+        <source>菜单  </source>
+        <translation>Menu  </translation>
+    </message>
+</context>
+<context>
     <name>agk36::shell::AboutBox</name>
     <message>
         <source>键盘 (终端机获得焦点时)</source>
