@@ -3,6 +3,7 @@
 // screen, and which language is chosen.
 #include <QAction>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -14,6 +15,8 @@
 #include "shell/WindowPlacement.h"
 #include "simulator/Engine.h"
 #include "simulator/qt/ArtworkPalette.h"
+#include "simulator/qt/DisplayPainter.h"
+#include "simulator/qt/KeyLayout.h"
 #include "simulator/qt/SimulatorWidget.h"
 #include "template/Template.h"
 
@@ -102,6 +105,32 @@ private slots:
         // Keys are where they were, at twice the size: a click at the doubled place presses it.
         QTest::mouseClick(&two.widget, Qt::LeftButton, {}, QPoint(2 * 125, 2 * 296));
         QCOMPARE(two.engine.State(), agk36::sim::EngineState::SystemMenu);
+    }
+
+    void ZoomedRepaintsCoverWhatChanged() {
+        // A selection change on the main menu repaints rows 0 to 4 and the key, both doubled.
+        Sim two(2);
+        two.widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&two.widget));
+        QCoreApplication::processEvents();
+        struct Log : QObject {
+            QRegion painted;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) {
+                    painted += static_cast<QPaintEvent*>(e)->region();
+                }
+                return false;
+            }
+        } log;
+        two.widget.installEventFilter(&log);
+        const auto down = agk36::simqt::KeyOrigin(16);
+        QTest::mousePress(&two.widget, Qt::LeftButton, {}, QPoint(2 * down.x + 8, 2 * down.y + 8));
+        QCoreApplication::processEvents();
+        const QRect rows = agk36::simqt::MenuRowsRect();
+        const QRegion expected = QRegion(2 * rows.x(), 2 * rows.y(), 2 * rows.width(), 2 * rows.height()) +
+                                 QRegion(2 * down.x, 2 * down.y, 2 * 23, 2 * 15);
+        QCOMPARE(log.painted, expected);
+        QTest::mouseRelease(&two.widget, Qt::LeftButton, {}, QPoint(2 * down.x + 8, 2 * down.y + 8));
     }
 
     void ZoomIsPaintedAtItsSizeNotScaledUp() {
