@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("agk36-screenshot"));
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: agk36-gui-screenshot OUT.png [--zoom N] [--lang zh|en] [--held HELD.png]\n");
+        std::fprintf(
+            stderr,
+            "usage: agk36-gui-screenshot OUT.png [--zoom N] [--lang zh|en] [--held HELD.png]\n");
         return 2;
     }
     int zoom = 2;
@@ -54,8 +56,8 @@ int main(int argc, char** argv) {
     QSettings().setValue(agk36::shell::kZoomSetting, zoom);
 
     agk36::shell::DesktopProgram program;
-    program.RestoreView(agk36::shell::LanguageFromArguments(args).value_or(
-        agk36::shell::Language::Chinese));
+    program.RestoreView(
+        agk36::shell::LanguageFromArguments(args).value_or(agk36::shell::Language::Chinese));
     QWidget& window = program.Window();
     agk36::simqt::SimulatorWidget& picture = program.Picture();
     window.show();
