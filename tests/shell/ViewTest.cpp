@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -271,7 +272,10 @@ private slots:
         agk36::shell::DesktopProgram program;
         program.RestoreView(Language::Chinese);
         QCOMPARE(program.Window().pos(), QPoint(200, 50));
-        QVERIFY(program.Picture().Zoom() >= 1);
+        // No zoom remembered: the first run's choice for the screen the window starts on.
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QCOMPARE(program.Picture().Zoom(),
+                 agk36::shell::FirstRunZoom(screen->availableGeometry(), screen->devicePixelRatio()));
     }
 
     void WindowMovedOffEveryScreenComesBack() {
