@@ -3,9 +3,9 @@
 // command menu opened by a right click. It drives the program itself and grabs the screen, so it
 // needs no other tools. Run by scripts/screenshot.sh.
 //
-//   agk36-gui-screenshot OUT.png [--zoom N] [--lang zh|en] [--held HELD.png]
+//   agk36-gui-screenshot OUT.png [--zoom N] [--lang zh|en] [--held HELD.png] [--about ABOUT.png]
 //
-// --held also saves the window with a key held down.
+// --held also saves the window with a key held down, --about the About box.
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
@@ -14,6 +14,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "shell/AboutBox.h"
 #include "shell/DesktopProgram.h"
 #include "shell/Translations.h"
 #include "shell/ViewController.h"
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("agk36-screenshot"));
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: agk36-gui-screenshot OUT.png [--zoom N] [--lang zh|en] [--held HELD.png]\n");
+        std::fprintf(
+            stderr,
+            "usage: agk36-gui-screenshot OUT.png [--zoom N] [--lang zh|en] [--held HELD.png]\n");
         return 2;
     }
     int zoom = 2;
@@ -53,8 +56,8 @@ int main(int argc, char** argv) {
     QSettings().setValue(agk36::shell::kZoomSetting, zoom);
 
     agk36::shell::DesktopProgram program;
-    program.RestoreView(agk36::shell::LanguageFromArguments(args).value_or(
-        agk36::shell::Language::Chinese));
+    program.RestoreView(
+        agk36::shell::LanguageFromArguments(args).value_or(agk36::shell::Language::Chinese));
     QWidget& window = program.Window();
     agk36::simqt::SimulatorWidget& picture = program.Picture();
     window.show();
@@ -65,6 +68,13 @@ int main(int argc, char** argv) {
     auto at = [zoom](int x, int y) { return QPoint(x * zoom, y * zoom); };
 
     const QImage main = GrabScreen(around);
+    const qsizetype a = args.indexOf(QStringLiteral("--about"));
+    if (a > 0 && a + 1 < args.size()) {
+        agk36::shell::AboutBox about(&window);
+        about.show();
+        QTest::qWait(300);
+        about.grab().save(args[a + 1]);
+    }
     if (!held.isEmpty()) {
         QTest::mousePress(&picture, Qt::LeftButton, {}, at(80, 270));  // the 5 key
         QTest::qWait(300);

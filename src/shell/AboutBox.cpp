@@ -18,10 +18,10 @@ namespace {
 QString KeyboardTable() {
     QString rows;
     for (const simqt::KeyHelpLine* line = simqt::KeyboardHelp(); line->pcKey != nullptr; ++line) {
-        rows += QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;%2</td></tr>")
-                    .arg(QCoreApplication::translate("PcKeyboard", line->pcKey).toHtmlEscaped(),
-                         QCoreApplication::translate("PcKeyboard", line->terminalKey)
-                             .toHtmlEscaped());
+        rows +=
+            QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;%2</td></tr>")
+                .arg(QCoreApplication::translate("PcKeyboard", line->pcKey).toHtmlEscaped(),
+                     QCoreApplication::translate("PcKeyboard", line->terminalKey).toHtmlEscaped());
     }
     return QStringLiteral("<b>%1</b><table>%2</table>")
         .arg(AboutBox::tr("键盘 (终端机获得焦点时)"), rows);

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
@@ -134,10 +134,11 @@ std::optional<std::string> QtPrompts::AskSaveFileName(const FileDialogRequest& r
         if (info.absoluteDir().exists()) {
             return chosen;
         }
-        QMessageBox box(QMessageBox::Warning, TranslateCoreText("另存为"),
-                        QCoreApplication::translate("QtPrompts", "文件夹不存在:\n%1\n请选择一个已有的文件夹。")
-                            .arg(QDir::toNativeSeparators(info.absolutePath())),
-                        QMessageBox::Ok, owner_);
+        QMessageBox box(
+            QMessageBox::Warning, TranslateCoreText("另存为"),
+            QCoreApplication::translate("QtPrompts", "文件夹不存在:\n%1\n请选择一个已有的文件夹。")
+                .arg(QDir::toNativeSeparators(info.absolutePath())),
+            QMessageBox::Ok, owner_);
         box.setObjectName(QStringLiteral("missingFolderBox"));
         box.exec();
         QString folder = info.absolutePath();

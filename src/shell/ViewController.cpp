@@ -33,8 +33,8 @@ ViewController::ViewController(QWidget* window, simqt::TerminalPicture* picture,
     : QObject(parent), window_(window), picture_(picture), translations_(translations) {
     QMenu* menu = picture_->CommandMenu();
     for (int i = 0; i < 3; ++i) {
-        connect(simqt::FindMenuEntry(menu, simqt::kZoomActionNames[i]), &QAction::triggered,
-                this, [this, i] { SetZoom(i + 1); });
+        connect(simqt::FindMenuEntry(menu, simqt::kZoomActionNames[i]), &QAction::triggered, this,
+                [this, i] { SetZoom(i + 1); });
     }
     connect(simqt::FindMenuEntry(menu, simqt::kChineseActionName), &QAction::triggered, this,
             [this] { ChooseLanguage(Language::Chinese); });

@@ -28,8 +28,8 @@ class ViewController : public QObject {
 
 public:
     // `window` is the program's window, `picture` the terminal covering it.
-    ViewController(QWidget* window, simqt::TerminalPicture* picture,
-                   Translations& translations, QObject* parent = nullptr);
+    ViewController(QWidget* window, simqt::TerminalPicture* picture, Translations& translations,
+                   QObject* parent = nullptr);
 
     // At start: the remembered zoom (or the first run's choice for the window's screen), the
     // remembered place brought back onto a screen, and the language.

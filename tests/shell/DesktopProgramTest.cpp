@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +26,11 @@ class DesktopProgramTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        // The program remembers its view; keep that away from the user's own settings.
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
     void WindowShowsTheSimulatorOnItsMainMenu() {
         agk36::shell::DesktopProgram program;
         program.Window().show();

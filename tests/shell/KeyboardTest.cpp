@@ -4,12 +4,12 @@
 #include <QMenu>
 #include <QTest>
 
-#include "support/ScriptedPrompts.h"
 #include "seams/Clock.h"
 #include "simulator/Engine.h"
 #include "simulator/qt/KeyLayout.h"
 #include "simulator/qt/PcKeyboard.h"
 #include "simulator/qt/SimulatorWidget.h"
+#include "support/ScriptedPrompts.h"
 #include "template/Template.h"
 
 using agk36::sim::EngineState;
@@ -44,9 +44,7 @@ struct Sim {
         QVERIFY(QTest::qWaitForWindowActive(&widget));
     }
 
-    std::string Field() const {
-        return reinterpret_cast<const char*>(engine.Field(0).text.data());
-    }
+    std::string Field() const { return reinterpret_cast<const char*>(engine.Field(0).text.data()); }
     void CompletePendingLetter() {
         for (int i = 0; i < 8; ++i) {
             widget.Tick();
@@ -54,8 +52,8 @@ struct Sim {
     }
     QImage KeyShown(int code) {
         const auto at = agk36::simqt::KeyOrigin(code);
-        return widget.grab(QRect(at.x, at.y, agk36::simqt::KeyWidth(code),
-                                 agk36::simqt::KeyHeight(code)))
+        return widget
+            .grab(QRect(at.x, at.y, agk36::simqt::KeyWidth(code), agk36::simqt::KeyHeight(code)))
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
@@ -75,9 +73,9 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("code");
         const int keypad = int(Qt::KeypadModifier);
-        const std::pair<int, int> digits[] = {{Qt::Key_7, 1}, {Qt::Key_8, 2}, {Qt::Key_9, 3},
-                                              {Qt::Key_4, 4}, {Qt::Key_5, 5}, {Qt::Key_6, 6},
-                                              {Qt::Key_1, 7}, {Qt::Key_2, 8}, {Qt::Key_3, 9},
+        const std::pair<int, int> digits[] = {{Qt::Key_7, 1},  {Qt::Key_8, 2},      {Qt::Key_9, 3},
+                                              {Qt::Key_4, 4},  {Qt::Key_5, 5},      {Qt::Key_6, 6},
+                                              {Qt::Key_1, 7},  {Qt::Key_2, 8},      {Qt::Key_3, 9},
                                               {Qt::Key_0, 10}, {Qt::Key_Period, 11}};
         for (const auto& [key, code] : digits) {
             QTest::addRow("main %d", code) << key << 0 << code;

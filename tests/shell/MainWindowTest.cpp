@@ -11,11 +11,11 @@
 #include <QToolTip>
 #include <cstring>
 
-#include "support/ScriptedPrompts.h"
 #include "shell/FileState.h"
 #include "shell/MainWindow.h"
 #include "simulator/qt/CommandMenu.h"
 #include "simulator/qt/TerminalPicture.h"
+#include "support/ScriptedPrompts.h"
 #include "template/TemplateDocument.h"
 #include "template/TemplateFile.h"
 
@@ -215,11 +215,10 @@ private slots:
     }
 
     void FailedWriteNamesTheFileAndTheReason_data() {
-        QTest::addColumn<QString>("target");   // relative to a fresh folder
+        QTest::addColumn<QString>("target");  // relative to a fresh folder
         QTest::addColumn<bool>("saveAs");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("Save into a folder that is gone")
-            << "gone/x.ATC" << false << "文件夹不存在";
+        QTest::newRow("Save into a folder that is gone") << "gone/x.ATC" << false << "文件夹不存在";
         QTest::newRow("Save As into a folder that is not there")
             << "missing/y.ATC" << true << "文件夹不存在";
         QTest::newRow("read-only file") << "ro.ATC" << false << "只读";

@@ -50,8 +50,8 @@ QStringList TextsOf(QObject* root) {
     objects.prepend(root);
     for (QObject* o : objects) {
         const QMetaObject* meta = o->metaObject();
-        const QString where = QStringLiteral("%1 %2.").arg(QString::fromLatin1(meta->className()),
-                                                            o->objectName());
+        const QString where =
+            QStringLiteral("%1 %2.").arg(QString::fromLatin1(meta->className()), o->objectName());
         for (int i = 0; i < meta->propertyCount(); ++i) {
             const QMetaProperty p = meta->property(i);
             const QByteArray name = p.name();

@@ -3,18 +3,22 @@
 // screen, and which language is chosen.
 #include <QAction>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
-#include "support/ScriptedPrompts.h"
 #include "seams/Clock.h"
 #include "shell/DesktopProgram.h"
 #include "shell/Translations.h"
 #include "shell/WindowPlacement.h"
 #include "simulator/Engine.h"
 #include "simulator/qt/ArtworkPalette.h"
+#include "simulator/qt/DisplayPainter.h"
+#include "simulator/qt/KeyLayout.h"
 #include "simulator/qt/SimulatorWidget.h"
+#include "support/ScriptedPrompts.h"
 #include "template/Template.h"
 
 using agk36::shell::Language;
@@ -95,13 +99,42 @@ private slots:
                 continue;
             }
             ++inked;
-            QVERIFY2(std::min(small[i], large[i]) > 0.3 * most,
-                     qPrintable(QStringLiteral("cell %1: %2 / %3").arg(i).arg(small[i]).arg(large[i])));
+            QVERIFY2(
+                std::min(small[i], large[i]) > 0.3 * most,
+                qPrintable(QStringLiteral("cell %1: %2 / %3").arg(i).arg(small[i]).arg(large[i])));
         }
         QVERIFY(inked > 20);  // the main menu's rows and the clock
         // Keys are where they were, at twice the size: a click at the doubled place presses it.
         QTest::mouseClick(&two.widget, Qt::LeftButton, {}, QPoint(2 * 125, 2 * 296));
         QCOMPARE(two.engine.State(), agk36::sim::EngineState::SystemMenu);
+    }
+
+    void ZoomedRepaintsCoverWhatChanged() {
+        // A selection change on the main menu repaints rows 0 to 4 and the key, both doubled.
+        Sim two(2);
+        two.widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&two.widget));
+        QCoreApplication::processEvents();
+        struct Log : QObject {
+            QRegion painted;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) {
+                    painted += static_cast<QPaintEvent*>(e)->region();
+                }
+                return false;
+            }
+        } log;
+        two.widget.installEventFilter(&log);
+        const auto down = agk36::simqt::KeyOrigin(16);
+        QTest::mousePress(&two.widget, Qt::LeftButton, {}, QPoint(2 * down.x + 8, 2 * down.y + 8));
+        QCoreApplication::processEvents();
+        const QRect rows = agk36::simqt::MenuRowsRect();
+        const QRegion expected =
+            QRegion(2 * rows.x(), 2 * rows.y(), 2 * rows.width(), 2 * rows.height()) +
+            QRegion(2 * down.x, 2 * down.y, 2 * 23, 2 * 15);
+        QCOMPARE(log.painted, expected);
+        QTest::mouseRelease(&two.widget, Qt::LeftButton, {},
+                            QPoint(2 * down.x + 8, 2 * down.y + 8));
     }
 
     void ZoomIsPaintedAtItsSizeNotScaledUp() {
@@ -131,12 +164,18 @@ private slots:
         QTest::addColumn<QPoint>("remembered");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QPoint>("placed");
-        QTest::newRow("on the screen: kept") << QPoint(700, 300) << QSize(180, 400) << QPoint(700, 300);
-        QTest::newRow("on the second screen: kept") << QPoint(2000, 100) << QSize(180, 400) << QPoint(2000, 100);
-        QTest::newRow("off every screen: first place") << QPoint(5000, 3000) << QSize(180, 400) << QPoint(200, 50);
-        QTest::newRow("only a sliver shows: first place") << QPoint(1900, 1070) << QSize(180, 400) << QPoint(200, 50);
-        QTest::newRow("reaching past the bottom: pulled up") << QPoint(300, 900) << QSize(360, 800) << QPoint(300, 280);
-        QTest::newRow("above the top: pulled down") << QPoint(300, -200) << QSize(180, 400) << QPoint(300, 0);
+        QTest::newRow("on the screen: kept")
+            << QPoint(700, 300) << QSize(180, 400) << QPoint(700, 300);
+        QTest::newRow("on the second screen: kept")
+            << QPoint(2000, 100) << QSize(180, 400) << QPoint(2000, 100);
+        QTest::newRow("off every screen: first place")
+            << QPoint(5000, 3000) << QSize(180, 400) << QPoint(200, 50);
+        QTest::newRow("only a sliver shows: first place")
+            << QPoint(1900, 1070) << QSize(180, 400) << QPoint(200, 50);
+        QTest::newRow("reaching past the bottom: pulled up")
+            << QPoint(300, 900) << QSize(360, 800) << QPoint(300, 280);
+        QTest::newRow("above the top: pulled down")
+            << QPoint(300, -200) << QSize(180, 400) << QPoint(300, 0);
     }
 
     void PlaceWindow() {
@@ -155,14 +194,22 @@ private slots:
         const QLocale en(QLocale::English, QLocale::UnitedStates);
         const QLocale zh(QLocale::Chinese, QLocale::China);
         const QLocale de(QLocale::German, QLocale::Germany);
-        QTest::newRow("Chinese system") << "" << "" << zh << false;
-        QTest::newRow("English system") << "" << "" << en << true;
-        QTest::newRow("C locale: Chinese") << "" << "" << QLocale::c() << false;
-        QTest::newRow("other language: Chinese") << "" << "" << de << false;
-        QTest::newRow("chosen English") << "" << "en" << zh << true;
-        QTest::newRow("chosen Chinese") << "" << "zh" << en << false;
-        QTest::newRow("--lang en over the choice") << "en" << "zh" << zh << true;
-        QTest::newRow("--lang zh over the system") << "zh" << "" << en << false;
+        QTest::newRow("Chinese system") << ""
+                                        << "" << zh << false;
+        QTest::newRow("English system") << ""
+                                        << "" << en << true;
+        QTest::newRow("C locale: Chinese") << ""
+                                           << "" << QLocale::c() << false;
+        QTest::newRow("other language: Chinese") << ""
+                                                 << "" << de << false;
+        QTest::newRow("chosen English") << ""
+                                        << "en" << zh << true;
+        QTest::newRow("chosen Chinese") << ""
+                                        << "zh" << en << false;
+        QTest::newRow("--lang en over the choice") << "en"
+                                                   << "zh" << zh << true;
+        QTest::newRow("--lang zh over the system") << "zh"
+                                                   << "" << en << false;
     }
 
     void LanguageRule() {
@@ -173,9 +220,9 @@ private slots:
         const QStringList args = commandLine.isEmpty()
                                      ? QStringList{"agk36-gui"}
                                      : QStringList{"agk36-gui", "--lang", commandLine};
-        const Language l = agk36::shell::ChooseLanguage(agk36::shell::LanguageFromArguments(args),
-                                                        agk36::shell::LanguageFromCode(chosen),
-                                                        system);
+        const Language l =
+            agk36::shell::ChooseLanguage(agk36::shell::LanguageFromArguments(args),
+                                         agk36::shell::LanguageFromCode(chosen), system);
         QCOMPARE(l == Language::English, english);
         QCOMPARE(agk36::shell::LanguageFromArguments({"x", "--lang=en"}), Language::English);
     }
@@ -210,7 +257,10 @@ private slots:
             again.RestoreView(Language::Chinese);
             QCOMPARE(again.Picture().Zoom(), 1);
             QCOMPARE(again.Window().pos(), QPoint(250, 20));
-            again.Picture().CommandMenu()->findChild<QAction*>(QStringLiteral("zoom300"))->trigger();
+            again.Picture()
+                .CommandMenu()
+                ->findChild<QAction*>(QStringLiteral("zoom300"))
+                ->trigger();
         }
         agk36::shell::DesktopProgram third;
         third.RestoreView(Language::Chinese);
@@ -222,7 +272,10 @@ private slots:
         agk36::shell::DesktopProgram program;
         program.RestoreView(Language::Chinese);
         QCOMPARE(program.Window().pos(), QPoint(200, 50));
-        QVERIFY(program.Picture().Zoom() >= 1);
+        // No zoom remembered: the first run's choice for the screen the window starts on.
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QCOMPARE(program.Picture().Zoom(),
+                 agk36::shell::FirstRunZoom(screen->availableGeometry(), screen->devicePixelRatio()));
     }
 
     void WindowMovedOffEveryScreenComesBack() {

@@ -168,6 +168,15 @@ private slots:
         QCOMPARE(ink.topLeft(), QPoint(26 + 42, 72));
         QCOMPARE(ink.bottom(), 81);
         QVERIFY(ink.right() <= 26 + 42 + 6);
+        // White on the filled cell, so it reads at the display's small size.
+        int white = 0;
+        for (int y = 72; y < 82; ++y) {
+            for (int x = 68; x < 74; ++x) {
+                white += qGray(image.pixel(x, y)) > 200 ? 1 : 0;
+            }
+        }
+        QVERIFY(white >= 5);
+        QCOMPARE(image.pixel(68, 72), agk36::simqt::palette::CursorBlue().rgb());
     }
 
     void BytesThatAreNoCharacterShowAsBlanks() {

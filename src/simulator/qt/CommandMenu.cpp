@@ -37,8 +37,7 @@ QMenu* AddSubmenu(QMenu* menu, const char* title, const char* objectName) {
     return sub;
 }
 
-void AddTransferMenu(QMenu* menu, const char* title, const char* name, int directId,
-                     int cradleId) {
+void AddTransferMenu(QMenu* menu, const char* title, const char* name, int directId, int cradleId) {
     QMenu* sub = AddSubmenu(menu, title, name);
     AddCommand(sub, QT_TRANSLATE_NOOP("CommandMenu", "通过 RS-232 或 IrDA..."), directId);
     AddCommand(sub, QT_TRANSLATE_NOOP("CommandMenu", "通过红外线传输座..."), cradleId);

@@ -33,8 +33,8 @@ namespace simqt {
 // The menu's object name, so a reader or a test finds it.
 constexpr char kCommandMenuName[] = "PopMenuK36";
 
-// Builds the menu; every command's action has its command id as data(). The shortcuts shown after a tab are
-// only shown: the main window owns the keys themselves.
+// Builds the menu; every command's action has its command id as data(). The shortcuts shown after a
+// tab are only shown: the main window owns the keys themselves.
 std::unique_ptr<QMenu> CreateCommandMenu(QWidget* parent);
 
 // Gives every entry its text in the language now installed.

@@ -79,9 +79,13 @@ void DisplayPainter::PaintClock(std::string_view line) {
 }
 
 void DisplayPainter::PaintPendingLetter(int row, int column, char letter) {
-    PaintCursor(row, column);
+    // A letter still being chosen: white on the cursor's blue, filled, so it reads clearly
+    // where a dark letter on the checker would not.
     const QRect cell = CellRect(row, column);
+    p_.fillRect(cell, palette::CursorBlue());
+    p_.setPen(palette::HighlightInk());
     DrawCells(p_, cell.left(), cell.top(), std::string_view(&letter, 1));
+    p_.setPen(palette::DisplayInk());
 }
 
 }  // namespace agk36::simqt

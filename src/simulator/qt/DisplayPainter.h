@@ -41,7 +41,7 @@ public:
     void PaintAlphaIndicator(bool on);
     // The clock line over row 7, on its own background.
     void PaintClock(std::string_view line);
-    // A multi-tap letter not yet added to the field, on the cursor cell.
+    // A multi-tap letter not yet added to the field: white on the cursor cell filled blue.
     void PaintPendingLetter(int row, int column, char letter);
 
 private:

@@ -113,7 +113,8 @@ const KeyHelpLine* KeyboardHelp() {
         {"Tab", "Alpha"},
         {"F2", "FN"},
         {"Esc", "ESC"},
-        {QT_TRANSLATE_NOOP("PcKeyboard", "菜单键或 F10"), QT_TRANSLATE_NOOP("PcKeyboard", "PWR (命令菜单)")},
+        {QT_TRANSLATE_NOOP("PcKeyboard", "菜单键或 F10"),
+         QT_TRANSLATE_NOOP("PcKeyboard", "PWR (命令菜单)")},
         {nullptr, nullptr},
     };
     return kLines;

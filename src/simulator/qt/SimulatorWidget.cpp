@@ -35,8 +35,8 @@ void SimulatorWidget::PressKey(int code) {
 
 void SimulatorWidget::PressFromKeyboard(int code) {
     const bool digitKey = code >= sim::key::kDigit7 && code <= sim::key::kPoint;
-    if (digitKey && engine_.State() == sim::EngineState::FormEntry &&
-        engine_.Display().alphaMode && lettersSwitchedAlphaOn_) {
+    if (digitKey && engine_.State() == sim::EngineState::FormEntry && engine_.Display().alphaMode &&
+        lettersSwitchedAlphaOn_) {
         // Typed letters turned letter mode on; a typed digit means the digit, so it goes off
         // again, as a person would switch it before the digit.
         PressKey(kAlphaKey);

@@ -94,8 +94,8 @@ private:
     std::unique_ptr<DragFrame> dragFrame_;
 
     int zoom_ = 1;
-    int keyboardKey_ = 0;     // the terminal key shown pressed for a held PC key
-    int keyboardPcKey_ = 0;   // that PC key
+    int keyboardKey_ = 0;    // the terminal key shown pressed for a held PC key
+    int keyboardPcKey_ = 0;  // that PC key
     int keyboardReleases_ = 0;
     int pressedKey_ = 0;
     bool keyDown_ = false;
