@@ -24,8 +24,9 @@ EditorSheet::EditorSheet(EditorContext context, QWidget* owner)
         auto* layout = new QVBoxLayout(slot);
         layout->setContentsMargins(0, 0, 0, 0);
         slots_[static_cast<std::size_t>(i)] = slot;
-        tabs_->addTab(slot, QCoreApplication::translate("agk36::editor::EditorSheet",
-                                                         table[static_cast<std::size_t>(i)].tabText));
+        tabs_->addTab(slot,
+                      QCoreApplication::translate("agk36::editor::EditorSheet",
+                                                  table[static_cast<std::size_t>(i)].tabText));
     }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -108,12 +108,13 @@ LookupPage::LookupPage(EditorContext& context, QWidget* parent) : EditorPage(con
     formGrid->addWidget(separator_, 1, 1);
     formGrid->addWidget(new QLabel(QStringLiteral("(ASCII)"), form), 1, 2);
     right->addWidget(form);
-    uploadable_ = Named(new QCheckBox(tr("索引文件能上传"), this), kUploadable, tr("索引文件能上传"));
+    uploadable_ =
+        Named(new QCheckBox(tr("索引文件能上传"), this), kUploadable, tr("索引文件能上传"));
     right->addWidget(uploadable_);
-    notFound_ = Named(MakeList({tr("继续"), tr("显示警告信息"), tr("插入到索引文件"),
-                                tr("显示警告信息并插入")},
-                               this),
-                      kNotFound, {});
+    notFound_ = Named(
+        MakeList({tr("继续"), tr("显示警告信息"), tr("插入到索引文件"), tr("显示警告信息并插入")},
+                 this),
+        kNotFound, {});
     right->addWidget(LabelFor(tr("数据不存在怎么办？"), notFound_, this));
     right->addWidget(notFound_);
     right->addStretch();
@@ -176,7 +177,9 @@ void LookupPage::Read() {
     ShowCurrent();
 }
 
-void LookupPage::Store() { copy_.Apply(Tmpl()); }
+void LookupPage::Store() {
+    copy_.Apply(Tmpl());
+}
 
 bool LookupPage::SeparatorChosen() const {
     return copy_.SeparatorForm(current_) || separatorForm_->isChecked();

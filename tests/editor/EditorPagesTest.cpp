@@ -468,7 +468,7 @@ private slots:
         QCOMPARE(form.fixedLength[1], 1);
         QCOMPARE(form.fixedLengthOn[1], 1);
         QCOMPARE(std::memcmp(form.checkPrefix[1].data(), "123456", 6), 0);  // no terminator
-        QCOMPARE(FieldText(form.checkPrefix[2]), std::string("XY"));       // next line untouched
+        QCOMPARE(FieldText(form.checkPrefix[2]), std::string("XY"));        // next line untouched
         QCOMPARE(FieldText(form.initialValue[1]), std::string("012345678"));
         QCOMPARE(form.partialStart[1], 1);
         QCOMPARE(form.partialLength[1], 50);

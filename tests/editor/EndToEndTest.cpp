@@ -196,9 +196,9 @@ private slots:
         QCOMPARE(FileBytes(designedImage), FileBytes(handImage));
 
         // Digit 1 on the main menu starts form 1; its first line asks for the item code.
-        const QByteArray run = Agk36({QStringLiteral("simulate"), designedPath,
-                                      QStringLiteral("--keys"), QStringLiteral("7"),
-                                      QStringLiteral("--json")});
+        const QByteArray run =
+            Agk36({QStringLiteral("simulate"), designedPath, QStringLiteral("--keys"),
+                   QStringLiteral("7"), QStringLiteral("--json")});
         QVERIFY2(run.contains("\"state\": \"form\"") || run.contains("\"state\":\"form\""),
                  run.constData());
         QVERIFY2(run.contains("Item code: "), run.constData());
