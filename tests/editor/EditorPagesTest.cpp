@@ -182,6 +182,24 @@ private slots:
         QCOMPARE(FieldText(t.blocks.menus[0].itemText[1]).size(), std::size_t{14});
     }
 
+    void LongTextsFromAFileAreCutWhenShown() {
+        Template t = ProgramStartTemplate();
+        SetFieldText(t.blocks.menus[0].title, "ABCDEFGHIJKLMNOPQRST");  // 20 bytes
+        t.blocks.forms[0].dataType[0] = kTypeString;
+        // Eight double-byte characters: 16 bytes.
+        SetFieldText(
+            t.blocks.forms[0].prompt[0],
+            std::string("\xd6\xd0\xd6\xd0\xd6\xd0\xd6\xd0\xd6\xd0\xd6\xd0\xd6\xd0\xd6\xd0"));
+        Sheet s(t);
+        QWidget* forms = s.Show(kFormsPage);
+        QCOMPARE(Control<QLineEdit>(forms, 601)->text(), kZhong.repeated(7));
+        QWidget* menus = s.Show(kMenusPage);
+        QCOMPARE(Control<QLineEdit>(menus, 691)->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
+        s.sheet.accept();
+        QCOMPARE(FieldText(t.blocks.menus[0].title), std::string("ABCDEFGHIJKLMNO"));
+        QCOMPARE(FieldText(t.blocks.forms[0].prompt[0]).size(), std::size_t{14});
+    }
+
     void HidingTheTitleKeepsTheName() {
         Template t = ProgramStartTemplate();
         Sheet s(t);
