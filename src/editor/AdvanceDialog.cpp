@@ -47,8 +47,8 @@ AdvanceDialog::AdvanceDialog(FormRecord& form, int formNumber, int row, QWidget*
     auto* fixedOn = Named(new QCheckBox(tr("固定长度"), field), kFixedLengthOn, tr("固定长度"));
     auto* fixedLength = Named(new RuleEdit(field), kFixedLength, tr("固定长度"));
     fixedLength->setMaximumWidth(56);
-    auto* padMode = Named(MakeList({tr("左对齐 (补空格)"), tr("右对齐 (补空格)"), tr("左对齐 (补 0)"),
-                                    tr("右对齐 (补 0)")},
+    auto* padMode = Named(MakeList({tr("左对齐 (补空格)"), tr("右对齐 (补空格)"),
+                                    tr("左对齐 (补 0)"), tr("右对齐 (补 0)")},
                                    field),
                           kPadMode, tr("对齐方式"));
     fieldGrid->addWidget(fixedOn, 0, 0);
@@ -86,7 +86,8 @@ AdvanceDialog::AdvanceDialog(FormRecord& form, int formNumber, int row, QWidget*
     // Barcode reading settings.
     auto* reading = new QGroupBox(tr("条码阅读设定"), this);
     auto* readingGrid = new QGridLayout(reading);
-    auto* partialOn = Named(new QCheckBox(tr("截取部分条码"), reading), kPartialOn, tr("截取部分条码"));
+    auto* partialOn =
+        Named(new QCheckBox(tr("截取部分条码"), reading), kPartialOn, tr("截取部分条码"));
     auto* partialStart = Named(new RuleEdit(reading), kPartialStart, {});
     auto* partialLength = Named(new RuleEdit(reading), kPartialLength, {});
     partialStart->setMaximumWidth(56);
@@ -96,13 +97,15 @@ AdvanceDialog::AdvanceDialog(FormRecord& form, int formNumber, int row, QWidget*
     readingGrid->addWidget(partialStart, 1, 1);
     readingGrid->addWidget(LabelFor(tr("最大长度："), partialLength, reading), 2, 0);
     readingGrid->addWidget(partialLength, 2, 1);
-    auto* checkOn = Named(new QCheckBox(tr("检验前缀码"), reading), kCheckPrefixOn, tr("检验前缀码"));
+    auto* checkOn =
+        Named(new QCheckBox(tr("检验前缀码"), reading), kCheckPrefixOn, tr("检验前缀码"));
     auto* checkPrefix = Named(new RuleEdit(reading), kCheckPrefix, tr("检验前缀码"));
     checkPrefix->setMinimumWidth(80);
     readingGrid->addWidget(checkOn, 3, 0);
     readingGrid->addWidget(checkPrefix, 3, 1);
-    auto* lineFeed = Named(MakeList({tr("不自动换行 "), tr("扫描 & 换行"), tr("换行 & 扫描")}, reading),
-                           kLineFeedMode, {});
+    auto* lineFeed =
+        Named(MakeList({tr("不自动换行 "), tr("扫描 & 换行"), tr("换行 & 扫描")}, reading),
+              kLineFeedMode, {});
     readingGrid->addWidget(LabelFor(tr("自动换行"), lineFeed, reading), 4, 0);
     readingGrid->addWidget(lineFeed, 4, 1);
     readingGrid->setColumnStretch(2, 1);
@@ -123,15 +126,18 @@ AdvanceDialog::AdvanceDialog(FormRecord& form, int formNumber, int row, QWidget*
     toggles_.push_back({checkOn, &form_.checkPrefixOn[k], {checkPrefix}});
 
     // Fill in, through the same rules the typing goes through.
-    fixedLength->SetNumberRule([](const std::string& t) { return ReadNumberEdit(t, kFixedLengthRule); },
-                               [this, k](Byte v) { form_.fixedLength[k] = v; }, {});
-    partialStart->SetNumberRule([](const std::string& t) { return ReadNumberEdit(t, kPartialStartRule); },
-                                [this, k](Byte v) { form_.partialStart[k] = v; }, {});
+    fixedLength->SetNumberRule(
+        [](const std::string& t) { return ReadNumberEdit(t, kFixedLengthRule); },
+        [this, k](Byte v) { form_.fixedLength[k] = v; }, {});
+    partialStart->SetNumberRule(
+        [](const std::string& t) { return ReadNumberEdit(t, kPartialStartRule); },
+        [this, k](Byte v) { form_.partialStart[k] = v; }, {});
     partialLength->SetNumberRule(
         [](const std::string& t) { return ReadNumberEdit(t, kPartialLengthRule); },
         [this, k](Byte v) { form_.partialLength[k] = v; }, {});
-    checkPrefix->SetTextRule(kCheckPrefixLimit,
-                             [this, k](const std::string& bytes) { SetFieldText(form_.checkPrefix[k], bytes); });
+    checkPrefix->SetTextRule(kCheckPrefixLimit, [this, k](const std::string& bytes) {
+        SetFieldText(form_.checkPrefix[k], bytes);
+    });
     fixedLength->FillNumber(form_.fixedLength[k]);
     SelectCode(padMode, form_.padMode[k]);
     textEdits[0]->FillBytes(FieldText(form_.initialValue[k]));

@@ -23,10 +23,10 @@ constexpr std::array<Byte FormRecord::*, 6> kFormListFields = {
 };
 
 QStringList DataTypeEntries() {
-    return {FormsPage::tr("无"),       FormsPage::tr("字符串"),       FormsPage::tr("整数"),
-            FormsPage::tr("实数"),     FormsPage::tr("英文字母"),     FormsPage::tr("固定数据"),
-            FormsPage::tr("提示"),     FormsPage::tr("参考索引文件"), FormsPage::tr("延续上一行"),
-            FormsPage::tr("布尔值"),   FormsPage::tr("计数器")};
+    return {FormsPage::tr("无"),     FormsPage::tr("字符串"),       FormsPage::tr("整数"),
+            FormsPage::tr("实数"),   FormsPage::tr("英文字母"),     FormsPage::tr("固定数据"),
+            FormsPage::tr("提示"),   FormsPage::tr("参考索引文件"), FormsPage::tr("延续上一行"),
+            FormsPage::tr("布尔值"), FormsPage::tr("计数器")};
 }
 
 QStringList LookupFieldEntries() {

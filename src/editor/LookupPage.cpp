@@ -108,12 +108,13 @@ LookupPage::LookupPage(EditorContext& context, QWidget* parent) : EditorPage(con
     formGrid->addWidget(separator_, 1, 1);
     formGrid->addWidget(new QLabel(QStringLiteral("(ASCII)"), form), 1, 2);
     right->addWidget(form);
-    uploadable_ = Named(new QCheckBox(tr("索引文件能上传"), this), kUploadable, tr("索引文件能上传"));
+    uploadable_ =
+        Named(new QCheckBox(tr("索引文件能上传"), this), kUploadable, tr("索引文件能上传"));
     right->addWidget(uploadable_);
-    notFound_ = Named(MakeList({tr("继续"), tr("显示警告信息"), tr("插入到索引文件"),
-                                tr("显示警告信息并插入")},
-                               this),
-                      kNotFound, {});
+    notFound_ = Named(
+        MakeList({tr("继续"), tr("显示警告信息"), tr("插入到索引文件"), tr("显示警告信息并插入")},
+                 this),
+        kNotFound, {});
     right->addWidget(LabelFor(tr("数据不存在怎么办？"), notFound_, this));
     right->addWidget(notFound_);
     right->addStretch();
@@ -140,6 +141,7 @@ LookupPage::LookupPage(EditorContext& context, QWidget* parent) : EditorPage(con
         if (!filling_ && i >= 0) {
             Current().fieldCount = static_cast<Byte>(i);
             EnableRows();
+            RecheckLengths();
         }
     });
     connect(indexGroup_, &QButtonGroup::idClicked, this,
@@ -147,10 +149,12 @@ LookupPage::LookupPage(EditorContext& context, QWidget* parent) : EditorPage(con
     connect(fixedForm_, &QRadioButton::clicked, this, [this] {
         copy_.ChooseFixedForm(current_);
         ShowForm(false);
+        RecheckLengths();
     });
     connect(separatorForm_, &QRadioButton::clicked, this, [this] {
         copy_.ChooseSeparatorForm(current_, separator_->text().toStdString());
         ShowForm(true);
+        RecheckLengths();
     });
     connect(uploadable_, &QCheckBox::clicked, this, [this] {
         Byte& flag = copy_.extra.lookupUploadable[static_cast<std::size_t>(current_)];
@@ -173,7 +177,9 @@ void LookupPage::Read() {
     ShowCurrent();
 }
 
-void LookupPage::Store() { copy_.Apply(Tmpl()); }
+void LookupPage::Store() {
+    copy_.Apply(Tmpl());
+}
 
 bool LookupPage::SeparatorChosen() const {
     return copy_.SeparatorForm(current_) || separatorForm_->isChecked();
@@ -212,6 +218,14 @@ void LookupPage::ShowCurrent() {
         indexButtons_[Current().indexField]->setChecked(true);
     }
     EnableRows();
+}
+
+void LookupPage::RecheckLengths() {
+    // Whether a length fits depends on the form and the number of fields: run each length's
+    // rule again on what the edit shows, so the marks and the working copy follow.
+    for (RuleEdit* length : lengths_) {
+        length->Fill(length->text());
+    }
 }
 
 void LookupPage::EnableRows() {

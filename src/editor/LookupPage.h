@@ -22,7 +22,7 @@ namespace lookup_id {
 constexpr int kFile = 700;
 constexpr int kRecordLength = 609;
 constexpr int kFieldCount = 701;
-constexpr int kFirstStart = 601;   // 601 to 608
+constexpr int kFirstStart = 601;  // 601 to 608
 constexpr int kLengthHeader = 501;
 constexpr int kFirstLength = 611;  // 611 to 618
 constexpr int kFirstIndex = 401;   // 401 to 408
@@ -48,6 +48,7 @@ private:
     LookupRecord& Current() { return copy_.lookups[static_cast<std::size_t>(current_)]; }
     void ShowCurrent();
     void EnableRows();
+    void RecheckLengths();
     void ShowForm(bool separator);
     bool SeparatorChosen() const;
 

@@ -64,7 +64,8 @@ MenusPage::MenusPage(EditorContext& context, QWidget* parent) : EditorPage(conte
     grid->addWidget(new QLabel(targetHeader, this), 0, 2);
     for (int k = 0; k < kMenuItemCount; ++k) {
         const QString row = QStringLiteral("#%1").arg(k + 1);
-        auto* text = Named(new RuleEdit(this), kFirstItemText + k, row + QLatin1Char(' ') + textHeader);
+        auto* text =
+            Named(new RuleEdit(this), kFirstItemText + k, row + QLatin1Char(' ') + textHeader);
         text->setMinimumWidth(150);
         auto* target = Named(MakeList(TargetEntries(), this), kFirstItemTarget + k,
                              row + QLatin1Char(' ') + tr("下一项"));
@@ -99,9 +100,12 @@ MenusPage::MenusPage(EditorContext& context, QWidget* parent) : EditorPage(conte
         FlipFlag(Current().showTitle, showTitle_);
         title_->setEnabled(Current().showTitle != 0);
     });
-    connect(saveTitle_, &QCheckBox::clicked, this, [this] { FlipFlag(Current().saveTitle, saveTitle_); });
-    connect(saveItem_, &QCheckBox::clicked, this, [this] { FlipFlag(Current().saveItem, saveItem_); });
-    connect(passDown_, &QCheckBox::clicked, this, [this] { FlipFlag(Current().passDown, passDown_); });
+    connect(saveTitle_, &QCheckBox::clicked, this,
+            [this] { FlipFlag(Current().saveTitle, saveTitle_); });
+    connect(saveItem_, &QCheckBox::clicked, this,
+            [this] { FlipFlag(Current().saveItem, saveItem_); });
+    connect(passDown_, &QCheckBox::clicked, this,
+            [this] { FlipFlag(Current().passDown, passDown_); });
 }
 
 void MenusPage::Read() {
@@ -113,7 +117,9 @@ void MenusPage::Read() {
     ShowCurrent();
 }
 
-void MenusPage::Store() { Tmpl().blocks.menus = menus_; }
+void MenusPage::Store() {
+    Tmpl().blocks.menus = menus_;
+}
 
 void MenusPage::ChooseMenu(int index) {
     if (filling_ || index < 0 || index == current_) {
@@ -132,14 +138,16 @@ void MenusPage::ShowCurrent() {
     saveItem_->setChecked(m.saveItem != 0);
     passDown_->setChecked(m.passDown != 0);
     for (int k = 0; k < kMenuItemCount; ++k) {
-        SelectCode(itemTargets_[static_cast<std::size_t>(k)], m.itemTarget[static_cast<std::size_t>(k)]);
+        SelectCode(itemTargets_[static_cast<std::size_t>(k)],
+                   m.itemTarget[static_cast<std::size_t>(k)]);
     }
     filling_ = false;
     // The edits fill through their rule, so a longer text a file brought in is cut at once.
     title_->FillBytes(FieldText(m.title));
     title_->setEnabled(m.showTitle != 0);
     for (int k = 0; k < kMenuItemCount; ++k) {
-        itemTexts_[static_cast<std::size_t>(k)]->FillBytes(FieldText(m.itemText[static_cast<std::size_t>(k)]));
+        itemTexts_[static_cast<std::size_t>(k)]->FillBytes(
+            FieldText(m.itemText[static_cast<std::size_t>(k)]));
     }
 }
 

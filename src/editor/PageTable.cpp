@@ -22,7 +22,8 @@ const std::array<PageEntry, kPageCount>& PageTable() {
     static const std::array<PageEntry, kPageCount> table = {{
         {"FORMDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "窗体"), &Make<FormsPage>},
         {"MENUDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "菜单"), &Make<MenusPage>},
-        {"LOOKUPDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "索引文件"), &Make<LookupPage>},
+        {"LOOKUPDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "索引文件"),
+         &Make<LookupPage>},
         {"BARCODESETTINGDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "条码设定"),
          &Make<PlaceholderPage>},
         {"STARTUPDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "启动及其他"),

@@ -12,7 +12,8 @@ using PageFactory = EditorPage* (*)(EditorContext& context);
 
 struct PageEntry {
     const char* dialogTemplate;  // the page's objectName: "FORMDLG", "MENUDLG", ...
-    const char* tabText;         // the page's caption, translated in the "agk36::editor::EditorSheet" context
+    const char*
+        tabText;  // the page's caption, translated in the "agk36::editor::EditorSheet" context
     PageFactory make;
 };
 

@@ -47,7 +47,9 @@ void RuleEdit::Fill(const QString& text) {
     RunRule();
 }
 
-void RuleEdit::FillBytes(const std::string& bytes) { Fill(FromCp936(bytes)); }
+void RuleEdit::FillBytes(const std::string& bytes) {
+    Fill(FromCp936(bytes));
+}
 
 void RuleEdit::RunRule() {
     if (rule_) {

@@ -3,6 +3,7 @@
 // scripts/editor-screenshots.sh.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include "editor/AdvanceDialog.h"
@@ -19,8 +20,8 @@ Template SampleTemplate() {
     MenuRecord& m = t.blocks.menus[0];
     m.showTitle = 1;
     SetFieldText(m.title, "\xd6\xf7\xb2\xcb\xb5\xa5");  // 主菜单
-    SetFieldText(m.itemText[0], "\xc8\xeb\xbf\xe2");      // 入库
-    SetFieldText(m.itemText[1], "\xb3\xf6\xbf\xe2");      // 出库
+    SetFieldText(m.itemText[0], "\xc8\xeb\xbf\xe2");    // 入库
+    SetFieldText(m.itemText[1], "\xb3\xf6\xbf\xe2");    // 出库
     m.itemTarget[0] = 1;
     m.itemTarget[1] = 2;
     FormRecord& f = t.blocks.forms[0];
@@ -50,9 +51,20 @@ int main(int argc, char** argv) {
     for (int i = 0; i < editor::kPageCount; ++i) {
         sheet.Tabs()->setCurrentIndex(i);
         app.processEvents();
-        const QString name = QString::fromLatin1(editor::PageTable()[static_cast<std::size_t>(i)].dialogTemplate);
+        const QString name =
+            QString::fromLatin1(editor::PageTable()[static_cast<std::size_t>(i)].dialogTemplate);
         sheet.grab().save(dir + "/" + name + suffix + ".png");
     }
+    // A number the page does not take, as the page shows it.
+    sheet.Tabs()->setCurrentIndex(editor::kFormsPage);
+    if (auto* max = sheet.Page(editor::kFormsPage)->findChild<QLineEdit*>(QStringLiteral("622"))) {
+        max->selectAll();
+        max->insert(QStringLiteral("51"));
+        max->setFocus();
+    }
+    app.processEvents();
+    sheet.grab().save(dir + "/FORMDLG-not-taken" + suffix + ".png");
+
     editor::AdvanceDialog dialog(t.blocks.forms[0], 1, 0, nullptr);
     dialog.show();
     app.processEvents();

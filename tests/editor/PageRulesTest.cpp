@@ -32,8 +32,8 @@ TEST(TextLimit, CutsAfterTheLimitButNeverInsideACharacter) {
         std::size_t limit;
         std::string kept;
     } cases[] = {
-        {"abcdefghijklmnop", 15, "abcdefghijklmno"},      // a 16th byte goes
-        {Repeat(kZhong, 8), 15, Repeat(kZhong, 7)},       // eight characters keep seven
+        {"abcdefghijklmnop", 15, "abcdefghijklmno"},             // a 16th byte goes
+        {Repeat(kZhong, 8), 15, Repeat(kZhong, 7)},              // eight characters keep seven
         {"a" + Repeat(kZhong, 7), 15, "a" + Repeat(kZhong, 7)},  // exactly 15 bytes stay
         {"abcd" + Repeat(kZhong, 3), 9, "abcd" + Repeat(kZhong, 2)},
         {"abcdefg", 6, "abcdef"},
@@ -53,8 +53,8 @@ TEST(NumberEdit, EachRuleForTextsNumbersAndLimits) {
         std::optional<std::string> putBack;
         bool outOfRange;
     } cases[] = {
-        {"", kLengthRule, 0, std::nullopt, false},    // an empty edit stores 0 and stays empty
-        {"abc", kLengthRule, 0, "0", false},          // letters become "0"
+        {"", kLengthRule, 0, std::nullopt, false},  // an empty edit stores 0 and stays empty
+        {"abc", kLengthRule, 0, "0", false},        // letters become "0"
         {"12x", kLengthRule, 0, "0", false},
         {"50", kLengthRule, 50, std::nullopt, false},
         {"51", kLengthRule, std::nullopt, std::nullopt, true},  // not taken, the text stays
