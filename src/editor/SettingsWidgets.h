@@ -1,0 +1,44 @@
+// Small pieces the settings pages and dialogs share: their font and size in dialog units, the
+// control identifiers as object names with the labels as accessible names, the lists, and the
+// conversion of record texts (code page 936 bytes) at the widgets.
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QWidget;
+
+namespace agk36::editor {
+
+// The pages' and dialogs' font: a CJK font at 9 points.
+QFont SettingsFont();
+
+// A size in dialog units for a widget's font: a horizontal unit is a quarter of the average
+// character width, a vertical one an eighth of the character height.
+QSize DialogUnitSize(const QFont& font, int widthUnits, int heightUnits);
+
+// Gives a control its identifier (as its object name) and its label (as its accessible name,
+// without the ampersands that mark mnemonics).
+void NameControl(QWidget* control, int id, const QString& label);
+
+// A drop-down list without sorting, filled in order; selection -1 shows no entry.
+QComboBox* MakeList(int id, const QString& label, const QStringList& entries, int selection,
+                    QWidget* parent = nullptr);
+
+// The text a label shows for a source text with "&&" standing for one ampersand.
+QString ShownText(const QString& text);
+
+// Record texts are code page 936 bytes. Nothing when the text holds a character that code
+// page 936 lacks.
+std::optional<std::string> ToCp936(const QString& text);
+QString FromCp936(const std::string& bytes);
+
+// Places a dialog in the middle of the work area of its screen.
+void CentreOnWorkArea(QWidget* dialog);
+
+}  // namespace agk36::editor
