@@ -79,7 +79,7 @@ BarcodeSettingsPage::BarcodeSettingsPage(Template& t, QWidget* parent)
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const BarcodePageRow& row = rows[i];
         const QString label = QCoreApplication::translate("BarcodeSettingsPage", row.label);
-        auto* check = new QCheckBox(ShownText(label), this);
+        auto* check = new QCheckBox(label, this);
         NameControl(check, row.checkId, label);
         check->setChecked(logic_.checked(i));
         connect(check, &QCheckBox::toggled, this, [this, i](bool on) { logic_.SetChecked(i, on); });

@@ -26,11 +26,6 @@ QSize DialogUnitSize(const QFont& font, int widthUnits, int heightUnits) {
             static_cast<int>(heightUnits * metrics.height() / 8.0 + 0.5)};
 }
 
-QString ShownText(const QString& text) {
-    QString shown = text;
-    return shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
-
 void NameControl(QWidget* control, int id, const QString& label) {
     control->setObjectName(QString::number(id));
     QString name = label;

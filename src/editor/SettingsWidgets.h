@@ -30,9 +30,6 @@ void NameControl(QWidget* control, int id, const QString& label);
 QComboBox* MakeList(int id, const QString& label, const QStringList& entries, int selection,
                     QWidget* parent = nullptr);
 
-// The text a label shows for a source text with "&&" standing for one ampersand.
-QString ShownText(const QString& text);
-
 // Record texts are code page 936 bytes. Nothing when the text holds a character that code
 // page 936 lacks.
 std::optional<std::string> ToCp936(const QString& text);

@@ -28,7 +28,7 @@ QButtonGroup* AddRadioButtons(QWidget* owner, QLayout* layout, int firstId,
     auto* group = new QButtonGroup(owner);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const int position = static_cast<int>(i);
-        auto* radio = new QRadioButton(ShownText(Text(labels[i])), owner);
+        auto* radio = new QRadioButton(Text(labels[i]), owner);
         NameControl(radio, firstId + position, Text(labels[i]));
         radio->setChecked(position == chosen);
         group->addButton(radio, position);
@@ -61,7 +61,7 @@ SymbologyDialog::SymbologyDialog(const SymbologyDialogSpec& spec, BarcodeSetting
 
     for (std::size_t c = 0; c < spec.checks.size(); ++c) {
         const SymbologyCheck& checkSpec = spec.checks[c];
-        auto* check = new QCheckBox(ShownText(Text(checkSpec.label)), this);
+        auto* check = new QCheckBox(Text(checkSpec.label), this);
         NameControl(check, checkSpec.id, Text(checkSpec.label));
         check->setChecked(logic_.checked(c));
         connect(check, &QCheckBox::toggled, this, [this, c](bool on) { logic_.SetChecked(c, on); });
