@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "EditorFont.h"
 #include "SettingsWidgets.h"
 #include "SymbologyDialog.h"
 
@@ -20,11 +21,18 @@ namespace {
 constexpr int kFirstRightRowId = 113;
 }  // namespace
 
-BarcodeSettingsPage::BarcodeSettingsPage(Template& t, QWidget* parent)
-    : QWidget(parent), template_(t), logic_(t.blocks.barcodeSettings) {
+BarcodeSettingsPage::BarcodeSettingsPage(EditorContext& context, QWidget* parent)
+    : EditorPage(context, parent) {
     setObjectName(QStringLiteral("BARCODESETTINGDLG"));
     setWindowTitle(tr("条码设定"));
-    setFont(SettingsFont());
+    setFont(EditorFont());
+}
+
+void BarcodeSettingsPage::Read() {
+    if (logic_) {
+        return;  // read once, when the page is made
+    }
+    logic_.emplace(Tmpl().blocks.barcodeSettings);
 
     auto* layout = new QVBoxLayout(this);
 
@@ -32,24 +40,24 @@ BarcodeSettingsPage::BarcodeSettingsPage(Template& t, QWidget* parent)
     auto* scanRow = new QHBoxLayout;
     auto* modeLabel = new QLabel(tr("扫描模式："), this);
     const QStringList modes = {
-        QStringLiteral("Auto Off"), QStringLiteral("Continuous"), QStringLiteral("Auto Power Off"),
-        QStringLiteral("Alternate"), QStringLiteral("Momentary"), QStringLiteral("Repeat"),
+        QStringLiteral("Auto Off"),  QStringLiteral("Continuous"), QStringLiteral("Auto Power Off"),
+        QStringLiteral("Alternate"), QStringLiteral("Momentary"),  QStringLiteral("Repeat"),
         QStringLiteral("Laser"),     QStringLiteral("Test"),       QStringLiteral("Aiming")};
-    auto* modeList = MakeList(701, modeLabel->text(), modes, logic_.scanModeSelection(), this);
+    auto* modeList = MakeList(701, modeLabel->text(), modes, logic_->scanModeSelection(), this);
     modeLabel->setBuddy(modeList);
     connect(modeList, &QComboBox::activated, this,
-            [this](int position) { logic_.ChooseScanMode(position); });
+            [this](int position) { logic_->ChooseScanMode(position); });
 
     auto* repeatLabel = new QLabel(tr("重复读取次数："), this);
-    auto* repeatList =
-        MakeList(702, repeatLabel->text(), {tr("不重复"), tr("重复一次"), tr("重复二次"), tr("重复三次")},
-                 logic_.repeatSelection(), this);
+    auto* repeatList = MakeList(702, repeatLabel->text(),
+                                {tr("不重复"), tr("重复一次"), tr("重复二次"), tr("重复三次")},
+                                logic_->repeatSelection(), this);
     repeatLabel->setBuddy(repeatList);
     connect(repeatList, &QComboBox::activated, this,
-            [this](int position) { logic_.ChooseRepeat(position); });
+            [this](int position) { logic_->ChooseRepeat(position); });
 
     auto* timeoutLabel = new QLabel(tr("扫描时限："), this);
-    timeout_ = new QLineEdit(QString::fromStdString(logic_.timeoutText()), this);
+    timeout_ = new QLineEdit(QString::fromStdString(logic_->timeoutText()), this);
     NameControl(timeout_, 601, timeoutLabel->text());
     timeoutLabel->setBuddy(timeout_);
     timeout_->setMaximumWidth(DialogUnitSize(font(), 30, 0).width());
@@ -81,8 +89,9 @@ BarcodeSettingsPage::BarcodeSettingsPage(Template& t, QWidget* parent)
         const QString label = QCoreApplication::translate("BarcodeSettingsPage", row.label);
         auto* check = new QCheckBox(label, this);
         NameControl(check, row.checkId, label);
-        check->setChecked(logic_.checked(i));
-        connect(check, &QCheckBox::toggled, this, [this, i](bool on) { logic_.SetChecked(i, on); });
+        check->setChecked(logic_->checked(i));
+        connect(check, &QCheckBox::toggled, this,
+                [this, i](bool on) { logic_->SetChecked(i, on); });
         const bool right = row.checkId >= kFirstRightRowId;
         const int gridRow = right ? rightRow++ : leftRow++;
         const int column = right ? 3 : 0;
@@ -92,7 +101,7 @@ BarcodeSettingsPage::BarcodeSettingsPage(Template& t, QWidget* parent)
             NameControl(button, row.buttonId, button->text());
             const char* dialogName = row.dialogName;
             connect(button, &QPushButton::clicked, this, [this, dialogName] {
-                RunSymbologyDialog(dialogName, template_.blocks.barcodeSettings, this);
+                RunSymbologyDialog(dialogName, Tmpl().blocks.barcodeSettings, this);
             });
             grid->addWidget(button, gridRow, column + 1);
         }
@@ -104,7 +113,10 @@ BarcodeSettingsPage::BarcodeSettingsPage(Template& t, QWidget* parent)
 }
 
 void BarcodeSettingsPage::Store() {
-    logic_.Store(template_.blocks.barcodeSettings, timeout_->text().toStdString());
+    if (!logic_) {
+        return;
+    }
+    logic_->Store(Tmpl().blocks.barcodeSettings, timeout_->text().toStdString());
 }
 
 }  // namespace agk36::editor

@@ -4,27 +4,28 @@
 // the page's own bits.
 #pragma once
 
-#include <QWidget>
+#include <optional>
 
 #include "BarcodePageLogic.h"
-#include "template/Template.h"
+#include "EditorPage.h"
 
 class QLineEdit;
 
 namespace agk36::editor {
 
-class BarcodeSettingsPage : public QWidget {
+class BarcodeSettingsPage : public EditorPage {
     Q_OBJECT
 
 public:
-    explicit BarcodeSettingsPage(Template& t, QWidget* parent = nullptr);
+    explicit BarcodeSettingsPage(EditorContext& context, QWidget* parent = nullptr);
 
-    // The sheet's OK.
-    void Store();
+    // Reads block C into its controls.
+    void Read() override;
+    // The sheet's OK: the page's own bits of block C.
+    void Store() override;
 
 private:
-    Template& template_;
-    BarcodePageLogic logic_;
+    std::optional<BarcodePageLogic> logic_;
     QLineEdit* timeout_ = nullptr;
 };
 

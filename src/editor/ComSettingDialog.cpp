@@ -9,6 +9,7 @@
 #include <QSerialPortInfo>
 #include <QVBoxLayout>
 
+#include "EditorFont.h"
 #include "SettingsWidgets.h"
 #include "link/qt/PortAssignments.h"
 
@@ -30,7 +31,7 @@ ComSettingDialog::ComSettingDialog(Template& t, QWidget* owner)
     : QDialog(owner), template_(t), choice_(t.blocks.comSettings) {
     setObjectName(QStringLiteral("ComSettingDlg"));
     setWindowTitle(tr("传输端口设定"));
-    setFont(SettingsFont());
+    setFont(EditorFont());
 
     for (int i = 0; i < kPortCount; ++i) {
         assignments_[static_cast<std::size_t>(i)] = AssignedDevice(i + 1);
@@ -127,9 +128,8 @@ void ComSettingDialog::ShowPortEntries() {
                 assignments_[index].isEmpty() ? DefaultDevice(i + 1) : assignments_[index];
         }
         const QString name = QString::fromLatin1(kPortNames[index]);
-        const QString text = device.device == name
-                                 ? name
-                                 : QStringLiteral("%1  (%2)").arg(name, device.device);
+        const QString text =
+            device.device == name ? name : QStringLiteral("%1  (%2)").arg(name, device.device);
         if (ports_->count() <= i) {
             ports_->addItem(text);
         } else {
@@ -162,10 +162,10 @@ void ComSettingDialog::ShowAssignment() {
     deviceNote_->clear();
     device_->addItem(tr("%1 (默认)").arg(DefaultDevice(port + 1)), QString());
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        const QString description = info.description().isEmpty()
-                                        ? info.systemLocation()
-                                        : QStringLiteral("%1 (%2)").arg(info.systemLocation(),
-                                                                         info.description());
+        const QString description =
+            info.description().isEmpty()
+                ? info.systemLocation()
+                : QStringLiteral("%1 (%2)").arg(info.systemLocation(), info.description());
         device_->addItem(description, info.systemLocation());
     }
     const QString& assigned = assignments_[static_cast<std::size_t>(port)];

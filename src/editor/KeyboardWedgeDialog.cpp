@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "EditorFont.h"
 #include "SettingsWidgets.h"
 
 namespace agk36::editor {
@@ -55,7 +56,7 @@ KeyboardWedgeDialog::KeyboardWedgeDialog(Template& t, QWidget* owner)
     : QDialog(owner), template_(t), logic_(t) {
     setObjectName(QStringLiteral("KeyboardWedgeDlg"));
     setWindowTitle(tr("键盘接口设定"));
-    setFont(SettingsFont());
+    setFont(EditorFont());
 
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -91,8 +92,7 @@ KeyboardWedgeDialog::KeyboardWedgeDialog(Template& t, QWidget* owner)
     };
     charDelay_ =
         addNumberEdit(1, 601, tr("字符传输间隔"), tr("(0 ~ 255 ms)"), logic_.charDelayText());
-    timeout_ =
-        addNumberEdit(2, 602, tr("传输超时时间"), tr("(0 ~ 255 sec)"), logic_.timeoutText());
+    timeout_ = addNumberEdit(2, 602, tr("传输超时时间"), tr("(0 ~ 255 sec)"), logic_.timeoutText());
     layout->addLayout(grid);
 
     auto* newline = new QCheckBox(tr("纪录尾部添加换行符"), this);

@@ -10,16 +10,9 @@
 
 namespace agk36::editor {
 
-QFont SettingsFont() {
-    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-    font.setPointSize(9);
-    return font;
-}
-
 QSize DialogUnitSize(const QFont& font, int widthUnits, int heightUnits) {
     const QFontMetrics metrics(font);
-    const QString alphabet =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const double averageWidth =
         static_cast<double>(metrics.horizontalAdvance(alphabet)) / alphabet.size();
     return {static_cast<int>(widthUnits * averageWidth / 4.0 + 0.5),

@@ -15,9 +15,6 @@ class QWidget;
 
 namespace agk36::editor {
 
-// The pages' and dialogs' font: a CJK font at 9 points.
-QFont SettingsFont();
-
 // A size in dialog units for a widget's font: a horizontal unit is a quarter of the average
 // character width, a vertical one an eighth of the character height.
 QSize DialogUnitSize(const QFont& font, int widthUnits, int heightUnits);

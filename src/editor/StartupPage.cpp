@@ -10,16 +10,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "EditorFont.h"
 #include "KeyboardWedgeDialog.h"
 #include "SettingsWidgets.h"
 
 namespace agk36::editor {
 
-StartupPage::StartupPage(Template& t, QWidget* parent)
-    : QWidget(parent), template_(t), logic_(t) {
+StartupPage::StartupPage(EditorContext& context, QWidget* parent) : EditorPage(context, parent) {
     setObjectName(QStringLiteral("STARTUPDLG"));
     setWindowTitle(tr("启动及其他"));
-    setFont(SettingsFont());
+    setFont(EditorFont());
+}
+
+void StartupPage::Read() {
+    if (logic_) {
+        return;  // read once, when the page is made
+    }
+    logic_.emplace(Tmpl());
 
     auto* layout = new QGridLayout(this);
 
@@ -28,10 +35,10 @@ StartupPage::StartupPage(Template& t, QWidget* parent)
     auto* startRow = new QHBoxLayout;
     auto* startLabel = new QLabel(tr("程序起始位置："), this);
     auto* startList = MakeList(700, startLabel->text(), {tr("窗体 1"), tr("菜单 1")},
-                               logic_.startItemSelection(), this);
+                               logic_->startItemSelection(), this);
     startLabel->setBuddy(startList);
     connect(startList, &QComboBox::activated, this,
-            [this](int position) { logic_.ChooseStartItem(position); });
+            [this](int position) { logic_->ChooseStartItem(position); });
     startRow->addWidget(startLabel);
     startRow->addWidget(startList, 1);
     left->addLayout(startRow);
@@ -42,7 +49,7 @@ StartupPage::StartupPage(Template& t, QWidget* parent)
     NameControl(wedge, 201, wedge->text());
     connect(wedge, &QPushButton::clicked, this, [this] {
         // Writes into the template at its own OK.
-        KeyboardWedgeDialog dialog(template_, this);
+        KeyboardWedgeDialog dialog(Tmpl(), this);
         dialog.exec();
     });
     left->addWidget(wedge, 0, Qt::AlignLeft);
@@ -58,12 +65,12 @@ QWidget* StartupPage::MakeSeparatorBox() {
     auto* grid = new QGridLayout(box);
 
     auto* countLabel = new QLabel(tr("数据字段分隔符号："), box);
-    auto* countList = MakeList(701, countLabel->text(),
-                               {tr("无"), QStringLiteral(" 1 "), QStringLiteral(" 2 ")},
-                               logic_.separatorCount(), box);
+    auto* countList =
+        MakeList(701, countLabel->text(), {tr("无"), QStringLiteral(" 1 "), QStringLiteral(" 2 ")},
+                 logic_->separatorCount(), box);
     countLabel->setBuddy(countList);
     connect(countList, &QComboBox::activated, this, [this](int count) {
-        logic_.ChooseSeparatorCount(count);
+        logic_->ChooseSeparatorCount(count);
         EnableSeparatorEdits();
     });
     grid->addWidget(countLabel, 0, 0, 1, 2);
@@ -74,9 +81,9 @@ QWidget* StartupPage::MakeSeparatorBox() {
     grid->addWidget(valueLabel, 1, 0);
     grid->addWidget(symbolLabel, 2, 0);
     for (int which = 0; which < 2; ++which) {
-        const Byte separator = logic_.separator(which);
-        auto* value = new QLineEdit(QString::fromStdString(StartupPageLogic::ValueText(separator)),
-                                    box);
+        const Byte separator = logic_->separator(which);
+        auto* value =
+            new QLineEdit(QString::fromStdString(StartupPageLogic::ValueText(separator)), box);
         NameControl(value, 601 + which, valueLabel->text());
         auto* symbol = new QLineEdit(FromCp936(StartupPageLogic::SymbolText(separator)), box);
         NameControl(symbol, 603 + which, symbolLabel->text());
@@ -85,10 +92,10 @@ QWidget* StartupPage::MakeSeparatorBox() {
         // Only what the user types reaches the page; the echo into the other edit does not
         // come back.
         connect(value, &QLineEdit::textEdited, this, [this, which](const QString& text) {
-            ShowSeparatorEcho(which, logic_.TypeValue(which, text.toStdString()));
+            ShowSeparatorEcho(which, logic_->TypeValue(which, text.toStdString()));
         });
         connect(symbol, &QLineEdit::textEdited, this, [this, which](const QString& text) {
-            ShowSeparatorEcho(which, logic_.TypeSymbol(which, ToCp936(text)));
+            ShowSeparatorEcho(which, logic_->TypeSymbol(which, ToCp936(text)));
         });
         valueEdits_[which] = value;
         symbolEdits_[which] = symbol;
@@ -115,7 +122,7 @@ QWidget* StartupPage::MakePasswordRow() {
     grid->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(tr("检查安全密码 (10 位数以内)："), row);
     password_ = new QLineEdit(
-        FromCp936(StartupPageLogic::PasswordBytes(template_.blocks.securityPassword)), row);
+        FromCp936(StartupPageLogic::PasswordBytes(Tmpl().blocks.securityPassword)), row);
     NameControl(password_, 605, label->text());
     label->setBuddy(password_);
     // Someone may be looking over the shoulder: dots unless the user asks to see it.
@@ -160,10 +167,10 @@ QWidget* StartupPage::MakeProtectionBox() {
     for (int i = 0; i < 6; ++i) {
         auto* check = new QCheckBox(labels[i], box);
         NameControl(check, 101 + i, labels[i]);
-        check->setChecked(logic_.Protected(i));
+        check->setChecked(logic_->Protected(i));
         connect(check, &QCheckBox::clicked, this, [this, check, i] {
-            logic_.ToggleProtected(i);
-            check->setChecked(logic_.Protected(i));
+            logic_->ToggleProtected(i);
+            check->setChecked(logic_->Protected(i));
         });
         grid->addWidget(check, i / 2, i % 2);
     }
@@ -190,14 +197,14 @@ QWidget* StartupPage::MakeSystemSettingsBox() {
     for (int i = 0; i < kSystemSettingCount; ++i) {
         auto* check = new QCheckBox(labels[i], box);
         NameControl(check, 107 + i, labels[i]);
-        check->setChecked(logic_.SettingProtected(i));
+        check->setChecked(logic_->SettingProtected(i));
         connect(check, &QCheckBox::clicked, this, [this, check, i] {
-            logic_.ToggleSettingProtected(i);
-            check->setChecked(logic_.SettingProtected(i));
+            logic_->ToggleSettingProtected(i);
+            check->setChecked(logic_->SettingProtected(i));
         });
-        auto* list = MakeList(702 + i, labels[i], entries[i], logic_.SettingSelection(i), box);
+        auto* list = MakeList(702 + i, labels[i], entries[i], logic_->SettingSelection(i), box);
         connect(list, &QComboBox::activated, this,
-                [this, i](int position) { logic_.ChooseSetting(i, position); });
+                [this, i](int position) { logic_->ChooseSetting(i, position); });
         grid->addWidget(check, i, 0);
         grid->addWidget(list, i, 1);
     }
@@ -217,17 +224,20 @@ void StartupPage::ShowSeparatorEcho(int which, const SeparatorEcho& echo) {
 
 void StartupPage::EnableSeparatorEdits() {
     for (int which = 0; which < 2; ++which) {
-        valueEdits_[which]->setEnabled(logic_.SeparatorEnabled(which));
-        symbolEdits_[which]->setEnabled(logic_.SeparatorEnabled(which));
+        valueEdits_[which]->setEnabled(logic_->SeparatorEnabled(which));
+        symbolEdits_[which]->setEnabled(logic_->SeparatorEnabled(which));
     }
 }
 
 void StartupPage::Store() {
+    if (!logic_) {
+        return;
+    }
     std::optional<std::string> password;
     if (passwordTyped_) {
         password = ToCp936(password_->text()).value_or(std::string());
     }
-    logic_.Apply(template_, password);
+    logic_->Apply(Tmpl(), password);
 }
 
 }  // namespace agk36::editor

@@ -4,9 +4,10 @@
 // it to store.
 #pragma once
 
-#include <QWidget>
 #include <array>
+#include <optional>
 
+#include "EditorPage.h"
 #include "StartupPageLogic.h"
 
 class QLabel;
@@ -14,16 +15,16 @@ class QLineEdit;
 
 namespace agk36::editor {
 
-class StartupPage : public QWidget {
+class StartupPage : public EditorPage {
     Q_OBJECT
 
 public:
-    explicit StartupPage(Template& t, QWidget* parent = nullptr);
+    explicit StartupPage(EditorContext& context, QWidget* parent = nullptr);
 
+    // Takes its copies of blocks B, G and H and makes its controls.
+    void Read() override;
     // The sheet's OK: the page's blocks B, G, H and I.
-    void Store();
-
-    const StartupPageLogic& logic() const { return logic_; }
+    void Store() override;
 
 private:
     QWidget* MakeSeparatorBox();
@@ -33,8 +34,7 @@ private:
     void ShowSeparatorEcho(int which, const SeparatorEcho& echo);
     void EnableSeparatorEdits();
 
-    Template& template_;
-    StartupPageLogic logic_;
+    std::optional<StartupPageLogic> logic_;
     std::array<QLineEdit*, 2> valueEdits_{};
     std::array<QLineEdit*, 2> symbolEdits_{};
     QLabel* symbolRefused_ = nullptr;

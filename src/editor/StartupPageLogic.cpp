@@ -12,8 +12,8 @@ int Cp936CharLength(unsigned char leadByte) {
 std::string CutCp936(const std::string& bytes, std::size_t limit) {
     std::size_t end = 0;
     while (end < bytes.size()) {
-        const std::size_t next = end + static_cast<std::size_t>(Cp936CharLength(
-                                           static_cast<unsigned char>(bytes[end])));
+        const std::size_t next =
+            end + static_cast<std::size_t>(Cp936CharLength(static_cast<unsigned char>(bytes[end])));
         if (next > limit || next > bytes.size()) {
             break;  // over the limit, or half a character at the end of a damaged text
         }
@@ -97,7 +97,8 @@ SeparatorEcho StartupPageLogic::TypeSymbol(int which, const std::optional<std::s
         return echo;
     }
     if (text->size() > 1) {
-        echo.symbolText = std::string(1, static_cast<char>(first));  // only the first character stays
+        echo.symbolText =
+            std::string(1, static_cast<char>(first));  // only the first character stays
     }
     separator = first;
     echo.valueText = ValueText(separator);

@@ -32,7 +32,7 @@ std::string CutCp936(const std::string& bytes, std::size_t limit);
 struct SeparatorEcho {
     std::optional<std::string> valueText;   // for the value edit, decimal
     std::optional<std::string> symbolText;  // for the symbol edit, code page 936 bytes
-    bool refused = false;  // the symbol was a character the separator cannot hold
+    bool refused = false;                   // the symbol was a character the separator cannot hold
 };
 
 class StartupPageLogic {

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "EditorFont.h"
 #include "SettingsWidgets.h"
 
 namespace agk36::editor {
@@ -44,7 +45,7 @@ SymbologyDialog::SymbologyDialog(const SymbologyDialogSpec& spec, BarcodeSetting
     : QDialog(owner), settings_(settings), logic_(spec, settings) {
     setObjectName(QString::fromLatin1(spec.name));
     setWindowTitle(Text(spec.caption));
-    setFont(SettingsFont());
+    setFont(EditorFont());
 
     auto* layout = new QVBoxLayout(this);
 
@@ -52,8 +53,8 @@ SymbologyDialog::SymbologyDialog(const SymbologyDialogSpec& spec, BarcodeSetting
         const SymbologyRadioGroup& groupSpec = spec.radioGroups[g];
         auto* box = new QGroupBox(Text(groupSpec.title), this);
         auto* boxLayout = new QVBoxLayout(box);
-        auto* group = AddRadioButtons(this, boxLayout, groupSpec.firstId, groupSpec.labels,
-                                      logic_.chosen(g));
+        auto* group =
+            AddRadioButtons(this, boxLayout, groupSpec.firstId, groupSpec.labels, logic_.chosen(g));
         connect(group, &QButtonGroup::idClicked, this,
                 [this, g](int position) { logic_.Choose(g, position); });
         layout->addWidget(box);

@@ -28,7 +28,8 @@ SymbologyDialogSpec TwoOfFive(const char* name, const char* caption, BarcodeFiel
               {"Industrial 25", "Interleave 25", "Matrix 25"},
               RadioCoding::kPosition,
               startStop}},
-            {{101, SYMBOLOGY_TEXT("检验校验字符"), verify}, {102, SYMBOLOGY_TEXT("传送校验字符"), send}},
+            {{101, SYMBOLOGY_TEXT("检验校验字符"), verify},
+             {102, SYMBOLOGY_TEXT("传送校验字符"), send}},
             SymbologyLengths{404, mode, length1, length2}};
 }
 
@@ -145,7 +146,10 @@ std::vector<SymbologyDialogSpec> MakeTable() {
          84,
          66,
          false,
-         {{"", 401, {SYMBOLOGY_TEXT("原始Telepen"), "AIM Telepen"}, RadioCoding::kTelepen,
+         {{"",
+           401,
+           {SYMBOLOGY_TEXT("原始Telepen"), "AIM Telepen"},
+           RadioCoding::kTelepen,
            b::telepenFormat}},
          {},
          std::nullopt},

@@ -1,6 +1,8 @@
 #include "DesktopProgram.h"
 
+#include "editor/EditorSheet.h"
 #include "simulator/qt/SimulatorWidget.h"
+#include "template/FormRules.h"
 
 namespace agk36::shell {
 
@@ -12,6 +14,27 @@ DesktopProgram::DesktopProgram()
     prompts_.SetOwner(&window_);
     prompts_.SetCommandSink([this](int id) { window_.PostCommand(id); });
     window_.SetPicture(picture_);
+
+    CommandHandlers handlers;
+    handlers.openEditorSheet = [this] { OpenEditor(); };
+    handlers.templateReplaced = [this] { ShowReplacedTemplate(); };
+    window_.SetHandlers(std::move(handlers));
+}
+
+void DesktopProgram::OpenEditor() {
+    editor::EditorContext context{template_, [this](int systemMenuCount) {
+                                      engine_.SetSystemMenuCount(systemMenuCount);
+                                      picture_->SendToEngine(sim::key::kBackToMainMenu);
+                                  }};
+    editor::OpenEditorSheet(&window_, std::move(context));
+}
+
+void DesktopProgram::ShowReplacedTemplate() {
+    // The system menu's size follows lookup file 1 of the new template; the template itself
+    // changes only at the sheet's OK, so the size is taken from a copy.
+    Template copy = template_;
+    engine_.SetSystemMenuCount(DeriveContinuations(copy));
+    picture_->SendToEngine(sim::key::kBackToMainMenu);
 }
 
 }  // namespace agk36::shell

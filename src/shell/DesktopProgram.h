@@ -23,6 +23,11 @@ public:
     simqt::SimulatorWidget& Picture() { return *picture_; }
 
 private:
+    // The editor sheet over the main window; at its OK the simulator goes back to its main menu.
+    void OpenEditor();
+    // After New or Open: the simulator shows the new template from its main menu.
+    void ShowReplacedTemplate();
+
     // The template lives for the whole run; every part works on this one.
     Template template_;
     QtPrompts prompts_;

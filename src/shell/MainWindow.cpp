@@ -77,6 +77,7 @@ void MainWindow::CarryOut(int commandId) {
                 return;
             }
             NewTemplate(template_);
+            TemplateReplaced();
             OpenEditorSheet();
             return;
         case command::kOpen:
@@ -84,6 +85,7 @@ void MainWindow::CarryOut(int commandId) {
                 return;
             }
             if (OpenTemplate(template_, prompts_)) {
+                TemplateReplaced();
                 OpenEditorSheet();
             }
             return;
@@ -137,6 +139,12 @@ void MainWindow::CarryOut(int commandId) {
 void MainWindow::OpenEditorSheet() {
     if (handlers_.openEditorSheet) {
         handlers_.openEditorSheet();
+    }
+}
+
+void MainWindow::TemplateReplaced() {
+    if (handlers_.templateReplaced) {
+        handlers_.templateReplaced();
     }
 }
 

@@ -26,6 +26,9 @@ constexpr int kWindowHeight = 400;
 // Features that other parts of the program provide; one that is not set does nothing.
 struct CommandHandlers {
     std::function<void()> openEditorSheet;
+    // After New and after an Open that loaded a file, before the editor sheet opens: whatever the
+    // sheet's outcome, the simulator must not keep showing the template that was replaced.
+    std::function<void()> templateReplaced;
     std::function<void()> openPortSettings;
     // Download to the terminal: through the infrared cradle or directly, the program or a
     // lookup data file.
@@ -56,6 +59,7 @@ protected:
 private:
     void CarryOut(int commandId);
     void OpenEditorSheet();
+    void TemplateReplaced();
     void ShowAbout();
 
     Template& template_;

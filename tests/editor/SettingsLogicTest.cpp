@@ -146,7 +146,11 @@ TEST(StartupPageLogic, PasswordIsCutToTenBytesWithoutTerminator) {
 
     // Shorter: terminated, the bytes after the terminator keep what they held.
     StartupPageLogic(t).Apply(t, std::string("abc"));
-    EXPECT_EQ(std::memcmp(t.blocks.securityPassword.password.data(), "abc\0" "567890", 10), 0);
+    EXPECT_EQ(std::memcmp(t.blocks.securityPassword.password.data(),
+                          "abc\0"
+                          "567890",
+                          10),
+              0);
     EXPECT_EQ(StartupPageLogic::PasswordBytes(t.blocks.securityPassword), "abc");
 
     // A double-byte character that would straddle the limit is left out entirely.

@@ -17,6 +17,7 @@
 
 using agk36::Template;
 using agk36::editor::BarcodeSettingsPage;
+using agk36::editor::EditorContext;
 using agk36::editor::KeyboardWedgeDialog;
 using agk36::editor::StartupPage;
 using namespace agk36::testing;
@@ -28,12 +29,15 @@ class SettingsPagesTest : public QObject {
 private slots:
     void StartupPageShowsAFreshTemplate() {
         Template t = agk36::ProgramStartTemplate();
-        StartupPage page(t);
+        EditorContext context{t, {}};
+        StartupPage page(context);
+        page.Read();
         page.show();
         Snapshot(&page, QStringLiteral("STARTUPDLG"));
         QCOMPARE(page.windowTitle(), QStringLiteral("启动及其他"));
         QCOMPARE(Control<QComboBox>(&page, 700)->currentText(), QStringLiteral("窗体 1"));
-        QCOMPARE(Control<QComboBox>(&page, 700)->accessibleName(), QStringLiteral("程序起始位置："));
+        QCOMPARE(Control<QComboBox>(&page, 700)->accessibleName(),
+                 QStringLiteral("程序起始位置："));
         QCOMPARE(Control<QComboBox>(&page, 701)->currentText(), QStringLiteral(" 1 "));
         QCOMPARE(Control<QLineEdit>(&page, 601)->text(), QStringLiteral("44"));
         QCOMPARE(Control<QLineEdit>(&page, 603)->text(), QStringLiteral(","));
@@ -44,9 +48,12 @@ private slots:
         for (int id = 101; id <= 112; ++id) {
             QVERIFY2(!Control<QCheckBox>(&page, id)->isChecked(), qPrintable(QString::number(id)));
         }
-        const QString shown[] = {QStringLiteral("RS-232 / Cradle"), QStringLiteral("RS-232 / Cradle"),
-                                 QStringLiteral("115200 bps"), QStringLiteral("关闭"),
-                                 QStringLiteral("手动"), QStringLiteral("是")};
+        const QString shown[] = {QStringLiteral("RS-232 / Cradle"),
+                                 QStringLiteral("RS-232 / Cradle"),
+                                 QStringLiteral("115200 bps"),
+                                 QStringLiteral("关闭"),
+                                 QStringLiteral("手动"),
+                                 QStringLiteral("是")};
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(Control<QComboBox>(&page, 702 + i)->currentText(), shown[i]);
         }
@@ -57,7 +64,9 @@ private slots:
 
     void SeparatorEditsFollowEachOther() {
         Template t = agk36::ProgramStartTemplate();
-        StartupPage page(t);
+        EditorContext context{t, {}};
+        StartupPage page(context);
+        page.Read();
         page.show();
         auto* value = Control<QLineEdit>(&page, 601);
         auto* symbol = Control<QLineEdit>(&page, 603);
@@ -97,7 +106,9 @@ private slots:
         Template t = agk36::ProgramStartTemplate();
         t.blocks.fieldSeparators = {44, 59};
         {
-            StartupPage page(t);
+            EditorContext context{t, {}};
+            StartupPage page(context);
+            page.Read();
             page.show();
             QCOMPARE(Control<QComboBox>(&page, 701)->currentText(), QStringLiteral(" 2 "));
             QVERIFY(Control<QLineEdit>(&page, 604)->isEnabled());
@@ -109,13 +120,17 @@ private slots:
         }
         QCOMPARE(t.blocks.fieldSeparators.separator1, 0);
         QCOMPARE(t.blocks.fieldSeparators.separator2, 0);
-        StartupPage reopened(t);
+        EditorContext context{t, {}};
+        StartupPage reopened(context);
+        reopened.Read();
         QCOMPARE(Control<QComboBox>(&reopened, 701)->currentText(), QStringLiteral("无"));
     }
 
     void PasswordIsHiddenCutAndStored() {
         Template t = agk36::ProgramStartTemplate();
-        StartupPage page(t);
+        EditorContext context{t, {}};
+        StartupPage page(context);
+        page.Read();
         page.show();
         auto* password = Control<QLineEdit>(&page, 605);
         QCOMPARE(password->echoMode(), QLineEdit::Password);
@@ -136,7 +151,9 @@ private slots:
 
     void ProtectionAndSystemSettingsAreStored() {
         Template t = agk36::ProgramStartTemplate();
-        StartupPage page(t);
+        EditorContext context{t, {}};
+        StartupPage page(context);
+        page.Read();
         page.show();
         Click(Control<QCheckBox>(&page, 101));
         Click(Control<QCheckBox>(&page, 112));
@@ -166,7 +183,9 @@ private slots:
         t.blocks.systemSettings.speed = 99;
         t.blocks.fieldSeparators = {0x81, 0x07};
         const Template before = t;
-        StartupPage page(t);
+        EditorContext context{t, {}};
+        StartupPage page(context);
+        page.Read();
         page.show();
         QCOMPARE(Control<QComboBox>(&page, 700)->currentIndex(), -1);
         QCOMPARE(Control<QComboBox>(&page, 704)->currentIndex(), -1);
@@ -228,7 +247,9 @@ private slots:
 
     void KeyboardWedgeFromTheStartupPageWritesAtItsOwnOk() {
         Template t = agk36::ProgramStartTemplate();
-        StartupPage page(t);
+        EditorContext context{t, {}};
+        StartupPage page(context);
+        page.Read();
         page.show();
         WhenDialogOpens([](QDialog* dialog) {
             QCOMPARE(dialog->objectName(), QStringLiteral("KeyboardWedgeDlg"));
@@ -244,7 +265,9 @@ private slots:
 
     void BarcodePageShowsAFreshTemplate() {
         Template t = agk36::ProgramStartTemplate();
-        BarcodeSettingsPage page(t);
+        EditorContext context{t, {}};
+        BarcodeSettingsPage page(context);
+        page.Read();
         page.show();
         Snapshot(&page, QStringLiteral("BARCODESETTINGDLG"));
         QCOMPARE(page.windowTitle(), QStringLiteral("条码设定"));
@@ -259,7 +282,8 @@ private slots:
         }
         QCOMPARE(ticked, (QList<int>{101, 104, 105, 107, 110, 111, 113, 116, 119}));
         QCOMPARE(Control<QCheckBox>(&page, 119)->text(), QStringLiteral("EAN13  &&  UPCA"));
-        QCOMPARE(Control<QCheckBox>(&page, 119)->accessibleName(), QStringLiteral("EAN13  &  UPCA"));
+        QCOMPARE(Control<QCheckBox>(&page, 119)->accessibleName(),
+                 QStringLiteral("EAN13  &  UPCA"));
         for (int id : {201, 202, 203, 204, 205, 206, 207, 208, 209, 213, 216, 219, 223}) {
             QVERIFY2(Control<QPushButton>(&page, id), qPrintable(QString::number(id)));
         }
@@ -268,7 +292,9 @@ private slots:
 
     void UntickingCode39ClearsOneBit() {
         Template t = agk36::ProgramStartTemplate();
-        BarcodeSettingsPage page(t);
+        EditorContext context{t, {}};
+        BarcodeSettingsPage page(context);
+        page.Read();
         page.show();
         Click(Control<QCheckBox>(&page, 101));
         auto expected = t.blocks.barcodeSettings.bytes;
@@ -281,7 +307,9 @@ private slots:
 
     void TimeoutFieldTurnsLettersIntoZero() {
         Template t = agk36::ProgramStartTemplate();
-        BarcodeSettingsPage page(t);
+        EditorContext context{t, {}};
+        BarcodeSettingsPage page(context);
+        page.Read();
         page.show();
         auto* timeout = Control<QLineEdit>(&page, 601);
         TypeInto(timeout, QStringLiteral("x"));
@@ -294,7 +322,9 @@ private slots:
 
     void TelepenFormatSurvivesThePagesStoreStep() {
         Template t = agk36::ProgramStartTemplate();
-        BarcodeSettingsPage page(t);
+        EditorContext context{t, {}};
+        BarcodeSettingsPage page(context);
+        page.Read();
         page.show();
         Click(Control<QCheckBox>(&page, 123));  // decode Telepen, on the page
         WhenDialogOpens([](QDialog* dialog) {
@@ -312,7 +342,9 @@ private slots:
     void DamagedScanModeOpensWithoutEntry() {
         Template t = agk36::ProgramStartTemplate();
         t.blocks.barcodeSettings.Set(barcode::scanMode, 12);
-        BarcodeSettingsPage page(t);
+        EditorContext context{t, {}};
+        BarcodeSettingsPage page(context);
+        page.Read();
         page.show();
         QCOMPARE(Control<QComboBox>(&page, 701)->currentIndex(), -1);
         page.Store();

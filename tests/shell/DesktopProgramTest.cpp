@@ -10,9 +10,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "editor/EditorSheet.h"
 #include "shell/AboutBox.h"
 #include "shell/DesktopProgram.h"
 #include "simulator/Engine.h"
+#include "simulator/qt/CommandMenu.h"
 #include "simulator/qt/KeyLayout.h"
 #include "simulator/qt/SimulatorWidget.h"
 
@@ -85,9 +87,28 @@ private slots:
         QCOMPARE(text, QStringLiteral("请定义您的应用程序!!"));
         QCOMPARE(caption, QStringLiteral("没有可执行的程序"));
         QCOMPARE(program.Picture().HeldKey(), 0);
-        // New arrives through the event loop; with an unmodified template it asks nothing.
-        QTest::qWait(50);
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        // New arrives through the event loop; with an unmodified template it asks nothing and
+        // opens the editor sheet over the window.
+        QWidget* sheetOwner = nullptr;
+        WhenOpen<agk36::editor::EditorSheet>([&](agk36::editor::EditorSheet* sheet) {
+            sheetOwner = sheet->parentWidget();
+            sheet->reject();
+        });
+        QTRY_COMPARE(sheetOwner, &program.Window());
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void NewShowsTheMainMenuEvenWhenTheSheetIsCancelled() {
+        agk36::shell::DesktopProgram program;
+        program.Window().show();
+        auto& engine = program.Picture().Engine();
+        engine.ShowSystemMenu();
+        QCOMPARE(engine.State(), agk36::sim::EngineState::SystemMenu);
+        WhenOpen<agk36::editor::EditorSheet>(
+            [](agk36::editor::EditorSheet* sheet) { sheet->reject(); });
+        program.Window().RunCommand(agk36::command::kNew);
+        QCOMPARE(engine.State(), agk36::sim::EngineState::MainMenu);
+        QCOMPARE(engine.SystemMenuCount(), 7);
     }
 };
 

@@ -1,0 +1,78 @@
+#include "EditorSheet.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "EditorFont.h"
+
+namespace agk36::editor {
+
+EditorSheet::EditorSheet(EditorContext context, QWidget* owner)
+    : QDialog(owner), context_(std::move(context)) {
+    setObjectName(QStringLiteral("EditorSheet"));
+    setWindowTitle(tr("应用程序模板"));
+    setFont(EditorFont());
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("EditorTabs"));
+    const auto& table = PageTable();
+    for (int i = 0; i < kPageCount; ++i) {
+        auto* slot = new QWidget(tabs_);
+        auto* layout = new QVBoxLayout(slot);
+        layout->setContentsMargins(0, 0, 0, 0);
+        slots_[static_cast<std::size_t>(i)] = slot;
+        tabs_->addTab(slot, QCoreApplication::translate("agk36::editor::EditorSheet",
+                                                         table[static_cast<std::size_t>(i)].tabText));
+    }
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &EditorSheet::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &EditorSheet::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addWidget(buttons);
+
+    // The forms page is shown first, so it exists from the start; the others when first shown.
+    CreatePage(kFormsPage);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i >= 0 && i < kPageCount) {
+            CreatePage(i);
+        }
+    });
+}
+
+void EditorSheet::CreatePage(int position) {
+    const auto i = static_cast<std::size_t>(position);
+    if (pages_[i] != nullptr) {
+        return;
+    }
+    EditorPage* page = PageTable()[i].make(context_);
+    page->setObjectName(QString::fromLatin1(PageTable()[i].dialogTemplate));
+    slots_[i]->layout()->addWidget(page);
+    pages_[i] = page;
+    page->Read();
+}
+
+void EditorSheet::accept() {
+    for (EditorPage* page : pages_) {
+        if (page != nullptr) {
+            page->Store();
+        }
+    }
+    QDialog::accept();
+}
+
+bool OpenEditorSheet(QWidget* owner, EditorContext context) {
+    EditorSheet sheet(std::move(context), owner);
+    return sheet.exec() == QDialog::Accepted;
+}
+
+}  // namespace agk36::editor

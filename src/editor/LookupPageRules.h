@@ -1,0 +1,46 @@
+// The lookup page's decisions: the number rules of its edits, and the working copies with the
+// fixed or separator form of each file and the computation at the sheet's OK.
+#pragma once
+
+#include "NumberEdit.h"
+#include "template/Template.h"
+
+namespace agk36::editor {
+
+constexpr int kLookupLengthLimit = 250;  // record length, starts and field lengths
+constexpr NumberRule kLookupNumberRule{kLookupLengthLimit, "0"};
+constexpr NumberRule kSeparatorRule{255, "0"};
+
+// The number of fields a record describes: a damaged file may claim more than eight.
+int FieldCountOf(const LookupRecord& record);
+
+// The separator form: the fields follow each other, each but the last followed by the
+// separator. Computes the record length and the start positions from the maximum lengths. The
+// record never passes 250 bytes: where the lengths would take it further, the last fields'
+// lengths are shortened until it fits.
+void ComputeSeparatorForm(LookupRecord& record);
+
+// Whether field `field` (0 to 7) of a separator-form record may take `length` without the
+// record passing 250 bytes.
+bool SeparatorLengthFits(const LookupRecord& record, int field, int length);
+
+struct LookupWorkingCopy {
+    std::array<LookupRecord, kLookupCount> lookups{};
+    ExtraSettings extra{};
+
+    static LookupWorkingCopy From(const Template& t);
+
+    bool SeparatorForm(int file) const { return extra.lookupSeparator[file] != 0; }
+    // "固定长度": the file's separator becomes 0.
+    void ChooseFixedForm(int file) { extra.lookupSeparator[file] = 0; }
+    // "分隔符": the separator becomes the number shown in its edit (0 when it is not one, which
+    // leaves the file in the fixed form).
+    void ChooseSeparatorForm(int file, const std::string& separatorText);
+
+    // At OK: separator-form files get their computed layout, the three records replace the
+    // lookup table, and only the per-file bytes 2 to 10 of ExtraSettings are written, so that
+    // the marker, the keyboard-wedge byte and the reserved bytes stay as the template has them.
+    void Apply(Template& t);
+};
+
+}  // namespace agk36::editor
