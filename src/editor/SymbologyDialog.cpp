@@ -126,13 +126,21 @@ SymbologyDialog::SymbologyDialog(const SymbologyDialogSpec& spec, BarcodeSetting
     layout->addLayout(buttons);
 
     resize(DialogUnitSize(font(), spec.widthUnits, spec.heightUnits).expandedTo(sizeHint()));
-    if (spec.centred) {
-        CentreOnWorkArea(this);
-    } else if (owner != nullptr) {
-        // At its own place beside the owner rather than in the middle of the screen.
-        const QSize offset = DialogUnitSize(font(), 10, 10);
-        move(owner->mapToGlobal(QPoint(offset.width(), offset.height())));
+}
+
+void SymbologyDialog::showEvent(QShowEvent* event) {
+    // Placed once its size is final: in the middle of the work area, or, for the one dialog
+    // that is not centred, at its own place near the top left of its owner.
+    if (!placed_) {
+        placed_ = true;
+        if (logic_.spec().centred) {
+            CentreOnWorkArea(this);
+        } else if (parentWidget() != nullptr) {
+            const QSize offset = DialogUnitSize(font(), 10, 10);
+            move(parentWidget()->mapToGlobal(QPoint(offset.width(), offset.height())));
+        }
     }
+    QDialog::showEvent(event);
 }
 
 void SymbologyDialog::ShowLengthLabels() {

@@ -25,6 +25,9 @@ public:
 
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ShowLengthLabels();
 
@@ -32,6 +35,7 @@ private:
     SymbologyDialogLogic logic_;
     QLabel* length1Label_ = nullptr;
     QLabel* length2Label_ = nullptr;
+    bool placed_ = false;
 };
 
 // Opens the dialog of that name modally; false when the name is none of the thirteen.
