@@ -43,15 +43,16 @@ void BarcodeSettingsPage::Read() {
         QStringLiteral("Auto Off"),  QStringLiteral("Continuous"), QStringLiteral("Auto Power Off"),
         QStringLiteral("Alternate"), QStringLiteral("Momentary"),  QStringLiteral("Repeat"),
         QStringLiteral("Laser"),     QStringLiteral("Test"),       QStringLiteral("Aiming")};
-    auto* modeList = MakeList(701, modeLabel->text(), modes, logic_->scanModeSelection(), this);
+    auto* modeList =
+        MakeSettingsList(701, modeLabel->text(), modes, logic_->scanModeSelection(), this);
     modeLabel->setBuddy(modeList);
     connect(modeList, &QComboBox::activated, this,
             [this](int position) { logic_->ChooseScanMode(position); });
 
     auto* repeatLabel = new QLabel(tr("重复读取次数："), this);
-    auto* repeatList = MakeList(702, repeatLabel->text(),
-                                {tr("不重复"), tr("重复一次"), tr("重复二次"), tr("重复三次")},
-                                logic_->repeatSelection(), this);
+    auto* repeatList = MakeSettingsList(
+        702, repeatLabel->text(), {tr("不重复"), tr("重复一次"), tr("重复二次"), tr("重复三次")},
+        logic_->repeatSelection(), this);
     repeatLabel->setBuddy(repeatList);
     connect(repeatList, &QComboBox::activated, this,
             [this](int position) { logic_->ChooseRepeat(position); });

@@ -41,7 +41,7 @@ ComSettingDialog::ComSettingDialog(Template& t, QWidget* owner)
     auto* grid = new QGridLayout;
 
     auto* portLabel = new QLabel(tr("传输端口："), this);
-    ports_ = MakeList(701, portLabel->text(), {}, -1, this);
+    ports_ = MakeSettingsList(701, portLabel->text(), {}, -1, this);
     portLabel->setBuddy(ports_);
     ShowPortEntries();
     ports_->setCurrentIndex(choice_.portSelection());
@@ -55,7 +55,8 @@ ComSettingDialog::ComSettingDialog(Template& t, QWidget* owner)
     for (const SpeedEntry& speed : kSpeeds) {
         speeds << QString::number(speed.bitsPerSecond);
     }
-    auto* speedList = MakeList(702, speedLabel->text(), speeds, choice_.speedSelection(), this);
+    auto* speedList =
+        MakeSettingsList(702, speedLabel->text(), speeds, choice_.speedSelection(), this);
     speedLabel->setBuddy(speedList);
     connect(speedList, &QComboBox::activated, this,
             [this](int position) { choice_.ChooseSpeed(position); });

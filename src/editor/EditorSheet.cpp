@@ -59,6 +59,17 @@ void EditorSheet::CreatePage(int position) {
     slots_[i]->layout()->addWidget(page);
     pages_[i] = page;
     page->Read();
+    // Pages come one by one: the sheet grows to hold the largest one shown so far.
+    if (layout() != nullptr) {
+        layout()->activate();
+        QSize wanted = sizeHint();
+        if (isVisible()) {
+            // The tab widget learns the new page's size only later; what the page needs plus the
+            // sheet around its slot is known now.
+            wanted = wanted.expandedTo(page->sizeHint() + size() - slots_[i]->size());
+        }
+        resize(size().expandedTo(wanted));
+    }
 }
 
 void EditorSheet::accept() {

@@ -28,7 +28,11 @@ RowEnabling RowEnablingFor(Byte dataType) {
 NumberEditResult ReadMaxLength(const std::string& text, Byte dataType) {
     NumberEditResult result = ReadNumberEdit(text, kLengthRule);
     if (dataType == kTypeBoolean && result.value) {
+        // The edit shows what is stored, so the screen agrees with the record.
         result.value = 1;
+        if (text != "1") {
+            result.text.emplace(1, '1');
+        }
     }
     return result;
 }

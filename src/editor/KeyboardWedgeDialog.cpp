@@ -66,7 +66,8 @@ KeyboardWedgeDialog::KeyboardWedgeDialog(Template& t, QWidget* owner)
         types << QString::fromLatin1(type);
     }
     auto* typeLabel = new QLabel(tr("键盘/终端 类型"), this);
-    auto* typeList = MakeList(701, typeLabel->text(), types, logic_.keyboardTypeSelection(), this);
+    auto* typeList =
+        MakeSettingsList(701, typeLabel->text(), types, logic_.keyboardTypeSelection(), this);
     typeLabel->setBuddy(typeList);
     connect(typeList, &QComboBox::activated, this,
             [this](int position) { logic_.ChooseKeyboardType(position); });

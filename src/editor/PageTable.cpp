@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 
 #include "BarcodeSettingsPage.h"
+#include "FormsPage.h"
+#include "LookupPage.h"
+#include "MenusPage.h"
 #include "PlaceholderPage.h"
 #include "StartupPage.h"
 
@@ -19,10 +22,9 @@ EditorPage* Make(EditorContext& context) {
 
 const std::array<PageEntry, kPageCount>& PageTable() {
     static const std::array<PageEntry, kPageCount> table = {{
-        {"FORMDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "窗体"), &Make<PlaceholderPage>},
-        {"MENUDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "菜单"), &Make<PlaceholderPage>},
-        {"LOOKUPDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "索引文件"),
-         &Make<PlaceholderPage>},
+        {"FORMDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "窗体"), &Make<FormsPage>},
+        {"MENUDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "菜单"), &Make<MenusPage>},
+        {"LOOKUPDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "索引文件"), &Make<LookupPage>},
         {"BARCODESETTINGDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "条码设定"),
          &Make<BarcodeSettingsPage>},
         {"STARTUPDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "启动及其他"),

@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QWidget>
 
@@ -19,17 +18,24 @@ QSize DialogUnitSize(const QFont& font, int widthUnits, int heightUnits) {
             static_cast<int>(heightUnits * metrics.height() / 8.0 + 0.5)};
 }
 
-void NameControl(QWidget* control, int id, const QString& label) {
-    control->setObjectName(QString::number(id));
+QString AccessibleLabel(const QString& label) {
     QString name = label;
     name.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     name.remove(QLatin1Char('&'));
     name.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    control->setAccessibleName(name);
+    if (name.endsWith(QChar(0xFF1A)) || name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);  // the label's colon is no part of the name
+    }
+    return name;
 }
 
-QComboBox* MakeList(int id, const QString& label, const QStringList& entries, int selection,
-                    QWidget* parent) {
+void NameControl(QWidget* control, int id, const QString& label) {
+    control->setObjectName(QString::number(id));
+    control->setAccessibleName(AccessibleLabel(label));
+}
+
+QComboBox* MakeSettingsList(int id, const QString& label, const QStringList& entries, int selection,
+                            QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->addItems(entries);
     list->setCurrentIndex(selection >= 0 && selection < entries.size() ? selection : -1);
@@ -37,18 +43,13 @@ QComboBox* MakeList(int id, const QString& label, const QStringList& entries, in
     return list;
 }
 
-std::optional<std::string> ToCp936(const QString& text) {
+std::optional<std::string> EncodeCp936(const QString& text) {
     QStringEncoder encoder("GBK", QStringEncoder::Flag::Stateless);
     const QByteArray bytes = encoder.encode(text);
     if (encoder.hasError()) {
         return std::nullopt;
     }
     return bytes.toStdString();
-}
-
-QString FromCp936(const std::string& bytes) {
-    QStringDecoder decoder("GBK", QStringDecoder::Flag::Stateless);
-    return decoder.decode(QByteArray::fromStdString(bytes));
 }
 
 void CentreOnWorkArea(QWidget* dialog) {

@@ -19,18 +19,20 @@ namespace agk36::editor {
 // character width, a vertical one an eighth of the character height.
 QSize DialogUnitSize(const QFont& font, int widthUnits, int heightUnits);
 
-// Gives a control its identifier (as its object name) and its label (as its accessible name,
-// without the ampersands that mark mnemonics).
+// A label as a control's accessible name: without the ampersands that mark mnemonics ("&&"
+// stands for one) and without its closing colon.
+QString AccessibleLabel(const QString& label);
+
+// Gives a control its identifier (as its object name) and its label (as its accessible name).
 void NameControl(QWidget* control, int id, const QString& label);
 
 // A drop-down list without sorting, filled in order; selection -1 shows no entry.
-QComboBox* MakeList(int id, const QString& label, const QStringList& entries, int selection,
-                    QWidget* parent = nullptr);
+QComboBox* MakeSettingsList(int id, const QString& label, const QStringList& entries, int selection,
+                            QWidget* parent = nullptr);
 
-// Record texts are code page 936 bytes. Nothing when the text holds a character that code
-// page 936 lacks.
-std::optional<std::string> ToCp936(const QString& text);
-QString FromCp936(const std::string& bytes);
+// Record texts are code page 936 bytes (FromCp936 in Cp936Text.h turns them back). Nothing
+// when the text holds a character that code page 936 lacks.
+std::optional<std::string> EncodeCp936(const QString& text);
 
 // Places a dialog in the middle of the work area of its screen.
 void CentreOnWorkArea(QWidget* dialog);

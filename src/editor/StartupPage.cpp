@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Cp936Text.h"
 #include "EditorFont.h"
 #include "KeyboardWedgeDialog.h"
 #include "SettingsWidgets.h"
@@ -34,8 +35,8 @@ void StartupPage::Read() {
     auto* left = new QVBoxLayout;
     auto* startRow = new QHBoxLayout;
     auto* startLabel = new QLabel(tr("程序起始位置："), this);
-    auto* startList = MakeList(700, startLabel->text(), {tr("窗体 1"), tr("菜单 1")},
-                               logic_->startItemSelection(), this);
+    auto* startList = MakeSettingsList(700, startLabel->text(), {tr("窗体 1"), tr("菜单 1")},
+                                       logic_->startItemSelection(), this);
     startLabel->setBuddy(startList);
     connect(startList, &QComboBox::activated, this,
             [this](int position) { logic_->ChooseStartItem(position); });
@@ -65,9 +66,9 @@ QWidget* StartupPage::MakeSeparatorBox() {
     auto* grid = new QGridLayout(box);
 
     auto* countLabel = new QLabel(tr("数据字段分隔符号："), box);
-    auto* countList =
-        MakeList(701, countLabel->text(), {tr("无"), QStringLiteral(" 1 "), QStringLiteral(" 2 ")},
-                 logic_->separatorCount(), box);
+    auto* countList = MakeSettingsList(701, countLabel->text(),
+                                       {tr("无"), QStringLiteral(" 1 "), QStringLiteral(" 2 ")},
+                                       logic_->separatorCount(), box);
     countLabel->setBuddy(countList);
     connect(countList, &QComboBox::activated, this, [this](int count) {
         logic_->ChooseSeparatorCount(count);
@@ -95,7 +96,7 @@ QWidget* StartupPage::MakeSeparatorBox() {
             ShowSeparatorEcho(which, logic_->TypeValue(which, text.toStdString()));
         });
         connect(symbol, &QLineEdit::textEdited, this, [this, which](const QString& text) {
-            ShowSeparatorEcho(which, logic_->TypeSymbol(which, ToCp936(text)));
+            ShowSeparatorEcho(which, logic_->TypeSymbol(which, EncodeCp936(text)));
         });
         valueEdits_[which] = value;
         symbolEdits_[which] = symbol;
@@ -136,12 +137,12 @@ QWidget* StartupPage::MakePasswordRow() {
     connect(password_, &QLineEdit::textEdited, this, [this](const QString& text) {
         passwordTyped_ = true;
         // Cut after 10 bytes, never inside a double-byte character.
-        const auto bytes = ToCp936(text);
+        const auto bytes = EncodeCp936(text);
         std::string kept = bytes ? *bytes : std::string();
         if (!bytes) {
             // A character code page 936 lacks cannot be kept: drop such characters.
             for (const QChar c : text) {
-                if (auto one = ToCp936(QString(c))) {
+                if (auto one = EncodeCp936(QString(c))) {
                     kept += *one;
                 }
             }
@@ -202,7 +203,8 @@ QWidget* StartupPage::MakeSystemSettingsBox() {
             logic_->ToggleSettingProtected(i);
             check->setChecked(logic_->SettingProtected(i));
         });
-        auto* list = MakeList(702 + i, labels[i], entries[i], logic_->SettingSelection(i), box);
+        auto* list =
+            MakeSettingsList(702 + i, labels[i], entries[i], logic_->SettingSelection(i), box);
         connect(list, &QComboBox::activated, this,
                 [this, i](int position) { logic_->ChooseSetting(i, position); });
         grid->addWidget(check, i, 0);
@@ -235,7 +237,7 @@ void StartupPage::Store() {
     }
     std::optional<std::string> password;
     if (passwordTyped_) {
-        password = ToCp936(password_->text()).value_or(std::string());
+        password = EncodeCp936(password_->text()).value_or(std::string());
     }
     logic_->Apply(Tmpl(), password);
 }

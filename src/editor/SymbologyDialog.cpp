@@ -149,8 +149,8 @@ void SymbologyDialog::ShowLengthLabels() {
     length1Label_->setText(label1);
     length2Label_->setText(label2);
     // The fields are named by the labels in front of them.
-    length1Label_->buddy()->setAccessibleName(label1);
-    length2Label_->buddy()->setAccessibleName(label2);
+    length1Label_->buddy()->setAccessibleName(AccessibleLabel(label1));
+    length2Label_->buddy()->setAccessibleName(AccessibleLabel(label2));
 }
 
 void SymbologyDialog::accept() {

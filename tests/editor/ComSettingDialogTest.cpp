@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(ports->currentIndex(), 0);
         QCOMPARE(ports->currentText(), QStringLiteral("COM1  (/dev/ttyS0)"));
         QCOMPARE(ports->itemText(5), QStringLiteral("COM6  (/dev/ttyS5)"));
-        QCOMPARE(ports->accessibleName(), QStringLiteral("传输端口："));
+        QCOMPARE(ports->accessibleName(), QStringLiteral("传输端口"));
         auto* speeds = Control<QComboBox>(&dialog, 702);
         QCOMPARE(speeds->currentText(), QStringLiteral("115200"));
         QCOMPARE(speeds->itemText(4), QStringLiteral("9600"));

@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(page.windowTitle(), QStringLiteral("启动及其他"));
         QCOMPARE(Control<QComboBox>(&page, 700)->currentText(), QStringLiteral("窗体 1"));
         QCOMPARE(Control<QComboBox>(&page, 700)->accessibleName(),
-                 QStringLiteral("程序起始位置："));
+                 QStringLiteral("程序起始位置"));
         QCOMPARE(Control<QComboBox>(&page, 701)->currentText(), QStringLiteral(" 1 "));
         QCOMPARE(Control<QLineEdit>(&page, 601)->text(), QStringLiteral("44"));
         QCOMPARE(Control<QLineEdit>(&page, 603)->text(), QStringLiteral(","));

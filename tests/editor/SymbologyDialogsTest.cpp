@@ -160,7 +160,7 @@ private slots:
         Click(Control<QRadioButton>(&dialog, fixedId));
         QCOMPARE(label1->text(), fixed);
         QCOMPARE(label2->text(), fixed);
-        QCOMPARE(Control<QLineEdit>(&dialog, 601)->accessibleName(), fixed);
+        QCOMPARE(Control<QLineEdit>(&dialog, 601)->accessibleName(), QStringLiteral("固定长度"));
         Click(Control<QRadioButton>(&dialog, fixedId + 1));
         QCOMPARE(label1->text(), QStringLiteral("最大长度："));
         QCOMPARE(label2->text(), QStringLiteral("最小长度："));

@@ -110,6 +110,17 @@ private slots:
         QCOMPARE(engine.State(), agk36::sim::EngineState::MainMenu);
         QCOMPARE(engine.SystemMenuCount(), 7);
     }
+
+    void EditSheetOkShowsTheMainMenu() {
+        agk36::shell::DesktopProgram program;
+        program.Window().show();
+        auto& engine = program.Picture().Engine();
+        engine.ShowSystemMenu();
+        WhenOpen<agk36::editor::EditorSheet>(
+            [](agk36::editor::EditorSheet* sheet) { sheet->accept(); });
+        program.Window().RunCommand(agk36::command::kEdit);
+        QCOMPARE(engine.State(), agk36::sim::EngineState::MainMenu);
+    }
 };
 
 QTEST_MAIN(DesktopProgramTest)

@@ -1,0 +1,77 @@
+// The forms page "FORMDLG": ten forms of which the page shows lines 1 to 4, each line with its
+// data type, prompt, input source, minimum and maximum length, lookup field and the advanced
+// attributes behind "高级...". It edits a working copy of the form table; at the sheet's OK it
+// writes it back, marks the template modified, normalises the forms, derives the continuation
+// lengths and sends the simulator back to its main menu.
+#pragma once
+
+#include <array>
+
+#include "EditorPage.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace agk36::editor {
+
+class RuleEdit;
+
+namespace forms_id {
+constexpr int kForm = 700;
+constexpr int kEscTarget = 751;
+constexpr int kNextTarget = 752;
+constexpr int kDateStamp = 753;
+constexpr int kTimeStamp = 754;
+constexpr int kLookupFile = 755;
+constexpr int kDataAction = 756;
+constexpr int kFirstDataType = 701;     // 701 to 704
+constexpr int kFirstPrompt = 601;       // 601 to 604
+constexpr int kFirstInputSource = 711;  // 711 to 714
+constexpr int kFirstMinLength = 611;    // 611 to 614
+constexpr int kFirstMaxLength = 621;    // 621 to 624
+constexpr int kFirstLookupField = 721;  // 721 to 724
+constexpr int kFirstAdvanced = 201;     // 201 to 204
+}  // namespace forms_id
+
+constexpr int kShownLines = 4;
+
+class FormsPage : public EditorPage {
+    Q_OBJECT
+
+public:
+    explicit FormsPage(EditorContext& context, QWidget* parent = nullptr);
+
+    void Read() override;
+    void Store() override;
+
+    const std::array<FormRecord, kFormCount>& WorkingCopy() const { return forms_; }
+
+private:
+    struct Row {
+        QComboBox* dataType;
+        RuleEdit* prompt;
+        QComboBox* inputSource;
+        RuleEdit* minLength;
+        RuleEdit* maxLength;
+        QComboBox* lookupField;
+        QPushButton* advanced;
+    };
+
+    FormRecord& Current() { return forms_[static_cast<std::size_t>(current_)]; }
+    void ChooseForm(int index);
+    void ShowCurrent();
+    void FillRow(int r);
+    void EnableRow(int r);
+    void OpenAdvanced(int r);
+
+    std::array<FormRecord, kFormCount> forms_{};
+    int current_ = 0;
+    int currentRow_ = 0;
+    bool filling_ = false;
+
+    QComboBox* formList_;
+    std::array<QComboBox*, 6> formLists_{};  // 751 to 756
+    std::array<Row, kShownLines> rows_{};
+};
+
+}  // namespace agk36::editor

@@ -1,0 +1,78 @@
+#include "RuleEdit.h"
+
+#include <QSignalBlocker>
+
+#include "Cp936Text.h"
+#include "TextLimit.h"
+
+namespace agk36::editor {
+
+RuleEdit::RuleEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] { RunRule(); });
+}
+
+void RuleEdit::SetTextRule(std::size_t limit, std::function<void(const std::string&)> store) {
+    rule_ = [this, limit, store = std::move(store)] {
+        const std::string bytes = CutToByteLimit(ToCp936(text()), limit);
+        // What the record will hold, shown as it will be read back: cut text, and characters
+        // code page 936 cannot hold, show as they are stored.
+        const QString shown = FromCp936(bytes);
+        if (shown != text()) {
+            PutBack(shown);
+        }
+        store(bytes);
+    };
+}
+
+void RuleEdit::SetNumberRule(std::function<NumberEditResult(const std::string&)> read,
+                             std::function<void(Byte)> store, QString range) {
+    range_ = std::move(range);
+    rule_ = [this, read = std::move(read), store = std::move(store)] {
+        const NumberEditResult r = read(text().toStdString());
+        if (r.text) {
+            PutBack(QString::fromStdString(*r.text));
+        }
+        MarkOutOfRange(r.outOfRange);
+        if (r.value) {
+            store(*r.value);
+        }
+    };
+}
+
+void RuleEdit::Fill(const QString& text) {
+    {
+        const QSignalBlocker blocker(this);
+        setText(text);
+    }
+    RunRule();
+}
+
+void RuleEdit::FillBytes(const std::string& bytes) { Fill(FromCp936(bytes)); }
+
+void RuleEdit::RunRule() {
+    if (rule_) {
+        rule_();
+    }
+}
+
+void RuleEdit::PutBack(const QString& text) {
+    const QSignalBlocker blocker(this);
+    setText(text);
+}
+
+void RuleEdit::MarkOutOfRange(bool out) {
+    if (out == outOfRange_) {
+        return;
+    }
+    outOfRange_ = out;
+    if (out) {
+        setStyleSheet(QStringLiteral("QLineEdit { background: #ffd6d6; color: #a00000; }"));
+        setToolTip(tr("超出范围，没有保存：只能是 %1").arg(range_));
+    } else {
+        setStyleSheet(QString());
+        setToolTip(QString());
+    }
+    setAccessibleDescription(toolTip());
+}
+
+}  // namespace agk36::editor

@@ -1,0 +1,456 @@
+// The pages of the editor sheet as a person uses them: typing into edits, choosing entries,
+// clicking boxes and buttons, then OK or Cancel.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+#include <functional>
+
+#include "editor/AdvanceDialog.h"
+#include "editor/EditorSheet.h"
+#include "editor/RuleEdit.h"
+#include "template/FieldText.h"
+
+using namespace agk36;
+using namespace agk36::editor;
+
+namespace {
+
+bool SameBlocks(const Template& a, const Template& b) {
+    return std::memcmp(&a.blocks, &b.blocks, sizeof a.blocks) == 0;
+}
+
+template <typename T>
+T* Control(QWidget* page, int id) {
+    T* w = page->findChild<T*>(QString::number(id));
+    if (w == nullptr) {
+        qFatal("no control %d", id);
+    }
+    return w;
+}
+
+// Replaces the edit's text in one step, as pasting does.
+void Paste(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    edit->insert(text);
+}
+
+// Types after clearing the edit, one key at a time.
+void Type(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    edit->del();
+    QTest::keyClicks(edit, text);
+}
+
+// Types characters that have no key, as an input method commits them: one at a time.
+void Compose(QWidget* edit, const QString& text) {
+    for (QChar c : text) {
+        QInputMethodEvent event;
+        event.setCommitString(QString(c));
+        QApplication::sendEvent(edit, &event);
+    }
+}
+
+// Runs `act` on the modal dialog of type T once it is open.
+template <typename T>
+void WhenOpen(std::function<void(T*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        }
+    });
+    timer->start();
+}
+
+struct Sheet {
+    Template& t;
+    std::vector<int> applied;  // the system-menu sizes the forms page handed on at OK
+    EditorSheet sheet;
+
+    explicit Sheet(Template& tmpl)
+        : t(tmpl), sheet(EditorContext{tmpl, [this](int n) { applied.push_back(n); }}) {
+        sheet.show();
+    }
+    QWidget* Show(int position) {
+        sheet.Tabs()->setCurrentIndex(position);
+        return sheet.Page(position);
+    }
+};
+
+const QString kZhong = QStringLiteral("中");
+
+}  // namespace
+
+class EditorPagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void FormsPageAfterNew() {
+        Template t = ProgramStartTemplate();
+        Sheet s(t);
+        QWidget* p = s.Show(kFormsPage);
+        QCOMPARE(p->objectName(), QStringLiteral("FORMDLG"));
+        QCOMPARE(Control<QComboBox>(p, 700)->currentText(), QStringLiteral("窗体  1"));
+        QCOMPARE(Control<QComboBox>(p, 751)->currentText(), QStringLiteral("主菜单"));
+        QCOMPARE(Control<QComboBox>(p, 752)->currentText(), QStringLiteral("窗体  1"));
+        for (int id : {753, 754, 755}) {
+            QCOMPARE(Control<QComboBox>(p, id)->currentText(), QStringLiteral("无"));
+        }
+        QCOMPARE(Control<QComboBox>(p, 756)->currentText(), QStringLiteral("存入数据文件"));
+        for (int r = 0; r < 4; ++r) {
+            QCOMPARE(Control<QComboBox>(p, 701 + r)->currentText(), QStringLiteral("无"));
+            QCOMPARE(Control<QComboBox>(p, 711 + r)->currentText(), QStringLiteral("都可以"));
+            QCOMPARE(Control<QLineEdit>(p, 611 + r)->text(), QStringLiteral("0"));
+            QCOMPARE(Control<QLineEdit>(p, 621 + r)->text(), QStringLiteral("50"));
+            QVERIFY(!Control<QLineEdit>(p, 601 + r)->isEnabled());
+            QVERIFY(!Control<QPushButton>(p, 201 + r)->isEnabled());
+        }
+        // Form 7 leads to itself after completion.
+        Control<QComboBox>(p, 700)->setCurrentIndex(6);
+        QCOMPARE(Control<QComboBox>(p, 752)->currentText(), QStringLiteral("窗体  7"));
+        // Controls are found by what a person reads.
+        QCOMPARE(Control<QComboBox>(p, 753)->accessibleName(), QStringLiteral("日期戳记"));
+        QCOMPARE(Control<QLineEdit>(p, 623)->accessibleName(), QStringLiteral("#3 最大长度"));
+    }
+
+    void MenusPageAfterNew() {
+        Template t = ProgramStartTemplate();
+        Sheet s(t);
+        QWidget* p = s.Show(kMenusPage);
+        QCOMPARE(p->objectName(), QStringLiteral("MENUDLG"));
+        QCOMPARE(Control<QComboBox>(p, 700)->currentText(), QStringLiteral("菜单  1"));
+        QCOMPARE(Control<QComboBox>(p, 751)->count(), 21);
+        QCOMPARE(Control<QComboBox>(p, 751)->itemText(20), QStringLiteral("菜单  10"));
+        QCOMPARE(Control<QComboBox>(p, 751)->currentText(), QStringLiteral("主菜单"));
+        QVERIFY(!Control<QCheckBox>(p, 101)->isChecked());
+        QVERIFY(!Control<QLineEdit>(p, 691)->isEnabled());
+        for (int id : {102, 103, 104}) {
+            QVERIFY(!Control<QCheckBox>(p, id)->isChecked());
+        }
+        for (int k = 1; k <= 10; ++k) {
+            QVERIFY(Control<QLineEdit>(p, 600 + k)->text().isEmpty());
+            QCOMPARE(Control<QComboBox>(p, 700 + k)->currentText(), QStringLiteral("主菜单"));
+        }
+        QCOMPARE(Control<QLineEdit>(p, 603)->accessibleName(), QStringLiteral("#3 选项名称"));
+    }
+
+    void LookupPageAfterNew() {
+        Template t = ProgramStartTemplate();
+        Sheet s(t);
+        QWidget* p = s.Show(kLookupPage);
+        QCOMPARE(p->objectName(), QStringLiteral("LOOKUPDLG"));
+        QVERIFY(Control<QRadioButton>(p, 1017)->isChecked());
+        QCOMPARE(Control<QLabel>(p, 501)->text(), QStringLiteral("   长度"));
+        QCOMPARE(Control<QLineEdit>(p, 609)->text(), QStringLiteral("0"));
+        QVERIFY(Control<QLineEdit>(p, 609)->isEnabled());
+        QVERIFY(!Control<QLineEdit>(p, 619)->isEnabled());
+        QCOMPARE(Control<QComboBox>(p, 701)->currentText(), QStringLiteral(" 0"));
+        QVERIFY(Control<QRadioButton>(p, 401)->isChecked());
+        for (int k = 1; k <= 8; ++k) {
+            QCOMPARE(Control<QLineEdit>(p, 600 + k)->text(), QStringLiteral("1"));
+            QCOMPARE(Control<QLineEdit>(p, 610 + k)->text(), QStringLiteral("0"));
+            QVERIFY(!Control<QLineEdit>(p, 610 + k)->isEnabled());
+        }
+        QVERIFY(Control<QCheckBox>(p, 101)->isChecked());
+        QCOMPARE(Control<QComboBox>(p, 702)->currentText(), QStringLiteral("继续"));
+        QVERIFY(!Control<QComboBox>(p, 702)->isEditable());
+    }
+
+    void MenuTextsAreCutAfterTheirFifteenthByte() {
+        Template t = ProgramStartTemplate();
+        Sheet s(t);
+        QWidget* p = s.Show(kMenusPage);
+        auto* first = Control<QLineEdit>(p, 601);
+        QTest::keyClicks(first, QStringLiteral("abcdefghijklmnop"));
+        QCOMPARE(first->text(), QStringLiteral("abcdefghijklmno"));
+        auto* second = Control<QLineEdit>(p, 602);
+        Compose(second, kZhong.repeated(8));
+        QCOMPARE(second->text(), kZhong.repeated(7));  // never half a character
+        s.sheet.accept();
+        QCOMPARE(FieldText(t.blocks.menus[0].itemText[0]), std::string("abcdefghijklmno"));
+        QCOMPARE(FieldText(t.blocks.menus[0].itemText[1]).size(), std::size_t{14});
+    }
+
+    void HidingTheTitleKeepsTheName() {
+        Template t = ProgramStartTemplate();
+        Sheet s(t);
+        QWidget* p = s.Show(kMenusPage);
+        auto* show = Control<QCheckBox>(p, 101);
+        auto* title = Control<QLineEdit>(p, 691);
+        show->click();
+        QVERIFY(title->isEnabled());
+        QTest::keyClicks(title, QStringLiteral("Stock"));
+        show->click();
+        QVERIFY(!show->isChecked());
+        QVERIFY(!title->isEnabled());
+        QCOMPARE(title->text(), QStringLiteral("Stock"));
+        // Another menu and back: the name is still there, and still hidden.
+        Control<QComboBox>(p, 700)->setCurrentIndex(4);
+        QVERIFY(title->text().isEmpty());
+        Control<QComboBox>(p, 700)->setCurrentIndex(0);
+        QCOMPARE(title->text(), QStringLiteral("Stock"));
+        show->click();
+        QVERIFY(title->isEnabled());
+        s.sheet.accept();
+        QCOMPARE(t.blocks.menus[0].showTitle, 1);
+        QCOMPARE(FieldText(t.blocks.menus[0].title), std::string("Stock"));
+    }
+
+    void CancelStoresNothingAlsoAfterTheAdvancedDialog() {
+        Template t = ProgramStartTemplate();
+        const Template before = t;
+        Sheet s(t);
+        QWidget* forms = s.Show(kFormsPage);
+        Control<QComboBox>(forms, 701)->setCurrentIndex(kTypeString);
+        QTest::keyClicks(Control<QLineEdit>(forms, 601), QStringLiteral("Item"));
+        WhenOpen<AdvanceDialog>([](AdvanceDialog* d) {
+            Control<QCheckBox>(d, 102)->click();
+            QTest::keyClicks(Control<QLineEdit>(d, 602), QStringLiteral("abc"));
+            Paste(Control<QLineEdit>(d, 607), QStringLiteral("30"));
+            Control<QPushButton>(d, 1)->click();
+        });
+        Control<QPushButton>(forms, 201)->click();
+        QWidget* menus = s.Show(kMenusPage);
+        QTest::keyClicks(Control<QLineEdit>(menus, 601), QStringLiteral("Out"));
+        QWidget* lookup = s.Show(kLookupPage);
+        Paste(Control<QLineEdit>(lookup, 609), QStringLiteral("40"));
+        QTest::keyClick(&s.sheet, Qt::Key_Escape);
+        QCOMPARE(s.sheet.result(), int(QDialog::Rejected));
+        QVERIFY(SameBlocks(t, before));
+        QVERIFY(!t.templateModified);
+        QVERIFY(s.applied.empty());
+    }
+
+    void OkWithNothingChangedMarksModifiedAndLeavesUnshownPagesAlone() {
+        Template t = ProgramStartTemplate();
+        // A name of 20 bytes from a file: the menus page would cut it, but it is never shown.
+        SetFieldText(t.blocks.menus[0].title, "ABCDEFGHIJKLMNOPQRST");
+        t.blocks.extraSettings.lookupSeparator[0] = 44;  // the lookup page would compute
+        t.blocks.lookups[0].fieldCount = 2;
+        const Template before = t;
+        Sheet s(t);
+        Control<QPushButton>(&s.sheet, 1)->click();
+        QCOMPARE(s.sheet.result(), int(QDialog::Accepted));
+        QVERIFY(t.templateModified);
+        QVERIFY(SameBlocks(t, before));
+        QCOMPARE(s.applied, std::vector<int>{7});
+    }
+
+    void LengthRulesOnTheFormsPage() {
+        Template t = ProgramStartTemplate();
+        Sheet s(t);
+        QWidget* p = s.Show(kFormsPage);
+        Control<QComboBox>(p, 701)->setCurrentIndex(kTypeString);
+        auto* max = Control<RuleEdit>(p, 621);
+        auto* min = Control<RuleEdit>(p, 611);
+        QVERIFY(max->isEnabled());
+        // 51 is not taken, and the edit says so.
+        Paste(max, QStringLiteral("51"));
+        QCOMPARE(max->text(), QStringLiteral("51"));
+        QVERIFY(max->OutOfRange());
+        QVERIFY(max->toolTip().contains(QStringLiteral("0 到 50")));
+        Paste(max, QStringLiteral("20"));
+        QVERIFY(!max->OutOfRange());
+        QVERIFY(max->toolTip().isEmpty());
+        // Letters become "0"; an empty edit stores 0 and stays empty.
+        Type(min, QStringLiteral("x"));
+        QCOMPARE(min->text(), QStringLiteral("0"));
+        Type(min, QStringLiteral("30"));  // above the maximum: corrected at OK
+        Paste(Control<QLineEdit>(p, 612), QString());
+        QVERIFY(Control<QLineEdit>(p, 612)->text().isEmpty());
+        s.sheet.accept();
+        QCOMPARE(t.blocks.forms[0].maxLength[0], 20);
+        QCOMPARE(t.blocks.forms[0].minLength[0], 20);
+        QCOMPARE(t.blocks.forms[0].minLength[1], 0);
+    }
+
+    void MaximumAboveFiftyKeepsThePreviousValue() {
+        Template t = ProgramStartTemplate();
+        Sheet s(t);
+        QWidget* p = s.Show(kFormsPage);
+        Control<QComboBox>(p, 701)->setCurrentIndex(kTypeInteger);
+        Paste(Control<QLineEdit>(p, 621), QStringLiteral("51"));
+        s.sheet.accept();
+        QCOMPARE(t.blocks.forms[0].maxLength[0], 50);
+    }
+
+    void BooleanLineShowsMaximumOne() {
+        Template t = ProgramStartTemplate();
+        t.blocks.forms[1].dataType[2] = kTypeBoolean;
+        Sheet s(t);
+        QWidget* p = s.Show(kFormsPage);
+        Control<QComboBox>(p, 700)->setCurrentIndex(1);
+        QCOMPARE(Control<QLineEdit>(p, 623)->text(), QStringLiteral("1"));
+        QVERIFY(!Control<QLineEdit>(p, 623)->isEnabled());
+        QVERIFY(Control<QPushButton>(p, 203)->isEnabled());
+        s.sheet.accept();
+        QCOMPARE(t.blocks.forms[1].maxLength[2], 1);
+    }
+
+    void ContinuationLengthsAtOk() {
+        Template t = ProgramStartTemplate();
+        Sheet s(t);
+        QWidget* p = s.Show(kFormsPage);
+        Control<QComboBox>(p, 701)->setCurrentIndex(kTypeString);
+        QTest::keyClicks(Control<QLineEdit>(p, 601), QStringLiteral("Item: "));
+        Paste(Control<QLineEdit>(p, 621), QStringLiteral("20"));
+        Control<QComboBox>(p, 702)->setCurrentIndex(kTypeContinuation);
+        Control<QComboBox>(p, 703)->setCurrentIndex(kTypeContinuation);
+        QVERIFY(!Control<QLineEdit>(p, 602)->isEnabled());
+        s.sheet.accept();
+        QCOMPARE(t.blocks.forms[0].maxLength[1], 11);
+        QCOMPARE(t.blocks.forms[0].maxLength[2], 252);
+    }
+
+    void SystemMenuCountsLookupFileOneFromTheNextOk() {
+        Template t = ProgramStartTemplate();
+        {
+            Sheet s(t);
+            QWidget* p = s.Show(kLookupPage);
+            Paste(Control<QLineEdit>(p, 609), QStringLiteral("12"));
+            Control<QComboBox>(p, 701)->setCurrentIndex(1);
+            QVERIFY(Control<QLineEdit>(p, 611)->isEnabled());
+            s.sheet.accept();
+            QCOMPARE(s.applied, std::vector<int>{7});
+        }
+        QCOMPARE(t.blocks.lookups[0].recordLength, 12);
+        Sheet again(t);
+        again.sheet.accept();
+        QCOMPARE(again.applied, std::vector<int>{8});
+    }
+
+    void SeparatorFormComputedAtOk() {
+        Template t = ProgramStartTemplate();
+        Sheet s(t);
+        QWidget* p = s.Show(kLookupPage);
+        Control<QComboBox>(p, 700)->setCurrentIndex(1);
+        Control<QComboBox>(p, 701)->setCurrentIndex(3);
+        Control<QRadioButton>(p, 1018)->click();
+        QCOMPARE(Control<QLabel>(p, 501)->text(), QStringLiteral("最大长度"));
+        QVERIFY(!Control<QLineEdit>(p, 601)->isEnabled());
+        QVERIFY(!Control<QLineEdit>(p, 609)->isEnabled());
+        Paste(Control<QLineEdit>(p, 619), QStringLiteral("44"));
+        Paste(Control<QLineEdit>(p, 611), QStringLiteral("10"));
+        Paste(Control<QLineEdit>(p, 612), QStringLiteral("5"));
+        Paste(Control<QLineEdit>(p, 613), QStringLiteral("8"));
+        Control<QRadioButton>(p, 402)->click();
+        s.sheet.accept();
+        const LookupRecord& r = t.blocks.lookups[1];
+        QCOMPARE(t.blocks.extraSettings.lookupSeparator[1], 44);
+        QCOMPARE(r.recordLength, 25);
+        QCOMPARE(r.fieldStart[0], 1);
+        QCOMPARE(r.fieldStart[1], 12);
+        QCOMPARE(r.fieldStart[2], 18);
+        QCOMPARE(r.indexField, 1);
+    }
+
+    void SeparatorLengthBeyondTheRecordIsNotTaken() {
+        Template t = ProgramStartTemplate();
+        Sheet s(t);
+        QWidget* p = s.Show(kLookupPage);
+        Control<QComboBox>(p, 701)->setCurrentIndex(2);
+        Control<QRadioButton>(p, 1018)->click();
+        Paste(Control<QLineEdit>(p, 619), QStringLiteral("59"));
+        Paste(Control<QLineEdit>(p, 611), QStringLiteral("200"));
+        auto* second = Control<RuleEdit>(p, 612);
+        Paste(second, QStringLiteral("50"));  // 200 + 1 + 50 = 251
+        QVERIFY(second->OutOfRange());
+        QVERIFY(!second->toolTip().isEmpty());
+        Paste(second, QStringLiteral("49"));
+        QVERIFY(!second->OutOfRange());
+        // Typing 300 as the separator is not taken either.
+        Paste(Control<QLineEdit>(p, 619), QStringLiteral("300"));
+        s.sheet.accept();
+        QCOMPARE(t.blocks.extraSettings.lookupSeparator[0], 59);
+        QCOMPARE(t.blocks.lookups[0].recordLength, 250);
+        QCOMPARE(t.blocks.lookups[0].fieldLength[1], 49);
+    }
+
+    void SeparatorChosenWithoutANumberLeavesTheFixedForm() {
+        Template t = ProgramStartTemplate();
+        Sheet s(t);
+        QWidget* p = s.Show(kLookupPage);
+        Control<QComboBox>(p, 701)->setCurrentIndex(1);
+        Paste(Control<QLineEdit>(p, 611), QStringLiteral("7"));
+        Control<QRadioButton>(p, 1018)->click();  // 619 shows 0
+        QVERIFY(Control<QRadioButton>(p, 1018)->isChecked());
+        s.sheet.accept();
+        QCOMPARE(t.blocks.extraSettings.lookupSeparator[0], 0);
+        QCOMPARE(t.blocks.lookups[0].recordLength, 0);  // nothing computed
+    }
+
+    void AdvancedDialogNumbersAndCorrections() {
+        FormRecord form = DefaultFormRecord(3);
+        form.dataType[1] = kTypeString;
+        SetFieldText(form.checkPrefix[2], "XY");
+        const FormRecord before = form;
+        {
+            AdvanceDialog d(form, 3, 1);
+            QCOMPARE(d.objectName(), QStringLiteral("AdvanceDlg"));
+            QCOMPARE(Control<QLabel>(&d, 501)->text(), QStringLiteral("3"));
+            QCOMPARE(Control<QLabel>(&d, 502)->text(), QStringLiteral("2"));
+            QCOMPARE(Control<QLineEdit>(&d, 606)->text(), QStringLiteral("1"));
+            QCOMPARE(Control<QLineEdit>(&d, 607)->text(), QStringLiteral("20"));
+            QVERIFY(!Control<QLineEdit>(&d, 601)->isEnabled());
+            QVERIFY(!Control<QComboBox>(&d, 701)->isEditable());
+            QVERIFY(!Control<QComboBox>(&d, 702)->isEditable());
+            Control<QCheckBox>(&d, 101)->click();
+            QVERIFY(Control<QLineEdit>(&d, 601)->isEnabled());
+            Paste(Control<QLineEdit>(&d, 601), QStringLiteral("300"));
+            QCOMPARE(form.fixedLength[1], 44);
+            Type(Control<QLineEdit>(&d, 601), QStringLiteral("ab"));
+            QCOMPARE(Control<QLineEdit>(&d, 601)->text(), QStringLiteral("1"));
+            Control<QCheckBox>(&d, 108)->click();
+            QTest::keyClicks(Control<QLineEdit>(&d, 608), QStringLiteral("1234567"));
+            QCOMPARE(Control<QLineEdit>(&d, 608)->text(), QStringLiteral("123456"));
+            Control<QCheckBox>(&d, 102)->click();
+            QTest::keyClicks(Control<QLineEdit>(&d, 602), QStringLiteral("0123456789"));
+            QCOMPARE(Control<QLineEdit>(&d, 602)->text(), QStringLiteral("012345678"));
+            Paste(Control<QLineEdit>(&d, 606), QStringLiteral("0"));
+            Paste(Control<QLineEdit>(&d, 607), QStringLiteral("60"));
+            Control<QPushButton>(&d, 1)->click();
+        }
+        QCOMPARE(form.fixedLength[1], 1);
+        QCOMPARE(form.fixedLengthOn[1], 1);
+        QCOMPARE(std::memcmp(form.checkPrefix[1].data(), "123456", 6), 0);  // no terminator
+        QCOMPARE(FieldText(form.checkPrefix[2]), std::string("XY"));       // next line untouched
+        QCOMPARE(FieldText(form.initialValue[1]), std::string("012345678"));
+        QCOMPARE(form.partialStart[1], 1);
+        QCOMPARE(form.partialLength[1], 50);
+
+        // A maximum of 0 becomes 50 as well; Cancel restores the whole form.
+        FormRecord other = before;
+        {
+            AdvanceDialog d(other, 3, 1);
+            Paste(Control<QLineEdit>(&d, 607), QStringLiteral("0"));
+            Control<QPushButton>(&d, 1)->click();
+        }
+        QCOMPARE(other.partialLength[1], 50);
+        FormRecord cancelled = before;
+        {
+            AdvanceDialog d(cancelled, 3, 1);
+            Control<QCheckBox>(&d, 104)->click();
+            QTest::keyClicks(Control<QLineEdit>(&d, 604), QStringLiteral("13 10"));
+            Control<QCheckBox>(&d, 104)->click();
+            QVERIFY(!Control<QLineEdit>(&d, 604)->isEnabled());
+            QCOMPARE(Control<QLineEdit>(&d, 604)->text(), QStringLiteral("13 10"));
+            QTest::keyClick(&d, Qt::Key_Escape);
+        }
+        QCOMPARE(std::memcmp(&cancelled, &before, sizeof before), 0);
+        QCOMPARE(cancelled.partialStart[1], 0);  // the start shown as 1 was not kept
+    }
+};
+
+QTEST_MAIN(EditorPagesTest)
+#include "EditorPagesTest.moc"

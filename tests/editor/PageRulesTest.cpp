@@ -1,0 +1,251 @@
+// The editor's page logic without widgets: cutting texts by code page 936 bytes, the number
+// rules, the forms page's enabling table and OK steps, the lookup page's separator form and its
+// writing back, and the advanced dialog's corrections.
+#include <gtest/gtest.h>
+
+#include "editor/AdvancedRules.h"
+#include "editor/FormsPageRules.h"
+#include "editor/LookupPageRules.h"
+#include "editor/TextLimit.h"
+#include "template/FieldText.h"
+
+using namespace agk36;
+using namespace agk36::editor;
+
+namespace {
+
+const std::string kZhong = "\xd6\xd0";  // 中, two bytes in code page 936
+
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) {
+        out += s;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(TextLimit, CutsAfterTheLimitButNeverInsideACharacter) {
+    struct Case {
+        std::string text;
+        std::size_t limit;
+        std::string kept;
+    } cases[] = {
+        {"abcdefghijklmnop", 15, "abcdefghijklmno"},      // a 16th byte goes
+        {Repeat(kZhong, 8), 15, Repeat(kZhong, 7)},       // eight characters keep seven
+        {"a" + Repeat(kZhong, 7), 15, "a" + Repeat(kZhong, 7)},  // exactly 15 bytes stay
+        {"abcd" + Repeat(kZhong, 3), 9, "abcd" + Repeat(kZhong, 2)},
+        {"abcdefg", 6, "abcdef"},
+        {"", 15, ""},
+        {"abc", 15, "abc"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CutToByteLimit(c.text, c.limit), c.kept) << c.text << " / " << c.limit;
+    }
+}
+
+TEST(NumberEdit, EachRuleForTextsNumbersAndLimits) {
+    struct Case {
+        std::string text;
+        NumberRule rule;
+        std::optional<Byte> value;
+        std::optional<std::string> putBack;
+        bool outOfRange;
+    } cases[] = {
+        {"", kLengthRule, 0, std::nullopt, false},    // an empty edit stores 0 and stays empty
+        {"abc", kLengthRule, 0, "0", false},          // letters become "0"
+        {"12x", kLengthRule, 0, "0", false},
+        {"50", kLengthRule, 50, std::nullopt, false},
+        {"51", kLengthRule, std::nullopt, std::nullopt, true},  // not taken, the text stays
+        {"250", kLookupNumberRule, 250, std::nullopt, false},
+        {"251", kLookupNumberRule, std::nullopt, std::nullopt, true},
+        {"99999999999999999999999", kLookupNumberRule, std::nullopt, std::nullopt, true},
+        {"255", kSeparatorRule, 255, std::nullopt, false},
+        {"300", kSeparatorRule, std::nullopt, std::nullopt, true},
+        {"300", kFixedLengthRule, 44, std::nullopt, false},  // no limit: the low 8 bits
+        {"abc", kFixedLengthRule, 1, "1", false},
+        {"abc", kPartialStartRule, 1, "1", false},
+        {"abc", kPartialLengthRule, 0, "0", false},
+        {"-5", kPartialLengthRule, 0, "0", false},
+    };
+    for (const Case& c : cases) {
+        const NumberEditResult r = ReadNumberEdit(c.text, c.rule);
+        EXPECT_EQ(r.value, c.value) << c.text;
+        EXPECT_EQ(r.text, c.putBack) << c.text;
+        EXPECT_EQ(r.outOfRange, c.outOfRange) << c.text;
+    }
+}
+
+TEST(FormsPageRules, BooleanMaximumIsAlwaysOneAndShownSo) {
+    const NumberEditResult r = ReadMaxLength("50", kTypeBoolean);
+    EXPECT_EQ(r.value, Byte{1});
+    EXPECT_EQ(r.text, std::optional<std::string>("1"));
+    EXPECT_EQ(ReadMaxLength("50", kTypeString).value, Byte{50});
+    // A number the Boolean line would not take either is still refused, not turned into 1.
+    EXPECT_TRUE(ReadMaxLength("51", kTypeBoolean).outOfRange);
+    EXPECT_FALSE(ReadMaxLength("51", kTypeBoolean).value);
+}
+
+TEST(FormsPageRules, EnablingTableByDataType) {
+    // prompt, input source, lengths, lookup field, advanced
+    const RowEnabling expected[] = {
+        {false, false, false, false, false},  // 0 none
+        {true, true, true, true, true},       // 1 string
+        {true, true, true, true, true},       // 2 integer
+        {true, true, true, true, true},       // 3 real
+        {true, true, true, true, true},       // 4 letters
+        {true, false, false, false, true},    // 5 fixed data
+        {true, false, false, false, false},   // 6 prompt
+        {true, false, false, true, false},    // 7 lookup reference
+        {false, false, false, false, false},  // 8 continuation
+        {true, true, false, true, true},      // 9 Boolean
+        {true, false, false, false, false},   // 10 counter
+    };
+    for (int type = 0; type < kDataTypeCount; ++type) {
+        EXPECT_EQ(RowEnablingFor(static_cast<Byte>(type)), expected[type]) << type;
+    }
+    EXPECT_EQ(RowEnablingFor(200), RowEnabling{});  // a damaged file's code enables nothing
+}
+
+TEST(FormsPageRules, ApplyMarksModifiedNormalisesAndDerivesContinuations) {
+    Template t = ProgramStartTemplate();
+    auto forms = t.blocks.forms;
+    FormRecord& f = forms[0];
+    f.dataType[0] = kTypeString;
+    SetFieldText(f.prompt[0], "Item: ");  // 6 bytes
+    f.maxLength[0] = 20;
+    f.minLength[0] = 30;  // above the maximum
+    f.dataType[1] = kTypeContinuation;
+    f.dataType[2] = kTypeContinuation;
+    f.prefixOn[1] = 1;
+    const int menuCount = ApplyForms(t, forms);
+    EXPECT_TRUE(t.templateModified);
+    EXPECT_EQ(menuCount, 7);
+    const FormRecord& stored = t.blocks.forms[0];
+    EXPECT_EQ(stored.minLength[0], 20);
+    EXPECT_EQ(stored.maxLength[1], 11);   // 20 + 6 - 15
+    EXPECT_EQ(stored.maxLength[2], 252);  // 11 - 15, as a byte wraps
+    EXPECT_EQ(stored.prefixOn[1], 0);
+
+    // Nothing changed at all: still marked modified.
+    Template u = ProgramStartTemplate();
+    ApplyForms(u, u.blocks.forms);
+    EXPECT_TRUE(u.templateModified);
+    u.blocks.lookups[0].recordLength = 10;
+    u.blocks.lookups[0].fieldCount = 1;
+    EXPECT_EQ(ApplyForms(u, u.blocks.forms), 8);
+}
+
+TEST(LookupPageRules, SeparatorFormComputesLengthAndStarts) {
+    LookupRecord r = DefaultLookupRecord();
+    r.fieldCount = 3;
+    r.fieldLength[0] = 10;
+    r.fieldLength[1] = 5;
+    r.fieldLength[2] = 8;
+    ComputeSeparatorForm(r);
+    EXPECT_EQ(r.recordLength, 25);
+    EXPECT_EQ(r.fieldStart[0], 1);
+    EXPECT_EQ(r.fieldStart[1], 12);
+    EXPECT_EQ(r.fieldStart[2], 18);
+    EXPECT_EQ(r.fieldStart[3], 1);  // fields beyond the count keep their values
+}
+
+TEST(LookupPageRules, SeparatorFormNeverWrapsPast250) {
+    // Eight fields of 250: in byte arithmetic the record length and starts would wrap around.
+    LookupRecord r = DefaultLookupRecord();
+    r.fieldCount = 8;
+    r.fieldLength.fill(250);
+    ComputeSeparatorForm(r);
+    int end = 0;
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_GE(r.fieldStart[k], k == 0 ? 1 : r.fieldStart[k - 1]);
+        end = r.fieldStart[k] + r.fieldLength[k] - 1;
+    }
+    EXPECT_LE(r.recordLength, 250);
+    EXPECT_EQ(r.fieldLength[0], 243);  // the first field keeps what room there is
+    EXPECT_EQ(r.fieldLength[1], 0);
+    EXPECT_LE(end, 250);
+
+    // Fields that just fit are untouched.
+    LookupRecord fit = DefaultLookupRecord();
+    fit.fieldCount = 2;
+    fit.fieldLength[0] = 200;
+    fit.fieldLength[1] = 49;
+    ComputeSeparatorForm(fit);
+    EXPECT_EQ(fit.recordLength, 250);
+    EXPECT_EQ(fit.fieldStart[1], 202);
+    EXPECT_EQ(fit.fieldLength[1], 49);
+    EXPECT_TRUE(SeparatorLengthFits(fit, 1, 49));
+    EXPECT_FALSE(SeparatorLengthFits(fit, 1, 50));
+    EXPECT_TRUE(SeparatorLengthFits(fit, 0, 200));
+}
+
+TEST(LookupPageRules, SeparatorFormWithoutFieldsOrWithADamagedCount) {
+    LookupRecord none = DefaultLookupRecord();
+    ComputeSeparatorForm(none);
+    EXPECT_EQ(none.recordLength, 0);  // not 0 - 1 as a byte
+
+    LookupRecord damaged = DefaultLookupRecord();
+    damaged.fieldCount = 200;
+    damaged.fieldLength.fill(2);
+    ComputeSeparatorForm(damaged);
+    EXPECT_EQ(FieldCountOf(damaged), 8);
+    EXPECT_EQ(damaged.recordLength, 8 * 2 + 7);
+    EXPECT_EQ(damaged.fieldStart[7], 1 + 7 * 3);
+}
+
+TEST(LookupPageRules, ApplyWritesOnlyThePerFileBytesOfExtraSettings) {
+    Template t = ProgramStartTemplate();
+    LookupWorkingCopy copy = LookupWorkingCopy::From(t);
+    copy.lookups[1].fieldCount = 2;
+    copy.lookups[1].fieldLength[0] = 3;
+    copy.lookups[1].fieldLength[1] = 4;
+    copy.ChooseSeparatorForm(1, "44");
+    copy.extra.lookupNotFound[2] = 3;
+    copy.extra.lookupUploadable[0] = 0;
+    copy.extra.wedgeAppendNewline = 7;  // not the page's byte
+    copy.extra.reserved[0] = 9;
+    // Meanwhile the keyboard-wedge dialog changed its byte in the template.
+    t.blocks.extraSettings.wedgeAppendNewline = 0;
+    copy.Apply(t);
+    const ExtraSettings& e = t.blocks.extraSettings;
+    EXPECT_EQ(e.marker, kExtraSettingsMarker);
+    EXPECT_EQ(e.wedgeAppendNewline, 0);
+    EXPECT_EQ(e.reserved[0], 0);
+    EXPECT_EQ(e.lookupSeparator[1], 44);
+    EXPECT_EQ(e.lookupNotFound[2], 3);
+    EXPECT_EQ(e.lookupUploadable[0], 0);
+    EXPECT_EQ(t.blocks.lookups[1].recordLength, 8);
+    EXPECT_EQ(t.blocks.lookups[1].fieldStart[1], 5);
+    // A fixed-form file is written as given.
+    EXPECT_EQ(t.blocks.lookups[0].recordLength, 0);
+}
+
+TEST(LookupPageRules, ChoosingTheSeparatorFormWithoutASeparatorKeepsTheFixedForm) {
+    Template t = ProgramStartTemplate();
+    LookupWorkingCopy copy = LookupWorkingCopy::From(t);
+    for (const char* text : {"0", "", "abc", "300"}) {
+        copy.ChooseSeparatorForm(0, text);
+        EXPECT_FALSE(copy.SeparatorForm(0)) << text;
+    }
+    copy.ChooseSeparatorForm(0, "59");
+    EXPECT_TRUE(copy.SeparatorForm(0));
+    copy.ChooseFixedForm(0);
+    EXPECT_FALSE(copy.SeparatorForm(0));
+}
+
+TEST(AdvancedRules, PartialCaptureCorrections) {
+    struct Case {
+        Byte start, length, startAfter, lengthAfter;
+    } cases[] = {{0, 20, 1, 20}, {3, 0, 3, 50}, {1, 60, 1, 50}, {5, 50, 5, 50}, {1, 1, 1, 1}};
+    for (const Case& c : cases) {
+        FormRecord f = DefaultFormRecord(1);
+        f.partialStart[2] = c.start;
+        f.partialLength[2] = c.length;
+        CorrectPartialCapture(f, 2);
+        EXPECT_EQ(f.partialStart[2], c.startAfter);
+        EXPECT_EQ(f.partialLength[2], c.lengthAfter);
+        EXPECT_EQ(f.partialStart[1], 0);  // other lines untouched
+    }
+}
