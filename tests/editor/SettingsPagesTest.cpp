@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <cstring>
 
 #include "EditorDriver.h"
 #include "editor/BarcodeSettingsPage.h"
+#include "editor/EditorSheet.h"
 #include "editor/KeyboardWedgeDialog.h"
 #include "editor/StartupPage.h"
 #include "template/Template.h"
@@ -36,8 +38,7 @@ private slots:
         Snapshot(&page, QStringLiteral("STARTUPDLG"));
         QCOMPARE(page.windowTitle(), QStringLiteral("启动及其他"));
         QCOMPARE(Control<QComboBox>(&page, 700)->currentText(), QStringLiteral("窗体 1"));
-        QCOMPARE(Control<QComboBox>(&page, 700)->accessibleName(),
-                 QStringLiteral("程序起始位置"));
+        QCOMPARE(Control<QComboBox>(&page, 700)->accessibleName(), QStringLiteral("程序起始位置"));
         QCOMPARE(Control<QComboBox>(&page, 701)->currentText(), QStringLiteral(" 1 "));
         QCOMPARE(Control<QLineEdit>(&page, 601)->text(), QStringLiteral("44"));
         QCOMPARE(Control<QLineEdit>(&page, 603)->text(), QStringLiteral(","));
@@ -352,6 +353,68 @@ private slots:
         ChooseEntry(Control<QComboBox>(&page, 701), 2);
         page.Store();
         QCOMPARE(t.blocks.barcodeSettings.Get(barcode::scanMode), 2);
+    }
+
+    void KeyboardWedgeChangeSurvivesSheetCancelAndTheLookupPagesOk() {
+        using agk36::editor::EditorSheet;
+        Template t = agk36::ProgramStartTemplate();
+        const auto changeWedge = [](QWidget* page) {
+            WhenDialogOpens([](QDialog* dialog) {
+                ChooseEntry(Control<QComboBox>(dialog, 701), 3);
+                Click(Control<QCheckBox>(dialog, 102));  // no line break
+                Click(Control<QPushButton>(dialog, 1));
+            });
+            Click(Control<QPushButton>(page, 201));
+        };
+        {
+            EditorSheet sheet(EditorContext{t, {}});
+            sheet.show();
+            sheet.Tabs()->setCurrentIndex(agk36::editor::kStartUpPage);
+            changeWedge(sheet.Page(agk36::editor::kStartUpPage));
+            QTest::keyClick(&sheet, Qt::Key_Escape);
+            QCOMPARE(sheet.result(), int(QDialog::Rejected));
+        }
+        QCOMPARE(t.blocks.barcodeSettings.Get(barcode::wedgeKeyboardType), 3);
+        QCOMPARE(t.blocks.extraSettings.wedgeAppendNewline, 0);
+        QVERIFY(!t.templateModified);
+
+        // The lookup page writes back only its own bytes of the same record at the sheet's OK.
+        t.blocks.extraSettings.wedgeAppendNewline = 1;
+        {
+            EditorSheet sheet(EditorContext{t, {}});
+            sheet.show();
+            sheet.Tabs()->setCurrentIndex(agk36::editor::kLookupPage);
+            sheet.Tabs()->setCurrentIndex(agk36::editor::kStartUpPage);
+            changeWedge(sheet.Page(agk36::editor::kStartUpPage));
+            Click(Control<QPushButton>(&sheet, 1));
+        }
+        QCOMPARE(t.blocks.extraSettings.wedgeAppendNewline, 0);
+    }
+
+    void SheetOkWithTheSettingsPagesUntouchedKeepsTheirBlocks() {
+        using agk36::editor::EditorSheet;
+        Template t = agk36::ProgramStartTemplate();
+        for (std::size_t i = 0; i < 24; ++i) {
+            t.blocks.barcodeSettings.bytes[i] ^= static_cast<agk36::Byte>(0x3C + i);
+        }
+        t.blocks.barcodeSettings.Set(barcode::scanMode, 13);  // damaged
+        t.blocks.startItem.startItem = 1;
+        t.blocks.fieldSeparators = {'|', ';'};
+        t.blocks.systemSettings.protect = {1, 0, 1, 0, 1, 0};
+        t.blocks.systemSettings.speed = 3;
+        t.blocks.securityPassword.password = {'1', '2', '3', 0, 'x', 'y', 'z', 0, 0, 0};
+        const Template before = t;
+        EditorSheet sheet(EditorContext{t, {}});
+        sheet.show();
+        sheet.Tabs()->setCurrentIndex(agk36::editor::kBarcodePage);
+        sheet.Tabs()->setCurrentIndex(agk36::editor::kStartUpPage);
+        Click(Control<QPushButton>(&sheet, 1));
+        QCOMPARE(t.blocks.barcodeSettings.bytes, before.blocks.barcodeSettings.bytes);
+        QCOMPARE(t.blocks.startItem.startItem, 1);
+        QCOMPARE(t.blocks.fieldSeparators.separator1, '|');
+        QCOMPARE(t.blocks.fieldSeparators.separator2, ';');
+        QVERIFY(std::memcmp(&t.blocks.systemSettings, &before.blocks.systemSettings, 20) == 0);
+        QCOMPARE(t.blocks.securityPassword.password, before.blocks.securityPassword.password);
     }
 };
 
