@@ -33,6 +33,8 @@ EditorSheet::EditorSheet(EditorContext context, QWidget* owner)
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    cancel_ = buttons->button(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &EditorSheet::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &EditorSheet::reject);
 
@@ -59,6 +61,18 @@ void EditorSheet::CreatePage(int position) {
     slots_[i]->layout()->addWidget(page);
     pages_[i] = page;
     page->Read();
+    // A page comes after the buttons were made: Tab still goes through its controls before OK
+    // and Cancel.
+    QWidget* last = nullptr;
+    for (QWidget* w = page->nextInFocusChain(); page->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) != 0) {
+            last = w;
+        }
+    }
+    if (last != nullptr) {
+        QWidget::setTabOrder(last, ok_);
+        QWidget::setTabOrder(ok_, cancel_);
+    }
     // Pages come one by one: the sheet grows to hold the largest one shown so far.
     if (layout() != nullptr) {
         layout()->activate();

@@ -30,6 +30,8 @@ private:
 
     EditorContext context_;
     QTabWidget* tabs_;
+    QWidget* ok_ = nullptr;
+    QWidget* cancel_ = nullptr;
     std::array<QWidget*, kPageCount> slots_{};
     std::array<EditorPage*, kPageCount> pages_{};
 };

@@ -140,6 +140,7 @@ LookupPage::LookupPage(EditorContext& context, QWidget* parent) : EditorPage(con
         if (!filling_ && i >= 0) {
             Current().fieldCount = static_cast<Byte>(i);
             EnableRows();
+            RecheckLengths();
         }
     });
     connect(indexGroup_, &QButtonGroup::idClicked, this,
@@ -147,10 +148,12 @@ LookupPage::LookupPage(EditorContext& context, QWidget* parent) : EditorPage(con
     connect(fixedForm_, &QRadioButton::clicked, this, [this] {
         copy_.ChooseFixedForm(current_);
         ShowForm(false);
+        RecheckLengths();
     });
     connect(separatorForm_, &QRadioButton::clicked, this, [this] {
         copy_.ChooseSeparatorForm(current_, separator_->text().toStdString());
         ShowForm(true);
+        RecheckLengths();
     });
     connect(uploadable_, &QCheckBox::clicked, this, [this] {
         Byte& flag = copy_.extra.lookupUploadable[static_cast<std::size_t>(current_)];
@@ -212,6 +215,14 @@ void LookupPage::ShowCurrent() {
         indexButtons_[Current().indexField]->setChecked(true);
     }
     EnableRows();
+}
+
+void LookupPage::RecheckLengths() {
+    // Whether a length fits depends on the form and the number of fields: run each length's
+    // rule again on what the edit shows, so the marks and the working copy follow.
+    for (RuleEdit* length : lengths_) {
+        length->Fill(length->text());
+    }
 }
 
 void LookupPage::EnableRows() {

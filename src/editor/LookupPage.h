@@ -48,6 +48,7 @@ private:
     LookupRecord& Current() { return copy_.lookups[static_cast<std::size_t>(current_)]; }
     void ShowCurrent();
     void EnableRows();
+    void RecheckLengths();
     void ShowForm(bool separator);
     bool SeparatorChosen() const;
 

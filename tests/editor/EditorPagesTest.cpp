@@ -377,6 +377,50 @@ private slots:
         QCOMPARE(t.blocks.lookups[0].fieldLength[1], 49);
     }
 
+    void FewerFieldsAndTheFixedFormKeepWhatWasThere() {
+        Template t = ProgramStartTemplate();
+        LookupRecord& r = t.blocks.lookups[2];
+        r.fieldCount = 3;
+        r.fieldStart = {1, 12, 18, 1, 1, 1, 1, 1};  // computed at an earlier OK
+        r.fieldLength = {10, 5, 8, 0, 0, 0, 0, 0};
+        t.blocks.extraSettings.lookupSeparator[2] = 44;
+        Sheet s(t);
+        QWidget* p = s.Show(kLookupPage);
+        Control<QComboBox>(p, 700)->setCurrentIndex(2);
+        QVERIFY(Control<QRadioButton>(p, 1018)->isChecked());
+        Control<QComboBox>(p, 701)->setCurrentIndex(2);
+        QVERIFY(!Control<QLineEdit>(p, 613)->isEnabled());
+        QCOMPARE(Control<QLineEdit>(p, 613)->text(), QStringLiteral("8"));
+        Control<QRadioButton>(p, 1017)->click();
+        QVERIFY(Control<QLineEdit>(p, 602)->isEnabled());
+        QVERIFY(!Control<QLineEdit>(p, 603)->isEnabled());
+        s.sheet.accept();
+        QCOMPARE(t.blocks.extraSettings.lookupSeparator[2], 0);
+        QCOMPARE(t.blocks.lookups[2].fieldCount, 2);
+        QCOMPARE(t.blocks.lookups[2].fieldLength[2], 8);
+        QCOMPARE(t.blocks.lookups[2].fieldStart[1], 12);
+    }
+
+    void MoreFieldsMarkALengthThatNoLongerFits() {
+        Template t = ProgramStartTemplate();
+        Sheet s(t);
+        QWidget* p = s.Show(kLookupPage);
+        Control<QComboBox>(p, 701)->setCurrentIndex(2);
+        Paste(Control<QLineEdit>(p, 611), QStringLiteral("200"));
+        Paste(Control<QLineEdit>(p, 612), QStringLiteral("60"));  // fixed form: taken
+        QVERIFY(!Control<RuleEdit>(p, 612)->OutOfRange());
+        Control<QRadioButton>(p, 1018)->click();
+        Paste(Control<QLineEdit>(p, 619), QStringLiteral("9"));
+        QVERIFY(Control<RuleEdit>(p, 612)->OutOfRange());  // 200 + 1 + 60 is too long
+        Control<QComboBox>(p, 701)->setCurrentIndex(1);
+        QVERIFY(!Control<RuleEdit>(p, 612)->OutOfRange());  // field 2 is gone
+        Control<QComboBox>(p, 701)->setCurrentIndex(2);
+        QVERIFY(Control<RuleEdit>(p, 612)->OutOfRange());
+        s.sheet.accept();
+        QCOMPARE(t.blocks.lookups[0].recordLength, 250);  // never more than the file can hold
+        QCOMPARE(t.blocks.lookups[0].fieldLength[1], 49);
+    }
+
     void SeparatorChosenWithoutANumberLeavesTheFixedForm() {
         Template t = ProgramStartTemplate();
         Sheet s(t);

@@ -3,6 +3,7 @@
 // scripts/editor-screenshots.sh.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include "editor/AdvanceDialog.h"
@@ -53,6 +54,16 @@ int main(int argc, char** argv) {
         const QString name = QString::fromLatin1(editor::PageTable()[static_cast<std::size_t>(i)].dialogTemplate);
         sheet.grab().save(dir + "/" + name + suffix + ".png");
     }
+    // A number the page does not take, as the page shows it.
+    sheet.Tabs()->setCurrentIndex(editor::kFormsPage);
+    if (auto* max = sheet.Page(editor::kFormsPage)->findChild<QLineEdit*>(QStringLiteral("622"))) {
+        max->selectAll();
+        max->insert(QStringLiteral("51"));
+        max->setFocus();
+    }
+    app.processEvents();
+    sheet.grab().save(dir + "/FORMDLG-not-taken" + suffix + ".png");
+
     editor::AdvanceDialog dialog(t.blocks.forms[0], 1, 0, nullptr);
     dialog.show();
     app.processEvents();

@@ -1,4 +1,5 @@
 // The editor sheet: its five tabs in order, pages created when first shown, OK and Cancel.
+#include <QApplication>
 #include <QTabWidget>
 #include <QTest>
 #include <cstring>
@@ -38,6 +39,25 @@ private slots:
         QVERIFY(sheet.Page(kStartUpPage) != nullptr);
         QCOMPARE(sheet.Page(kStartUpPage)->objectName(), QStringLiteral("STARTUPDLG"));
         QVERIFY(sheet.Page(kMenusPage) == nullptr);
+    }
+
+    void TabGoesThroughThePageInReadingOrderThenToTheButtons() {
+        Template t = agk36::ProgramStartTemplate();
+        t.blocks.forms[0].dataType[0] = agk36::kTypeString;
+        EditorSheet sheet(EditorContext{t, {}});
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        QWidget* page = sheet.Page(kFormsPage);
+        page->findChild<QWidget*>(QStringLiteral("700"))->setFocus();
+        QStringList order;
+        for (int i = 0; i < 20 && QApplication::focusWidget() != nullptr; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        const QStringList expected = {"700", "751", "752", "753", "754", "755", "756",
+                                      "701", "601", "711", "611", "621", "721", "201",
+                                      "702", "703", "704", "1",   "2"};
+        QCOMPARE(order.mid(0, expected.size()), expected);
     }
 
     void EscapeStoresNothing() {

@@ -242,6 +242,28 @@ private slots:
         QCOMPARE(f.t.blocks.systemSettings.speed, agk36::Byte(2));
     }
 
+    void NewAndOpenShowTheReplacedTemplateBeforeTheEditor() {
+        // The simulator must leave the old template's screen even when the sheet is cancelled.
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("in.ATC").toStdString();
+        QVERIFY(agk36::WriteTemplateFile(agk36::ProgramStartTemplate(), path));
+        Fixture f;
+        f.t.templateModified = false;
+        std::vector<std::string> events;
+        agk36::shell::CommandHandlers handlers;
+        handlers.openEditorSheet = [&] { events.push_back("editor"); };
+        handlers.templateReplaced = [&] { events.push_back("replaced"); };
+        f.window.SetHandlers(handlers);
+        f.window.RunCommand(command::kNew);
+        f.prompts.fileNames = {std::nullopt, path};
+        f.window.RunCommand(command::kOpen);  // cancelled: nothing replaced
+        f.window.RunCommand(command::kOpen);
+        f.window.RunCommand(command::kEdit);
+        const std::vector<std::string> expected = {"replaced", "editor", "replaced", "editor",
+                                                   "editor"};
+        QCOMPARE(events, expected);
+    }
+
     void OpenWithAModifiedTemplateAsksFirst() {
         Fixture f;
         f.prompts.answers = {Answer::Cancel};
