@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 
+#include "BarcodeSettingsPage.h"
 #include "FormsPage.h"
 #include "LookupPage.h"
 #include "MenusPage.h"
 #include "PlaceholderPage.h"
+#include "StartupPage.h"
 
 namespace agk36::editor {
 
@@ -25,9 +27,9 @@ const std::array<PageEntry, kPageCount>& PageTable() {
         {"LOOKUPDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "索引文件"),
          &Make<LookupPage>},
         {"BARCODESETTINGDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "条码设定"),
-         &Make<PlaceholderPage>},
+         &Make<BarcodeSettingsPage>},
         {"STARTUPDLG", QT_TRANSLATE_NOOP("agk36::editor::EditorSheet", "启动及其他"),
-         &Make<PlaceholderPage>},
+         &Make<StartupPage>},
     }};
     return table;
 }

@@ -1,5 +1,6 @@
 #include "DesktopProgram.h"
 
+#include "editor/ComSettingDialog.h"
 #include "editor/EditorSheet.h"
 #include "simulator/qt/SimulatorWidget.h"
 #include "template/FormRules.h"
@@ -18,6 +19,7 @@ DesktopProgram::DesktopProgram()
     CommandHandlers handlers;
     handlers.openEditorSheet = [this] { OpenEditor(); };
     handlers.templateReplaced = [this] { ShowReplacedTemplate(); };
+    handlers.openPortSettings = [this] { editor::RunComSettingDialog(template_, &window_); };
     window_.SetHandlers(std::move(handlers));
 
     fileState_ = std::make_unique<FileStatePresenter>(&window_, picture_, template_);

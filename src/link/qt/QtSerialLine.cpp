@@ -4,7 +4,7 @@
 #include <QThread>
 #include <algorithm>
 
-#include "link/PortTables.h"
+#include "PortAssignments.h"
 
 namespace agk36 {
 
@@ -38,7 +38,7 @@ bool QtSerialLine::Open(const std::string& portName) {
         port_.close();
     }
     lost_ = false;
-    device_ = DeviceForPortName(portName);
+    device_ = DeviceForPort(portName);
     port_.setPortName(QString::fromStdString(device_));
     if (!port_.open(QIODevice::ReadWrite)) {
         port_.clearError();

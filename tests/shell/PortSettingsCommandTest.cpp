@@ -1,0 +1,92 @@
+// Command 2100 of the desktop program: the port settings open over the main window, and what
+// they store is not a change that asks to be saved.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/DesktopProgram.h"
+#include "simulator/qt/CommandMenu.h"
+
+namespace {
+
+// Runs act on the modal dialog once it is open.
+void WhenDialogOpens(std::function<void(QDialog*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(dialog);
+        }
+    });
+    timer->start();
+}
+
+void Choose(QDialog* dialog, int id, int position) {
+    auto* list = dialog->findChild<QComboBox*>(QString::number(id));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < position; ++i) {
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+}
+
+}  // namespace
+
+class PortSettingsCommandTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir settingsDir_;
+
+private slots:
+    void initTestCase() {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    }
+
+    void PortSettingsStoreWithoutAskingToSaveAtClose() {
+        agk36::shell::DesktopProgram program;
+        program.Window().show();
+        QWidget* owner = nullptr;
+        WhenDialogOpens([&](QDialog* dialog) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("ComSettingDlg"));
+            owner = dialog->parentWidget();
+            Choose(dialog, 701, 2);
+            Choose(dialog, 702, 4);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("1")), Qt::LeftButton);
+        });
+        program.Window().RunCommand(agk36::command::kPortSettings);
+        QCOMPARE(owner, &program.Window());
+
+        // Opened again, the dialog shows what was stored.
+        int port = -1;
+        int speed = -1;
+        WhenDialogOpens([&](QDialog* dialog) {
+            port = dialog->findChild<QComboBox*>(QStringLiteral("701"))->currentIndex();
+            speed = dialog->findChild<QComboBox*>(QStringLiteral("702"))->currentIndex();
+            dialog->reject();
+        });
+        program.Window().RunCommand(agk36::command::kPortSettings);
+        QCOMPARE(port, 2);
+        QCOMPARE(speed, 4);
+
+        // Nothing to save: closing asks nothing.
+        bool asked = false;
+        WhenDialogOpens([&](QDialog* dialog) {
+            asked = qobject_cast<QMessageBox*>(dialog) != nullptr;
+            dialog->reject();
+        });
+        QVERIFY(program.Window().close());
+        QVERIFY(!asked);
+    }
+};
+
+QTEST_MAIN(PortSettingsCommandTest)
+#include "PortSettingsCommandTest.moc"
