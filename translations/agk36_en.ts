@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>BarcodeSettingsPage</name>
+    <message>
+        <source>读取反相条码</source>
+        <translation>Read inverted barcodes</translation>
+    </message>
+</context>
+<context>
     <name>CommandMenu</name>
     <message>
         <source>通过 RS-232 或 IrDA...</source>
@@ -280,6 +287,153 @@ Please choose an existing folder.</translation>
     </message>
 </context>
 <context>
+    <name>SymbologyDialog</name>
+    <message>
+        <source>长度要求</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>固定长度</source>
+        <translation type="unfinished">Fixed length</translation>
+    </message>
+    <message>
+        <source>最大/最小 长度</source>
+        <translation>Maximum/minimum length</translation>
+    </message>
+    <message>
+        <source>固定长度：</source>
+        <translation>Fixed length:</translation>
+    </message>
+    <message>
+        <source>最大长度：</source>
+        <translation type="unfinished">Maximum length:</translation>
+    </message>
+    <message>
+        <source>最小长度：</source>
+        <translation>Minimum length:</translation>
+    </message>
+    <message>
+        <source>起始/终止符 选项</source>
+        <translation>Start/stop character options</translation>
+    </message>
+    <message>
+        <source>检验校验字符</source>
+        <translation>Verify the check character</translation>
+    </message>
+    <message>
+        <source>传送校验字符</source>
+        <translation>Send the check character</translation>
+    </message>
+    <message>
+        <source>Code 39 码参数</source>
+        <translation>Code 39 parameters</translation>
+    </message>
+    <message>
+        <source>传送 起始符/终止符</source>
+        <translation>Send the start/stop characters</translation>
+    </message>
+    <message>
+        <source>Italy Pharmacode 码参数</source>
+        <translation>Italy Pharmacode parameters</translation>
+    </message>
+    <message>
+        <source>French Pharmacode 码参数</source>
+        <translation>French Pharmacode parameters</translation>
+    </message>
+    <message>
+        <source>Industrial 25 码参数</source>
+        <translation>Industrial 25 parameters</translation>
+    </message>
+    <message>
+        <source>Interleave 25 码参数</source>
+        <translation>Interleave 25 parameters</translation>
+    </message>
+    <message>
+        <source>Matrix 25 码参数</source>
+        <translation>Matrix 25 parameters</translation>
+    </message>
+    <message>
+        <source>Codabar 码参数</source>
+        <translation>Codabar parameters</translation>
+    </message>
+    <message>
+        <source>起始符/终止符选项</source>
+        <translation>Start/stop character options</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation type="unfinished">None</translation>
+    </message>
+    <message>
+        <source>MSI 码参数</source>
+        <translation>MSI parameters</translation>
+    </message>
+    <message>
+        <source>校验字符验证方式</source>
+        <translation>Check character verification</translation>
+    </message>
+    <message>
+        <source>校验字符传送选项</source>
+        <translation>Check character sending</translation>
+    </message>
+    <message>
+        <source>Plessey 码参数</source>
+        <translation>Plessey parameters</translation>
+    </message>
+    <message>
+        <source>转换为 UK Plessey</source>
+        <translation>Convert to UK Plessey</translation>
+    </message>
+    <message>
+        <source>UPCE 码参数</source>
+        <translation>UPCE parameters</translation>
+    </message>
+    <message>
+        <source>转换为 UPCA</source>
+        <translation>Convert to UPCA</translation>
+    </message>
+    <message>
+        <source>传送系统代码</source>
+        <translation>Send the system code</translation>
+    </message>
+    <message>
+        <source>EAN 8 码参数</source>
+        <translation>EAN 8 parameters</translation>
+    </message>
+    <message>
+        <source>转换为 EAN13</source>
+        <translation>Convert to EAN13</translation>
+    </message>
+    <message>
+        <source>EAN 13 和 UPCA 码参数</source>
+        <translation>EAN 13 and UPCA parameters</translation>
+    </message>
+    <message>
+        <source>转换为 ISBN</source>
+        <translation>Convert to ISBN</translation>
+    </message>
+    <message>
+        <source>转换为 ISSN</source>
+        <translation>Convert to ISSN</translation>
+    </message>
+    <message>
+        <source>传送 UPCA 系统代码</source>
+        <translation>Send the UPCA system code</translation>
+    </message>
+    <message>
+        <source>传送 UPCA 校验字符</source>
+        <translation>Send the UPCA check character</translation>
+    </message>
+    <message>
+        <source>转换 UPCA 为 EAN 13</source>
+        <translation>Convert UPCA to EAN 13</translation>
+    </message>
+    <message>
+        <source>原始Telepen</source>
+        <translation>Original Telepen</translation>
+    </message>
+</context>
+<context>
     <name>agk36::editor::AdvanceDialog</name>
     <message>
         <source>资料属性</source>
@@ -376,6 +530,84 @@ Please choose an existing folder.</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::editor::BarcodeSettingsPage</name>
+    <message>
+        <source>条码设定</source>
+        <translation type="unfinished">Barcode settings</translation>
+    </message>
+    <message>
+        <source>扫描模式：</source>
+        <translation>Scan mode:</translation>
+    </message>
+    <message>
+        <source>重复读取次数：</source>
+        <translation>Repeated reads:</translation>
+    </message>
+    <message>
+        <source>不重复</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>重复一次</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>重复二次</source>
+        <translation>Twice</translation>
+    </message>
+    <message>
+        <source>重复三次</source>
+        <translation>Three times</translation>
+    </message>
+    <message>
+        <source>扫描时限：</source>
+        <translation>Scan time-out:</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>设定参数  ...</source>
+        <translation>Parameters ...</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::editor::ComSettingDialog</name>
+    <message>
+        <source>传输端口设定</source>
+        <translation>Port settings</translation>
+    </message>
+    <message>
+        <source>传输端口：</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>传输速率：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>本机设备：</source>
+        <translation>Device on this computer:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>由环境变量 AGK36_COM%1 指定</source>
+        <translation>Set by the environment variable AGK36_COM%1</translation>
+    </message>
+    <message>
+        <source>%1 (默认)</source>
+        <translation>%1 (default)</translation>
     </message>
 </context>
 <context>
@@ -593,6 +825,61 @@ Please choose an existing folder.</translation>
     </message>
 </context>
 <context>
+    <name>agk36::editor::KeyboardWedgeDialog</name>
+    <message>
+        <source>键盘接口设定</source>
+        <translation>Keyboard wedge settings</translation>
+    </message>
+    <message>
+        <source>键盘/终端 类型</source>
+        <translation>Keyboard/terminal type</translation>
+    </message>
+    <message>
+        <source>字符传输间隔</source>
+        <translation>Character delay</translation>
+    </message>
+    <message>
+        <source>(0 ~ 255 ms)</source>
+        <translation>(0 ~ 255 ms)</translation>
+    </message>
+    <message>
+        <source>传输超时时间</source>
+        <translation>Time-out</translation>
+    </message>
+    <message>
+        <source>(0 ~ 255 sec)</source>
+        <translation>(0 ~ 255 sec)</translation>
+    </message>
+    <message>
+        <source>纪录尾部添加换行符</source>
+        <translation>Line break after each record</translation>
+    </message>
+    <message>
+        <source>Caps Lock状态</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Detect</translation>
+    </message>
+    <message>
+        <source>固定大写</source>
+        <translation>Always capitals</translation>
+    </message>
+    <message>
+        <source>默认设定</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
     <name>agk36::editor::LookupPage</name>
     <message>
         <source>第一索引文件</source>
@@ -770,6 +1057,156 @@ Please choose an existing folder.</translation>
     <message>
         <source>超出范围，没有保存：只能是 %1</source>
         <translation>Out of range, not stored: only %1</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::editor::StartupPage</name>
+    <message>
+        <source>启动及其他</source>
+        <translation type="unfinished">Start-up and other</translation>
+    </message>
+    <message>
+        <source>程序起始位置：</source>
+        <translation>Program starts at:</translation>
+    </message>
+    <message>
+        <source>窗体 1</source>
+        <translation>Form 1</translation>
+    </message>
+    <message>
+        <source>菜单 1</source>
+        <translation>Menu 1</translation>
+    </message>
+    <message>
+        <source>键盘接口设定</source>
+        <translation>Keyboard wedge settings</translation>
+    </message>
+    <message>
+        <source>数据字段分隔符号：</source>
+        <translation>Field separator:</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation type="unfinished">None</translation>
+    </message>
+    <message>
+        <source>数值：</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>符号：</source>
+        <translation>Symbol:</translation>
+    </message>
+    <message>
+        <source>分隔符号只能是单字节字符</source>
+        <translation>The separator must be a single-byte character</translation>
+    </message>
+    <message>
+        <source>检查安全密码 (10 位数以内)：</source>
+        <translation>Security password (up to 10 characters):</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>检查安全密码的项目</source>
+        <translation>Protected by the password</translation>
+    </message>
+    <message>
+        <source>系统设定</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>编辑数据</source>
+        <translation>Edit data</translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation>Delete data</translation>
+    </message>
+    <message>
+        <source>设定日期时间</source>
+        <translation>Set date and time</translation>
+    </message>
+    <message>
+        <source>下载系统程序</source>
+        <translation>Download system program</translation>
+    </message>
+    <message>
+        <source>下载索引文件</source>
+        <translation type="unfinished">Download lookup file</translation>
+    </message>
+    <message>
+        <source>检查安全密码项目和系统设定初始值</source>
+        <translation>Password protection and initial system settings</translation>
+    </message>
+    <message>
+        <source>设定上传端口</source>
+        <translation>Upload port</translation>
+    </message>
+    <message>
+        <source>设定下载端口</source>
+        <translation>Download port</translation>
+    </message>
+    <message>
+        <source>设定传输速度</source>
+        <translation>Transfer speed</translation>
+    </message>
+    <message>
+        <source>设定屏幕背光</source>
+        <translation>Backlight</translation>
+    </message>
+    <message>
+        <source>设定删除数据</source>
+        <translation>Delete data after upload</translation>
+    </message>
+    <message>
+        <source>数据笔数提示</source>
+        <translation>Record count prompt</translation>
+    </message>
+    <message>
+        <source>红外线传输座</source>
+        <translation>Infrared cradle</translation>
+    </message>
+    <message>
+        <source>标准 IrDA</source>
+        <translation>Standard IrDA</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::editor::SymbologyDialog</name>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">Cancel</translation>
     </message>
 </context>
 <context>
