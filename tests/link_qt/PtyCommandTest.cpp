@@ -460,7 +460,9 @@ TEST_F(PtyCommand, APortThatCannotBeOpenedGivesTheMessage) {
     const CommandRun run =
         Agk36({"download", folder.File("t.ATC"), "--port", folder.File("no-such-tty")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(Contains(run.err, "连接端口无法打开!!"));
+    // One line naming the file, nothing else.
+    EXPECT_EQ(run.err,
+              "agk36 download: " + folder.File("t.ATC").toStdString() + ": 连接端口无法打开!!\n");
 }
 
 }  // namespace
