@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "CliSupport.h"
 #include "link/LinkTexts.h"
@@ -34,12 +35,22 @@ bool ParseCount(const std::string& text, int& value) {
 }  // namespace
 
 std::optional<LinkCommandLine> LinkCommandLineFrom(const CommandCall& call) {
+    // Only the options this command has are asked for: the parser warns on stderr about any
+    // other name.
+    auto isSet = [&call](const char* name) {
+        for (const OptionSpec& o : call.command().options) {
+            if (std::string_view(o.name) == name) {
+                return call.IsSet(name);
+            }
+        }
+        return false;
+    };
     LinkCommandLine result;
     for (std::size_t i = 0; i < call.command().arguments.size(); ++i) {
         result.positional.push_back(call.Argument(static_cast<int>(i)));
     }
-    result.cradle = call.IsSet("cradle");
-    if (call.IsSet("port")) {
+    result.cradle = isSet("cradle");
+    if (isSet("port")) {
         const std::string port = call.Value("port");
         if (port.empty()) {
             call.UsageError("--port needs a device");
@@ -47,7 +58,7 @@ std::optional<LinkCommandLine> LinkCommandLineFrom(const CommandCall& call) {
         }
         result.overrides.portName = port;
     }
-    if (call.IsSet("speed")) {
+    if (isSet("speed")) {
         int rate = 0;
         const std::optional<int> index =
             ParseCount(call.Value("speed"), rate)
@@ -63,11 +74,11 @@ std::optional<LinkCommandLine> LinkCommandLineFrom(const CommandCall& call) {
         }
         result.overrides.speedIndex = index;
     }
-    if (call.IsSet("retries") && !ParseCount(call.Value("retries"), result.retries)) {
+    if (isSet("retries") && !ParseCount(call.Value("retries"), result.retries)) {
         call.UsageError("--retries needs a number");
         return std::nullopt;
     }
-    if (call.IsSet("template")) {
+    if (isSet("template")) {
         result.templatePath = call.Value("template");
     }
     return result;
