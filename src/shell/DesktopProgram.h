@@ -5,6 +5,7 @@
 
 #include "MainWindow.h"
 #include "QtPrompts.h"
+#include "transfers/DesktopTransfers.h"
 #include "seams/Clock.h"
 #include "simulator/Engine.h"
 #include "template/Template.h"
@@ -21,6 +22,8 @@ public:
 
     MainWindow& Window() { return window_; }
     simqt::SimulatorWidget& Picture() { return *picture_; }
+    DesktopTransfers& Transfers() { return transfers_; }
+    QtPrompts& GuiPrompts() { return prompts_; }
 
 private:
     // The template lives for the whole run; every part works on this one.
@@ -30,6 +33,7 @@ private:
     sim::Engine engine_;
     MainWindow window_;
     simqt::SimulatorWidget* picture_;  // owned by the window
+    DesktopTransfers transfers_;
 };
 
 }  // namespace agk36::shell

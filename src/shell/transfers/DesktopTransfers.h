@@ -1,0 +1,89 @@
+// The six transfer commands of the desktop program: the program download and the lookup file
+// download (directly or through the infrared cradle) and the data receive.
+//
+// Each command runs on a thread of its own that makes, uses and closes its serial port, so the
+// user-interface thread never waits on the line: the terminal picture keeps painting, the
+// progress bar moves and the status box counts. The transfer thread reports what it shows
+// through queued calls (never waited for) and hands every question and file dialog to the
+// user-interface thread, waiting for the answer; the user-interface thread in turn never waits
+// for the transfer thread while it runs. Only one command runs at a time: `runningChanged`
+// tells the main window to disable its commands until the transfer has ended.
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "ProgressWindow.h"
+#include "ReceiveStatusBox.h"
+#include "TransferFlows.h"
+#include "TransferPort.h"
+#include "seams/Prompts.h"
+#include "template/Template.h"
+
+class QThread;
+
+namespace agk36::shell {
+
+class GuiThreadPrompts;
+class ThreadObserver;
+
+class DesktopTransfers : public QObject {
+    Q_OBJECT
+
+public:
+    // `prompts` are the program's own (user-interface thread); `owner` is the main window.
+    DesktopTransfers(Template& t, Prompts& prompts, QWidget* owner);
+    ~DesktopTransfers() override;
+
+    // Tests put a virtual line here; the default opens the real serial port.
+    void SetPortFactory(TransferPortFactory factory) { portFactory_ = std::move(factory); }
+
+    // Start a command; false (and nothing happens) while another one runs.
+    bool Download(bool cradle, bool lookupFile);
+    bool Receive(bool cradle);
+
+    bool Running() const { return thread_ != nullptr; }
+    // Ends the transfer after the packet or record in flight.
+    void Cancel();
+
+    ProgressWindow& Progress() { return *progress_; }
+    ReceiveStatusBox& StatusBox() { return *statusBox_; }
+
+signals:
+    void runningChanged(bool running);
+    // The command has ended and said all it had to say.
+    void transferEnded();
+
+private:
+    bool Start(TransferKind kind, bool cradle);
+    void OnThreadFinished();
+    void OnReceiveStatus(ReceiveStatusMode mode, int count);
+
+    Template& template_;
+    Prompts& prompts_;
+    QWidget* owner_;
+    TransferPortFactory portFactory_;
+    std::unique_ptr<ProgressWindow> progress_;
+    std::unique_ptr<ReceiveStatusBox> statusBox_;
+    // What lasts from one command to the next (the lookup file chosen last).
+    std::unique_ptr<TransferFlows> flows_;
+
+    // The command that runs.
+    QThread* thread_ = nullptr;
+    TransferKind kind_ = TransferKind::Program;
+    std::atomic<bool> cancel_{false};
+    std::unique_ptr<GuiThreadPrompts> threadPrompts_;
+    std::unique_ptr<ThreadObserver> observer_;
+    Template snapshot_;  // the template as it was when the command started
+    bool endedByCancel_ = false;
+};
+
+class MainWindow;
+
+// Gives the main window's six transfer commands to `transfers`, and disables the window's
+// commands while one runs.
+void ConnectTransfers(MainWindow& window, DesktopTransfers& transfers);
+
+}  // namespace agk36::shell
