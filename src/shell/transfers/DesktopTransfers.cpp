@@ -3,9 +3,8 @@
 #include <QThread>
 
 #include "GuiThreadPrompts.h"
-#include "shell/MainWindow.h"
 #include "ThreadObserver.h"
-#include "link/ProgramImage.h"
+#include "shell/MainWindow.h"
 
 namespace agk36::shell {
 
@@ -15,22 +14,46 @@ DesktopTransfers::DesktopTransfers(Template& t, Prompts& prompts, QWidget* owner
       owner_(owner),
       portFactory_(CreateSerialTransferPort),
       progress_(std::make_unique<ProgressWindow>(owner)),
-      statusBox_(std::make_unique<ReceiveStatusBox>(owner)),
-      flows_(std::make_unique<TransferFlows>()) {
+      statusBox_(std::make_unique<ReceiveStatusBox>(owner)) {
     connect(progress_.get(), &ProgressWindow::cancelRequested, this, &DesktopTransfers::Cancel);
     connect(statusBox_.get(), &ReceiveStatusBox::cancelRequested, this, &DesktopTransfers::Cancel);
 }
 
 DesktopTransfers::~DesktopTransfers() {
-    if (thread_ != nullptr) {
-        // The program goes away in the middle of a transfer: nobody answers any more, and the
-        // transfer stops after what is in flight.
-        cancel_.store(true);
-        threadPrompts_->Close();
-        thread_->wait();
-        delete thread_;
-        thread_ = nullptr;
+    if (thread_ == nullptr) {
+        return;
     }
+    // A command that still runs stops after what is in flight, and nobody answers its questions
+    // any more; then the thread ends, and what lives on it is destroyed there.
+    cancel_.store(true);
+    threadPrompts_->Close();
+    thread_->quit();
+    thread_->wait();
+    delete threadContext_;
+    delete thread_;
+}
+
+void DesktopTransfers::StartThread() {
+    flows_ = std::make_unique<TransferFlows>();
+    threadPrompts_ = std::make_unique<GuiThreadPrompts>(prompts_, this);
+    TransferDisplay display;
+    display.showProgress = [this] { progress_->Start(); };
+    display.setProgress = [this](int position) { progress_->SetPosition(position); };
+    display.hideProgress = [this] { progress_->hide(); };
+    display.receiveStatus = [this](ReceiveStatusMode mode, int count) {
+        OnReceiveStatus(mode, count);
+    };
+    observer_ = std::make_unique<ThreadObserver>(this, std::move(display), cancel_);
+
+    thread_ = new QThread;
+    thread_->setObjectName(QStringLiteral("transfer"));
+    threadContext_ = new QObject;
+    threadContext_->moveToThread(thread_);
+    // The port and the link go on the thread that made and used them.
+    connect(
+        thread_, &QThread::finished, threadContext_, [this] { flows_->Release(); },
+        Qt::DirectConnection);
+    thread_->start();
 }
 
 bool DesktopTransfers::Download(bool cradle, bool lookupFile) {
@@ -42,49 +65,34 @@ bool DesktopTransfers::Receive(bool cradle) {
 }
 
 void DesktopTransfers::Cancel() {
-    if (thread_ != nullptr) {
+    if (running_) {
         cancel_.store(true);
     }
 }
 
 bool DesktopTransfers::Start(TransferKind kind, bool cradle) {
-    if (thread_ != nullptr) {
+    if (running_) {
         return false;
     }
+    if (thread_ == nullptr) {
+        StartThread();
+    }
+    running_ = true;
     kind_ = kind;
     cancel_.store(false);
-    endedByCancel_ = false;
-
-    // The transfer thread works on a copy, so the simulator may go on using the template
-    // meanwhile. The image build's write-backs (normalised forms, each form's last input line,
-    // the block J marker) are made here, in the template itself, as a download always has.
-    if (kind == TransferKind::Program) {
-        BuildProgramImage(template_);
-    }
-    snapshot_ = template_;
-
-    threadPrompts_ = std::make_unique<GuiThreadPrompts>(prompts_, this);
-    TransferDisplay display;
-    display.showProgress = [this] { progress_->Start(); };
-    display.setProgress = [this](int position) { progress_->SetPosition(position); };
-    display.hideProgress = [this] { progress_->hide(); };
-    display.receiveStatus = [this](ReceiveStatusMode mode, int count) {
-        OnReceiveStatus(mode, count);
-    };
-    observer_ = std::make_unique<ThreadObserver>(this, std::move(display), cancel_);
-
-    thread_ = QThread::create([this, kind, cradle] {
-        // The port is made, used and closed on this thread only.
-        std::unique_ptr<TransferPort> port = portFactory_();
-        const FlowEnd end = flows_->Run(kind, cradle, snapshot_, *port, *threadPrompts_, *observer_);
-        port.reset();
-        endedByCancel_ = end.cancelled;
-    });
-    thread_->setObjectName(QStringLiteral("transfer"));
-    connect(thread_, &QThread::finished, this, &DesktopTransfers::OnThreadFinished,
-            Qt::QueuedConnection);
+    // Everything the command needs from the template is taken now, on this thread, so the
+    // simulator may go on using the template while the transfer runs.
+    FlowRequest request = PrepareFlow(kind, cradle, template_);
     emit runningChanged(true);
-    thread_->start();
+    QMetaObject::invokeMethod(
+        threadContext_,
+        [this, request = std::move(request)] {
+            const FlowEnd end = flows_->Run(request, portFactory_, *threadPrompts_, *observer_);
+            // Posted after everything the command showed, so it comes last.
+            QMetaObject::invokeMethod(
+                this, [this, end] { OnCommandEnded(end); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
     return true;
 }
 
@@ -102,25 +110,16 @@ void DesktopTransfers::OnReceiveStatus(ReceiveStatusMode mode, int count) {
     }
 }
 
-void DesktopTransfers::OnThreadFinished() {
-    if (thread_ == nullptr) {
-        return;
-    }
-    thread_->wait();  // it has finished: this returns at once
-    thread_->deleteLater();
-    thread_ = nullptr;
-    threadPrompts_.reset();
-    observer_.reset();
+void DesktopTransfers::OnCommandEnded(FlowEnd end) {
     // Whatever the transfer left shown goes now.
     progress_->hide();
     statusBox_->End();
-    const bool cancelled = endedByCancel_;
-    if (cancelled) {
-        const QString caption =
-            kind_ == TransferKind::Receive ? tr("接收数据") : tr("下载程序");
+    if (end.cancelled) {
+        const QString caption = kind_ == TransferKind::Receive ? tr("接收数据") : tr("下载程序");
         prompts_.ShowMessage(caption.toStdString(), tr("已取消").toStdString(),
                              MessageIcon::Information, MessageButtons::Ok);
     }
+    running_ = false;
     emit runningChanged(false);
     emit transferEnded();
 }

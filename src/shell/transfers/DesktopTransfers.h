@@ -1,13 +1,15 @@
 // The six transfer commands of the desktop program: the program download and the lookup file
 // download (directly or through the infrared cradle) and the data receive.
 //
-// Each command runs on a thread of its own that makes, uses and closes its serial port, so the
-// user-interface thread never waits on the line: the terminal picture keeps painting, the
-// progress bar moves and the status box counts. The transfer thread reports what it shows
-// through queued calls (never waited for) and hands every question and file dialog to the
-// user-interface thread, waiting for the answer; the user-interface thread in turn never waits
-// for the transfer thread while it runs. Only one command runs at a time: `runningChanged`
-// tells the main window to disable its commands until the transfer has ended.
+// The commands run on the transfer thread, which lives as long as this object: the serial port
+// and the link are made there, used only there and destroyed there, so the user-interface
+// thread never waits on the line: the terminal picture keeps painting, the progress bar moves
+// and the status box counts. The transfer thread reports what it shows through queued calls
+// (never waited for) and hands every question and file dialog to the user-interface thread,
+// waiting for the answer; the user-interface thread never waits for the transfer thread while
+// a command runs (only when the program ends, after it has told the transfer to stop and closed
+// the prompts). One command runs at a time: `runningChanged` tells the main window to disable
+// its commands until the command has ended.
 #pragma once
 
 #include <QObject>
@@ -19,6 +21,7 @@
 #include "ReceiveStatusBox.h"
 #include "TransferFlows.h"
 #include "TransferPort.h"
+#include "link/TransferObserver.h"
 #include "seams/Prompts.h"
 #include "template/Template.h"
 
@@ -44,7 +47,7 @@ public:
     bool Download(bool cradle, bool lookupFile);
     bool Receive(bool cradle);
 
-    bool Running() const { return thread_ != nullptr; }
+    bool Running() const { return running_; }
     // Ends the transfer after the packet or record in flight.
     void Cancel();
 
@@ -58,7 +61,8 @@ signals:
 
 private:
     bool Start(TransferKind kind, bool cradle);
-    void OnThreadFinished();
+    void StartThread();
+    void OnCommandEnded(FlowEnd end);
     void OnReceiveStatus(ReceiveStatusMode mode, int count);
 
     Template& template_;
@@ -67,17 +71,19 @@ private:
     TransferPortFactory portFactory_;
     std::unique_ptr<ProgressWindow> progress_;
     std::unique_ptr<ReceiveStatusBox> statusBox_;
-    // What lasts from one command to the next (the lookup file chosen last).
-    std::unique_ptr<TransferFlows> flows_;
 
-    // The command that runs.
+    // The transfer thread and what lives on it from one command to the next (the port, the
+    // link with its line settings, the lookup file chosen last); made and used there only.
     QThread* thread_ = nullptr;
-    TransferKind kind_ = TransferKind::Program;
-    std::atomic<bool> cancel_{false};
+    QObject* threadContext_ = nullptr;  // lives on the transfer thread
+    std::unique_ptr<TransferFlows> flows_;
     std::unique_ptr<GuiThreadPrompts> threadPrompts_;
     std::unique_ptr<ThreadObserver> observer_;
-    Template snapshot_;  // the template as it was when the command started
-    bool endedByCancel_ = false;
+    std::atomic<bool> cancel_{false};
+
+    // The command that runs.
+    bool running_ = false;
+    TransferKind kind_ = TransferKind::Program;
 };
 
 class MainWindow;

@@ -2,6 +2,7 @@
 
 #include "ThreadObserver.h"
 #include "TransferPort.h"
+#include "link/ProgramImage.h"
 #include "link/TerminalLink.h"
 
 namespace agk36::shell {
@@ -41,19 +42,37 @@ private:
 
 }  // namespace
 
-FlowEnd TransferFlows::Run(TransferKind kind, bool cradle, Template& t, TransferPort& port,
+FlowRequest PrepareFlow(TransferKind kind, bool cradle, Template& t) {
+    if (kind == TransferKind::Program) {
+        BuildProgramImage(t);
+    }
+    return FlowRequest{kind, cradle, t};
+}
+
+TransferFlows::TransferFlows() = default;
+TransferFlows::~TransferFlows() = default;
+
+void TransferFlows::Release() {
+    port_.reset();
+}
+
+FlowEnd TransferFlows::Run(const FlowRequest& request, const TransferPortFactory& factory,
                            Prompts& prompts, ThreadObserver& observer) {
-    RememberingPrompts remembering(prompts, lastLookupFile);
-    TerminalLink link(port.Line(), port.Time(), remembering, observer);
-    switch (kind) {
+    if (!port_) {
+        port_ = factory();
+    }
+    RememberingPrompts remembering(prompts, lastLookupFile_);
+    TerminalLink link(port_->Line(), port_->Time(), remembering, observer);
+    Template t = request.snapshot;
+    switch (request.kind) {
         case TransferKind::Program:
-            link.DownloadToTerminal(t, cradle, false);
+            link.DownloadToTerminal(t, request.cradle, false);
             break;
         case TransferKind::LookupFile:
-            link.DownloadToTerminal(t, cradle, true);
+            link.DownloadToTerminal(t, request.cradle, true);
             break;
         case TransferKind::Receive:
-            link.ReceiveData(t, cradle);
+            link.ReceiveData(t, request.cradle);
             break;
     }
     return FlowEnd{};
