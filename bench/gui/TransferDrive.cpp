@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +27,7 @@
 
 #include "shell/DesktopProgram.h"
 #include "simulator/qt/CommandMenu.h"
+#include "simulator/qt/SimulatorWidget.h"
 
 namespace {
 
@@ -55,6 +57,10 @@ public:
         connect(&tick_, &QTimer::timeout, this, [this] {
             const qint64 now = loop_.nsecsElapsed();
             longestGapNs_ = std::max(longestGapNs_, now - lastTickNs_);
+            if (program_.Transfers().Progress().isVisible() ||
+                program_.Transfers().StatusBox().isVisible()) {
+                longestDataGapNs_ = std::max(longestDataGapNs_, now - lastTickNs_);
+            }
             lastTickNs_ = now;
         });
     }
@@ -76,12 +82,29 @@ public:
         program_.Window().RunCommand(id);
         if (scenario_ == QLatin1String("silent")) {
             // The window keeps painting while the link waits: the clock row moves on.
-            QTimer::singleShot(2500, this, [this] { Shot(QStringLiteral("waiting-2s")); });
+            // The window keeps working while the link waits: a key pressed on the picture moves
+            // the menu's highlight.
+            QTimer::singleShot(2500, this, [this] {
+                Shot(QStringLiteral("waiting-2s"));
+                PressKeyAt(QPoint(137, 353));  // the Down key
+            });
             QTimer::singleShot(6500, this, [this] { Shot(QStringLiteral("waiting-6s")); });
         }
     }
 
 private:
+    void PressKeyAt(const QPoint& at) {
+        QWidget* picture = &program_.Picture();
+        const QPointF local(at);
+        const QPointF global(picture->mapToGlobal(at));
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(picture, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(picture, &release);
+    }
+
     void Shot(const QString& name) {
         if (!shotsWanted_) {
             return;
@@ -109,7 +132,8 @@ private:
 
     void OnCount(int n) {
         if (n == 3) {
-            Shot(QStringLiteral("counting"));
+            // Once the box has painted the count.
+            QTimer::singleShot(40, this, [this] { Shot(QStringLiteral("counting")); });
         }
         if (scenario_ == QLatin1String("cancel-receive") && n >= 4 && !cancelled_) {
             cancelled_ = true;
@@ -119,11 +143,12 @@ private:
 
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == handled_) {
+        // A new box may take the place (and the address) of the last one: mark what was seen.
+        if (modal == nullptr || modal->property("agk36Driven").toBool()) {
             return;
         }
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            handled_ = modal;
+            modal->setProperty("agk36Driven", true);
             dialog->selectFile(file_);
             QTimer::singleShot(300, dialog, [this, dialog] {
                 Shot(QStringLiteral("file-dialog"));
@@ -135,7 +160,7 @@ private:
         if (box == nullptr) {
             return;
         }
-        handled_ = modal;
+        modal->setProperty("agk36Driven", true);
         const QString text = box->text();
         messages_ << text;
         // Let it paint, look at it, then answer as a person would.
@@ -168,6 +193,8 @@ private:
             std::printf("processor: %.2f %% of one core\n", 100.0 * cpu / wall);
             std::printf("longest event-loop block: %.1f ms\n",
                         static_cast<double>(longestGapNs_) / 1e6);
+            std::printf("longest event-loop block while the data moved: %.1f ms\n",
+                        static_cast<double>(longestDataGapNs_) / 1e6);
             std::fflush(stdout);
             QApplication::quit();
         });
@@ -183,8 +210,8 @@ private:
     QElapsedTimer wall_;
     qint64 lastTickNs_ = 0;
     qint64 longestGapNs_ = 0;
+    qint64 longestDataGapNs_ = 0;  // while the progress window or the status box is shown
     double cpuStart_ = 0;
-    QWidget* handled_ = nullptr;
     QStringList messages_;
     int shots_taken_ = 0;
     // AGK36_NO_SHOTS=1 measures without the cost of screenshots.
