@@ -1,18 +1,46 @@
 // download and download-lookup: the program download and the lookup file download.
+#include <cstdio>
+
 #include "CliSupport.h"
 #include "Commands.h"
 #include "LinkCommandLine.h"
+#include "link/LinkTexts.h"
+#include "link/LookupFile.h"
+#include "link/ProgramImage.h"
 
 namespace agk36::cli {
 
 namespace {
 
-// Answers Yes to the retry question as often as --retries says, then No.
-void QueueRetries(StderrPrompts& prompts, int retries) {
-    for (int i = 0; i < retries; ++i) {
-        prompts.QueueAnswer(Answer::Yes);
-    }
-    prompts.SetDefaultAnswer(Answer::No);
+// Opens the port, runs attempts until one is done or --retries more have failed (each failure
+// printed), closes the port.
+int RunAttempts(const char* command, const std::string& file, const LinkCommandLine& commandLine,
+                const PortChoice& port,
+                const std::function<TransferResult(TerminalLink&)>& attempt) {
+    return WithSerialLink([&](TerminalLink& link) {
+        TransferResult result = link.OpenDownloadPort(port);
+        if (!result.ok()) {
+            return ReportTransfer(command, file, result);
+        }
+        for (int tries = 0;; ++tries) {
+            result = attempt(link);
+            if (result.ok()) {
+                std::fprintf(stderr, "%s\n", link_text::kDownloadDone);
+                break;
+            }
+            // Only a terminal that did not take the data is worth another attempt; a lost
+            // port, a stop or a bad file is not.
+            const bool again = tries < commandLine.retries &&
+                               (result.outcome == TransferOutcome::TerminalNotReady ||
+                                result.outcome == TransferOutcome::PacketRefused);
+            if (!again) {
+                break;
+            }
+            ReportTransfer(command, file, result);
+        }
+        link.CloseDownloadPort();
+        return ReportTransfer(command, file, result);
+    });
 }
 
 }  // namespace
@@ -23,15 +51,14 @@ int RunDownload(const Args& args) {
     if (!commandLine) {
         return 2;
     }
+    const std::string& templatePath = commandLine->positional[0];
     Template t;
-    if (!LoadLinkTemplate(commandLine->positional[0], t)) {
+    if (!LoadLinkTemplate(templatePath, t)) {
         return 1;
     }
-    StderrPrompts prompts;
-    QueueRetries(prompts, commandLine->retries);
-    return WithSerialLink(prompts, *commandLine, [&](TerminalLink& link) {
-        return link.DownloadToTerminal(t, commandLine->cradle, false) ? 0 : 1;
-    });
+    const ProgramImage image = BuildProgramImage(t);
+    return RunAttempts("download", templatePath, *commandLine, PortFor(*commandLine, t),
+                       [&](TerminalLink& link) { return link.SendProgram(image); });
 }
 
 int RunDownloadLookup(const Args& args) {
@@ -46,12 +73,13 @@ int RunDownloadLookup(const Args& args) {
     if (!LoadLinkTemplate(commandLine->templatePath, t)) {
         return 1;
     }
-    StderrPrompts prompts;
-    prompts.QueueFileName(commandLine->positional[0]);
-    QueueRetries(prompts, commandLine->retries);
-    return WithSerialLink(prompts, *commandLine, [&](TerminalLink& link) {
-        return link.DownloadToTerminal(t, commandLine->cradle, true) ? 0 : 1;
-    });
+    const std::string& dataFile = commandLine->positional[0];
+    // Nothing is sent when the file cannot be read or a line is too long.
+    if (const TransferResult checked = CheckLookupFile(dataFile); !checked.ok()) {
+        return ReportTransfer("download-lookup", dataFile, checked);
+    }
+    return RunAttempts("download-lookup", dataFile, *commandLine, PortFor(*commandLine, t),
+                       [&](TerminalLink& link) { return link.SendLookupFile(dataFile); });
 }
 
 }  // namespace agk36::cli

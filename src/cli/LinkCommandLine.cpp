@@ -1,10 +1,12 @@
 #include "LinkCommandLine.h"
 
 #include <QCoreApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 #include "CliSupport.h"
+#include "link/LinkTexts.h"
 #include "link/PortTables.h"
 #include "link/qt/QtSerialLine.h"
 #include "seams/Clock.h"
@@ -12,6 +14,13 @@
 namespace agk36::cli {
 
 namespace {
+
+// Set by SIGINT or SIGTERM while a transfer runs.
+volatile std::sig_atomic_t stopRequested = 0;
+
+void RequestTransferStop(int /*signal*/) {
+    stopRequested = 1;
+}
 
 bool ParseCount(const std::string& text, int& value) {
     if (text.empty() || text.size() > 6 ||
@@ -87,6 +96,32 @@ bool LoadLinkTemplate(const std::string& path, Template& t) {
     return path.empty() || LoadTemplateFile(path, t);
 }
 
+PortChoice PortFor(const LinkCommandLine& commandLine, const Template& t) {
+    PortChoice port;
+    const ComSettings& settings = t.blocks.comSettings;
+    port.portName = !commandLine.overrides.portName.empty()
+                        ? commandLine.overrides.portName
+                        : kPortNames[static_cast<std::size_t>(SafePortIndex(settings.portIndex))];
+    port.speedIndex = commandLine.overrides.speedIndex.value_or(SafeSpeedIndex(settings.speedIndex));
+    port.cradle = commandLine.cradle;
+    return port;
+}
+
+StderrTransferObserver::StderrTransferObserver()
+    : previousInt_(std::signal(SIGINT, RequestTransferStop)),
+      previousTerm_(std::signal(SIGTERM, RequestTransferStop)) {
+    stopRequested = 0;
+}
+
+StderrTransferObserver::~StderrTransferObserver() {
+    std::signal(SIGINT, previousInt_ == SIG_ERR ? SIG_DFL : previousInt_);
+    std::signal(SIGTERM, previousTerm_ == SIG_ERR ? SIG_DFL : previousTerm_);
+}
+
+bool StderrTransferObserver::CancelRequested() {
+    return stopRequested != 0;
+}
+
 void StderrTransferObserver::ShowProgress() {
     shownStep_ = -1;
 }
@@ -109,8 +144,7 @@ void StderrTransferObserver::ShowReceiveStatus(ReceiveStatusMode mode, int count
     }
 }
 
-int WithSerialLink(Prompts& prompts, const LinkCommandLine& commandLine,
-                   const std::function<int(TerminalLink&)>& body) {
+int WithSerialLink(const std::function<int(TerminalLink&)>& body) {
     // Qt Serial Port wants an application object for its notifiers.
     static int argc = 1;
     static char name[] = "agk36";
@@ -123,9 +157,22 @@ int WithSerialLink(Prompts& prompts, const LinkCommandLine& commandLine,
     QtSerialLine line;
     SystemClock clock;
     StderrTransferObserver observer;
-    TerminalLink link(line, clock, prompts, observer);
-    link.SetOverrides(commandLine.overrides);
+    TerminalLink link(line, clock, observer);
     return body(link);
+}
+
+int ReportTransfer(const char* command, const std::string& file, const TransferResult& result) {
+    if (result.ok()) {
+        return 0;
+    }
+    std::fprintf(stderr, "agk36 %s: %s: %s\n", command, file.c_str(), result.reason.c_str());
+    if (!result.keptPath.empty()) {
+        char text[64 + 4096];
+        std::snprintf(text, sizeof text, link_text::kPartialKept, result.count,
+                      result.keptPath.c_str());
+        std::fprintf(stderr, "agk36 %s: %s: %s\n", command, file.c_str(), text);
+    }
+    return 1;
 }
 
 }  // namespace agk36::cli

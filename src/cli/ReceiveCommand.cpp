@@ -18,17 +18,15 @@ int RunReceive(const Args& args) {
     if (!LoadLinkTemplate(commandLine->templatePath, t)) {
         return 1;
     }
-    StderrPrompts prompts;
-    prompts.QueueFileName(commandLine->positional[0]);
-    prompts.SetDefaultAnswer(Answer::No);  // no viewer from the command line
-    const int result = WithSerialLink(prompts, *commandLine, [&](TerminalLink& link) {
-        return link.ReceiveData(t, commandLine->cradle);
+    const std::string& outFile = commandLine->positional[0];
+    const PortChoice port = PortFor(*commandLine, t);
+    return WithSerialLink([&](TerminalLink& link) {
+        const TransferResult result = link.ReceiveData(port, outFile);
+        if (result.ok()) {
+            std::printf("%d\n", result.count);
+        }
+        return ReportTransfer("receive", outFile, result);
     });
-    if (result > 0) {
-        std::printf("%d\n", result);
-        return 0;
-    }
-    return 1;
 }
 
 }  // namespace agk36::cli

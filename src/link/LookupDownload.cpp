@@ -1,140 +1,88 @@
-// The lookup file download: choosing and reading the lookup data file, and its data phase.
+// The data phase of a lookup file download.
 #include <algorithm>
-#include <cstdio>
-#include <string>
+#include <array>
 
+#include "DownloadPhases.h"
+#include "FileErrors.h"
+#include "Frames.h"
 #include "LinkTexts.h"
-#include "TerminalLink.h"
+#include "LookupFile.h"
 
 namespace agk36 {
 
 namespace {
 
-constexpr std::size_t kReadChunk = 128;  // the progress moves after every chunk
-
-// The first line (CR-separated, LF not counted) too long for a packet: its number from 1 and
-// its length; nothing when every line fits.
-struct LongLine {
-    int number;
-    std::size_t length;
-};
-
-std::optional<LongLine> FindLongLine(const std::vector<Byte>& data) {
-    int number = 1;
-    std::size_t length = 0;
-    for (Byte b : data) {
-        if (b == kCr) {
-            if (length > static_cast<std::size_t>(kMaxLookupLineBytes)) {
-                return LongLine{number, length};
-            }
-            ++number;
-            length = 0;
-        } else if (b != kLf) {
-            ++length;
+// The packet buffer: a line, its two sum bytes and CR.
+class LookupPacket {
+public:
+    // False when the line no longer fits (the file changed after it was checked).
+    bool Append(Byte b) {
+        if (length_ >= static_cast<std::size_t>(kMaxLookupLineBytes)) {
+            return false;
         }
+        bytes_[length_++] = b;
+        return true;
     }
-    if (length > static_cast<std::size_t>(kMaxLookupLineBytes)) {
-        return LongLine{number, length};
+    std::size_t length() const { return length_; }
+    std::span<const Byte> Frame() {
+        const FrameSum sum = SumOfFrameBytes(std::span<const Byte>(bytes_.data(), length_));
+        bytes_[length_] = sum.high;
+        bytes_[length_ + 1] = sum.low;
+        bytes_[length_ + 2] = kCr;
+        return {bytes_.data(), length_ + 3};
     }
-    return std::nullopt;
-}
+    void Clear() { length_ = 0; }
 
-std::string FormatLongLineMessage(int number, std::size_t length, bool fileHasCr) {
-    char text[256];
-    std::snprintf(text, sizeof text, link_text::kLookupLineTooLong, number,
-                  static_cast<int>(length), kMaxLookupLineBytes);
-    std::string message = text;
-    if (!fileHasCr) {
-        message += link_text::kLookupLineEndHint;
-    }
-    return message;
-}
+private:
+    std::array<Byte, kPacketBufferSize> bytes_{};
+    std::size_t length_ = 0;
+};
 
 }  // namespace
 
-bool TerminalLink::ChooseLookupFile() {
-    FileDialogRequest request;
-    request.filters = {{"Lookup data files {*.TXT}", "*.TXT"}, {"All files {*.*}", "*.*"}};
-    request.selectedFilter = 0;
-    request.defaultExtension = "TXT";
-    request.fileMustExist = true;
-    request.initialPath = lookupFileName_;
-    const std::optional<std::string> name = prompts_.AskOpenFileName(request);
-    if (!name) {
-        return false;
+TransferResult SendLookupRecords(PacketSender& sender, TransferObserver& observer,
+                                 const std::string& path) {
+    // Every attempt opens the file again and sends it from its first line.
+    LookupFileReader reader;
+    if (TransferResult opened = reader.Open(path); !opened.ok()) {
+        return opened;
     }
-    lookupFileName_ = *name;
-    return true;
-}
-
-bool TerminalLink::LoadLookupFile() {
-    lookupData_.clear();
-    std::FILE* f = std::fopen(lookupFileName_.c_str(), "rb");
-    bool readOk = f != nullptr;
-    if (f != nullptr) {
-        Byte chunk[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-            lookupData_.insert(lookupData_.end(), chunk, chunk + n);
-        }
-        readOk = std::ferror(f) == 0;
-        std::fclose(f);
-    }
-    if (!readOk) {
-        lookupData_.clear();
-        prompts_.ShowMessage(link_text::kErrorCaption, link_text::kCannotOpenFile,
-                             MessageIcon::Warning, MessageButtons::Ok);
-        return false;
-    }
-    // A line longer than a packet can carry is refused before anything is sent, so the
-    // terminal never gets half a file.
-    if (const std::optional<LongLine> longLine = FindLongLine(lookupData_)) {
-        const bool hasCr =
-            std::find(lookupData_.begin(), lookupData_.end(), kCr) != lookupData_.end();
-        lookupData_.clear();
-        prompts_.ShowMessage(link_text::kErrorCaption,
-                             FormatLongLineMessage(longLine->number, longLine->length, hasCr),
-                             MessageIcon::Warning, MessageButtons::Ok);
-        return false;
-    }
-    return true;
-}
-
-bool TerminalLink::SendLookupRecord(std::size_t length) {
-    const FrameSum sum = SumOfFrameBytes(std::span<const Byte>(packet_.data(), length));
-    packet_[length] = sum.high;
-    packet_[length + 1] = sum.low;
-    packet_[length + 2] = kCr;
-    return SendPacket(length + 3);
-}
-
-bool TerminalLink::SendLookupFile() {
-    // Every attempt sends the whole file from its first line.
-    const std::size_t size = lookupData_.size();
-    std::size_t length = 0;  // of the record being built in the packet buffer
-    std::size_t read = 0;
-    while (read < size) {
-        const std::size_t chunkEnd = std::min(read + kReadChunk, size);
-        for (; read < chunkEnd; ++read) {
-            const Byte b = lookupData_[read];
+    LookupPacket packet;
+    int sent = 0;
+    auto refused = [&] {
+        return Failure(TransferOutcome::PacketRefused, link_text::kDownloadFailed, sent);
+    };
+    Byte chunk[128];
+    while (const std::size_t n = reader.ReadChunk(chunk)) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const Byte b = chunk[i];
             if (b == kCr) {
-                if (!SendLookupRecord(length)) {
-                    return false;
+                if (!sender.SendPacket(packet.Frame())) {
+                    return refused();
                 }
-                length = 0;
-            } else if (b != kLf) {
-                // LoadLookupFile made sure every line fits.
-                packet_[length++] = b;
+                ++sent;
+                packet.Clear();
+            } else if (b != kLf && !packet.Append(b)) {
+                return Failure(TransferOutcome::LineTooLong, link_text::kLookupFileChanged, sent);
             }
         }
-        observer_.SetProgress(static_cast<int>(read * 100 / size));
+        observer.SetProgress(static_cast<int>(reader.bytesRead() * 100 / reader.size()));
     }
-    if (length > 0 && !SendLookupRecord(length)) {  // a last line without CR
-        return false;
+    if (reader.failed()) {
+        return Failure(TransferOutcome::FileUnreadable,
+                       WithSystemError(link_text::kCannotOpenFile, LastSystemError()), sent);
     }
-    observer_.SetProgress(100);
-    std::copy(kOverLine.begin(), kOverLine.end(), packet_.begin());
-    return SendPacket(kOverLine.size());
+    if (packet.length() > 0) {  // a last line without CR
+        if (!sender.SendPacket(packet.Frame())) {
+            return refused();
+        }
+        ++sent;
+    }
+    observer.SetProgress(100);
+    if (!sender.SendPacket(AsBytes(kOverLine))) {
+        return refused();
+    }
+    return TransferResult{TransferOutcome::Done, sent, {}, {}};
 }
 
 }  // namespace agk36

@@ -1,7 +1,7 @@
-// Opening the port for a transfer, and setting up the infrared cradle.
+#include "PortSetUp.h"
+
 #include "LinkTexts.h"
 #include "PortTables.h"
-#include "TerminalLink.h"
 
 namespace agk36 {
 
@@ -21,87 +21,76 @@ constexpr Byte kCradleHello = 0x0F;     // answered with 0x0F at the speed the c
 constexpr Byte kCradleSetSpeed = 0x07;  // followed by a speed code
 constexpr Byte kCradleCommit = 0x51;    // "Q": listen at the new speed from now on
 
+int SpeedIndexOf(const PortChoice& port) {
+    return port.speedIndex >= 0 && port.speedIndex < kSpeedCount ? port.speedIndex : 0;
+}
+
+std::uint32_t BitsPerSecond(int speedIndex) {
+    return kSpeeds[static_cast<std::size_t>(speedIndex)].bitsPerSecond;
+}
+
 }  // namespace
 
-std::string TerminalLink::PortNameFor(const ComSettings& settings) const {
-    if (!overrides_.portName.empty()) {
-        return overrides_.portName;
-    }
-    return kPortNames[static_cast<std::size_t>(SafePortIndex(settings.portIndex))];
+void PortSetUp::SetBasicLineSettings(std::uint32_t bitsPerSecond) {
+    settings_.baudRate = bitsPerSecond;
+    settings_.byteSize = 8;
+    settings_.parity = 0;
+    settings_.stopBits = 0;
 }
 
-int TerminalLink::SpeedIndexFor(const ComSettings& settings) const {
-    if (overrides_.speedIndex && *overrides_.speedIndex >= 0 &&
-        *overrides_.speedIndex < kSpeedCount) {
-        return *overrides_.speedIndex;
-    }
-    return SafeSpeedIndex(settings.speedIndex);
+void PortSetUp::Apply() {
+    io_.line().ApplySettings(settings_);
+    io_.Check();
 }
 
-void TerminalLink::SetBasicLineSettings(std::uint32_t bitsPerSecond) {
-    lineSettings_.baudRate = bitsPerSecond;
-    lineSettings_.byteSize = 8;
-    lineSettings_.parity = 0;
-    lineSettings_.stopBits = 0;
+TransferResult PortSetUp::OpenForDownload(const PortChoice& port) {
+    SerialLine& line = io_.line();
+    if (!line.Open(port.portName)) {
+        return Failure(TransferOutcome::PortNotOpened, link_text::kDownloadPortCannotOpen);
+    }
+    line.SetQueueSizes(kDownloadInputQueue, kDownloadOutputQueue);
+    const int speedIndex = SpeedIndexOf(port);
+    SetBasicLineSettings(BitsPerSecond(speedIndex));
+    if (port.cradle && !SetUpCradle(speedIndex)) {
+        line.Close();
+        return Failure(TransferOutcome::CradleNotFound, link_text::kDownloadCradleFailed);
+    }
+    if (!line.ApplySettings(settings_)) {
+        line.Close();
+        return Failure(TransferOutcome::SettingsRefused, link_text::kDownloadSettingsRefused);
+    }
+    return {};
 }
 
-bool TerminalLink::OpenDownloadPort(const ComSettings& settings, bool cradle) {
-    if (!line_.Open(PortNameFor(settings))) {
-        prompts_.ShowMessage(link_text::kErrorCaption, link_text::kDownloadPortCannotOpen,
-                             MessageIcon::Warning, MessageButtons::Ok);
-        return false;
+TransferResult PortSetUp::OpenForReceive(const PortChoice& port) {
+    SerialLine& line = io_.line();
+    if (!line.Open(port.portName)) {
+        return Failure(TransferOutcome::PortNotOpened, link_text::kReceivePortCannotOpen);
     }
-    line_.SetQueueSizes(kDownloadInputQueue, kDownloadOutputQueue);
-    configuredSpeedIndex_ = SpeedIndexFor(settings);
-    SetBasicLineSettings(kSpeeds[static_cast<std::size_t>(configuredSpeedIndex_)].bitsPerSecond);
-    if (cradle && !SetUpCradle()) {
-        prompts_.ShowMessage(link_text::kErrorCaption, link_text::kDownloadCradleFailed,
-                             MessageIcon::Warning, MessageButtons::Ok);
-        line_.Close();
-        return false;
+    line.SetQueueSizes(kReceiveInputQueue, kReceiveOutputQueue);
+    const int speedIndex = SpeedIndexOf(port);
+    if (port.cradle && !SetUpCradle(speedIndex)) {
+        line.Close();
+        return Failure(TransferOutcome::CradleNotFound, link_text::kReceiveCradleFailed);
     }
-    if (!line_.ApplySettings(lineSettings_)) {
-        prompts_.ShowMessage(link_text::kErrorCaption, link_text::kDownloadSettingsRefused,
-                             MessageIcon::Warning, MessageButtons::Ok);
-        line_.Close();
-        return false;
+    SetBasicLineSettings(BitsPerSecond(speedIndex));
+    if (!line.ApplySettings(settings_)) {
+        line.Close();
+        return Failure(TransferOutcome::SettingsRefused, link_text::kDownloadSettingsRefused);
     }
-    return true;
+    line.SetTimeouts(kTransferTimeouts);
+    return {};
 }
 
-bool TerminalLink::OpenReceivePort(const ComSettings& settings, bool cradle) {
-    if (!line_.Open(PortNameFor(settings))) {
-        prompts_.ShowMessage(link_text::kErrorCaption, link_text::kReceivePortCannotOpen,
-                             MessageIcon::None, MessageButtons::Ok);
-        return false;
-    }
-    line_.SetQueueSizes(kReceiveInputQueue, kReceiveOutputQueue);
-    configuredSpeedIndex_ = SpeedIndexFor(settings);
-    if (cradle && !SetUpCradle()) {
-        line_.Close();
-        prompts_.ShowMessage(link_text::kErrorCaption, link_text::kReceiveCradleFailed,
-                             MessageIcon::Warning, MessageButtons::Ok);
-        return false;
-    }
-    SetBasicLineSettings(kSpeeds[static_cast<std::size_t>(configuredSpeedIndex_)].bitsPerSecond);
-    if (!line_.ApplySettings(lineSettings_)) {
-        line_.Close();  // the receive says nothing here
-        return false;
-    }
-    line_.SetTimeouts(kTransferTimeouts);
-    return true;
-}
-
-bool TerminalLink::SetUpCradle() {
+bool PortSetUp::SetUpCradle(int speedIndex) {
     SetBasicLineSettings(kCradleStartSpeed);
-    CommTimeouts timeouts = line_.GetTimeouts();
+    CommTimeouts timeouts = io_.line().GetTimeouts();
     timeouts.readInterval = CommTimeouts::kReturnAtOnce;
-    line_.SetTimeouts(timeouts);
+    io_.line().SetTimeouts(timeouts);
 
-    lineSettings_.rtsOn = true;
-    lineSettings_.dtrOn = true;  // and on it stays from here
-    line_.ApplySettings(lineSettings_);
-    CheckLine();
+    settings_.rtsOn = true;
+    settings_.dtrOn = true;  // and on it stays from here
+    Apply();
     Pause();
 
     std::uint32_t found = 0;
@@ -114,56 +103,52 @@ bool TerminalLink::SetUpCradle() {
     if (found == 0) {
         return false;  // the caller closes the port
     }
-    lineSettings_.baudRate = found;
+    settings_.baudRate = found;
 
     // With RTS off the cradle listens to us rather than passing bytes on to the terminal.
-    lineSettings_.rtsOn = false;
-    line_.ApplySettings(lineSettings_);
-    CheckLine();
+    settings_.rtsOn = false;
+    Apply();
     Pause();
     const Byte setSpeed[] = {kCradleSetSpeed};
-    WriteBytes(setSpeed);
+    io_.Write(setSpeed);
     Pause();
     // The code goes out at the speed found; the new speed takes effect with the next settings.
-    const SpeedEntry& configured = kSpeeds[static_cast<std::size_t>(configuredSpeedIndex_)];
-    lineSettings_.baudRate = configured.bitsPerSecond;
+    const SpeedEntry& configured = kSpeeds[static_cast<std::size_t>(speedIndex)];
+    settings_.baudRate = configured.bitsPerSecond;
     const Byte code[] = {configured.cradleCode};
-    WriteBytes(code);
+    io_.Write(code);
     Pause();
     const Byte commit[] = {kCradleCommit};
-    WriteBytes(commit);
+    io_.Write(commit);
     Pause();
 
-    lineSettings_.rtsOn = true;
-    line_.ApplySettings(lineSettings_);
-    CheckLine();
+    settings_.rtsOn = true;
+    Apply();
     Pause();
 
-    lineSettings_.parity = 0;
-    lineSettings_.byteSize = 8;
-    lineSettings_.ctsOutputFlow = false;
-    lineSettings_.xonXoffOutput = false;
+    settings_.parity = 0;
+    settings_.byteSize = 8;
+    settings_.ctsOutputFlow = false;
+    settings_.xonXoffOutput = false;
     return true;
 }
 
-bool TerminalLink::ProbeCradle(std::uint32_t bitsPerSecond) {
-    lineSettings_.baudRate = bitsPerSecond;
-    lineSettings_.rtsOn = false;
-    line_.ApplySettings(lineSettings_);
-    CheckLine();
+bool PortSetUp::ProbeCradle(std::uint32_t bitsPerSecond) {
+    settings_.baudRate = bitsPerSecond;
+    settings_.rtsOn = false;
+    Apply();
     Pause();
     const Byte hello[] = {kCradleHello};
-    WriteBytes(hello);
+    io_.Write(hello);
     Pause();
 
     // The first byte that comes decides; the input queue is not emptied before, so a byte left
     // from an earlier step counts as the answer.
-    const std::optional<Byte> answer = ReadByteUntil(clock_.NowMs() + kCradleProbeWindowMs);
+    const std::optional<Byte> answer = io_.ReadByteUntil(io_.NowMs() + kCradleProbeWindowMs);
     const bool answered = answer.has_value() && *answer == kCradleHello;
 
-    lineSettings_.rtsOn = true;
-    line_.ApplySettings(lineSettings_);
-    CheckLine();
+    settings_.rtsOn = true;
+    Apply();
     Pause();
     return answered;
 }

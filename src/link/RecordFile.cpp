@@ -1,8 +1,8 @@
 #include "RecordFile.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
+
+#include "FileErrors.h"
 
 namespace agk36 {
 
@@ -24,40 +24,45 @@ public:
             return false;
         }
         static constexpr char kLineEnd[] = "\r\n";
+        errno = 0;
         const bool written = std::fwrite(data.data(), 1, data.size(), f_) == data.size() &&
-                             std::fwrite(kLineEnd, 1, 2, f_) == 2;
-        return written && std::fflush(f_) == 0;
+                             std::fwrite(kLineEnd, 1, 2, f_) == 2 && std::fflush(f_) == 0;
+        if (!written) {
+            error_ = LastSystemError();
+        }
+        return written;
     }
 
     bool Close() override {
         if (f_ == nullptr) {
             return false;
         }
+        errno = 0;
         const bool ok = std::ferror(f_) == 0;
         const bool closed = std::fclose(f_) == 0;
+        if (!closed) {
+            error_ = LastSystemError();
+        }
         f_ = nullptr;
         return ok && closed;
     }
 
+    std::error_code LastError() const override { return error_; }
+
 private:
     std::FILE* f_;
+    std::error_code error_;
 };
 
 }  // namespace
 
 std::unique_ptr<RecordFile> CreateRecordFile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    // "x": never opens a file that is there already (nor follows a link planted at the name).
+    std::FILE* f = std::fopen(path.c_str(), "wbx");
     if (f == nullptr) {
         return nullptr;
     }
     return std::make_unique<StdioRecordFile>(f);
-}
-
-void RemoveReceivedFile(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) {
-        std::filesystem::remove(path, ec);
-    }
 }
 
 }  // namespace agk36

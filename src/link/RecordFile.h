@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <system_error>
 
 #include "template/Records.h"
 
@@ -18,15 +19,14 @@ public:
     virtual bool AppendRecord(std::span<const Byte> data) = 0;
     // False when something could not be written.
     virtual bool Close() = 0;
+    // Why the last append or the close failed, when the system said.
+    virtual std::error_code LastError() const { return {}; }
 };
 
-// Creates the file, replacing one of the same name; nothing when it cannot be created.
+// Creates a new file at path for the records; nothing when it cannot be created or a file of
+// that name exists already.
 std::unique_ptr<RecordFile> CreateRecordFile(const std::string& path);
 
 using RecordFileCreator = std::function<std::unique_ptr<RecordFile>(const std::string& path)>;
-
-// Deletes a received file that must not stay. Only a regular file is deleted: a device or a
-// pipe named as the output is never removed.
-void RemoveReceivedFile(const std::string& path);
 
 }  // namespace agk36

@@ -1,5 +1,4 @@
-// Sending a packet and collecting the terminal's reply line.
-#include "TerminalLink.h"
+#include "ReplyLine.h"
 
 namespace agk36 {
 
@@ -7,28 +6,30 @@ namespace {
 constexpr std::uint32_t kReplyWindowMs = 3000;
 constexpr std::size_t kReplyEnoughBytes = 10;
 constexpr std::size_t kReplyReadSize = 3;
+constexpr Byte kCrByte = 0x0D;
 }  // namespace
 
-std::string TerminalLink::SendAndGetReply(std::span<const Byte> bytes) {
-    // The input queue is not emptied first: a late reply to the previous packet is read as
-    // the beginning of this one, and so does not count as "ACK".
-    WriteBytes(bytes);
+std::string SendAndGetReply(LinkIo& io, std::span<const Byte> bytes) {
+    // A reply that came after its window (a slow terminal answering an earlier send) must not
+    // count for this packet: the input is emptied before every send.
+    io.line().DiscardInput();
+    io.Write(bytes);
     std::string reply;
-    const std::uint64_t deadline = clock_.NowMs() + kReplyWindowMs;
+    const std::uint64_t deadline = io.NowMs() + kReplyWindowMs;
     while (reply.size() < kReplyEnoughBytes) {
         Byte chunk[kReplyReadSize];
-        const std::size_t n = ReadUntil(chunk, kReplyReadSize, deadline);
+        const std::size_t n = io.ReadUntil(chunk, kReplyReadSize, deadline);
         reply.append(reinterpret_cast<const char*>(chunk), n);
         // Only a CR as the last byte read ends the reply early: "ACK\r\n" read together is
         // not "ACK" and waits out the window.
-        if (!reply.empty() && static_cast<Byte>(reply.back()) == kCr) {
+        if (!reply.empty() && static_cast<Byte>(reply.back()) == kCrByte) {
             break;
         }
-        if (n == 0 || clock_.NowMs() > deadline) {
+        if (n == 0 || io.NowMs() > deadline) {
             break;
         }
     }
-    if (!reply.empty() && static_cast<Byte>(reply.back()) == kCr) {
+    if (!reply.empty() && static_cast<Byte>(reply.back()) == kCrByte) {
         reply.pop_back();
     }
     return reply;

@@ -1,5 +1,6 @@
 // What a transfer shows while it runs: the download progress window, the receive status box,
-// and a hook that is called while the link waits so that a desktop program can keep painting.
+// a hook that is called while the link waits so that a desktop program can keep painting, and
+// the question whether to stop.
 // The command-line program and tests implement what they need; every call has a default that
 // does nothing.
 #pragma once
@@ -28,6 +29,11 @@ public:
     // Called at least every kWaitSliceMs while the link waits for the port or pauses. It must
     // not start another transfer.
     virtual void Waiting() {}
+
+    // Asked at every wait of the link and before every packet it sends; once it answers true
+    // the transfer stops (see TerminalLink). Called on the thread that runs the transfer, so a
+    // desktop program answers from an atomic flag that its Cancel button sets.
+    virtual bool CancelRequested() { return false; }
 };
 
 // The longest stretch the link waits without calling Waiting().

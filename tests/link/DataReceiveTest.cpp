@@ -6,30 +6,38 @@
 #include <sstream>
 
 #include "LinkRig.h"
+#include "link/RecordReceiver.h"
+#include "support/TempDir.h"
 
 namespace agk36::testing {
 namespace {
 
-// A path in the temporary folder for the received file; removed afterwards.
+// The received file in a folder of the test's own, and what lies beside it afterwards.
 class OutputPath {
 public:
-    OutputPath()
-        : path_((std::filesystem::temp_directory_path() /
-                 ("agk36_received_" + std::to_string(std::random_device{}()) + ".txt"))
-                    .string()) {}
-    ~OutputPath() { std::filesystem::remove(path_); }
     const std::string& path() const { return path_; }
+    std::string partialPath() const { return path_ + ".partial"; }
     bool Exists() const { return std::filesystem::exists(path_); }
-    std::string Contents() const {
-        std::ifstream in(path_, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+    std::string Contents() const { return ReadBytes(path_); }
+    std::string PartialContents() const { return ReadBytes(partialPath()); }
+    // The names of the files in the folder, sorted: no temporary file may stay behind.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
 private:
-    std::string path_;
+    TempDir dir_;
+    std::string path_ = dir_.File("data.txt");
 };
+
+std::string PartialMessage(int count, const std::string& path) {
+    return "已确认接收的 " + std::to_string(count) + " 笔数据保存在 " + path;
+}
 
 std::vector<std::vector<Byte>> Records(std::initializer_list<std::string_view> texts) {
     std::vector<std::vector<Byte>> records;
@@ -65,7 +73,7 @@ TEST(DataReceive, ThreeRecordsGoToTheFileAndTheUserMayViewIt) {
     LinkRig rig(TerminalBehaviour{.records = Records({"A001,5", "A002,12", "B7"})});
     rig.prompts.fileNames = {out.path()};
     rig.prompts.answers = {Answer::Yes};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 3);
+    EXPECT_EQ(rig.Receive().count, 3);
 
     EXPECT_EQ(out.Contents(), "A001,5\r\nA002,12\r\nB7\r\n");
     EXPECT_EQ(Answers(rig), (std::vector<std::string>{"READ\r", "ACK\r", "ACK\r", "ACK\r"}));
@@ -88,7 +96,7 @@ TEST(DataReceive, TheSaveDialogAsksBeforeOverwritingAndTheOldContentIsReplaced) 
     std::ofstream(out.path(), std::ios::binary) << std::string(500, 'z');
     LinkRig rig(TerminalBehaviour{.records = Records({"new"})});
     rig.prompts.fileNames = {out.path()};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 1);
+    EXPECT_EQ(rig.Receive().count, 1);
     EXPECT_EQ(out.Contents(), "new\r\n");
     ASSERT_EQ(rig.prompts.saveDialogs.size(), 1u);
     const FileDialogRequest& dialog = rig.prompts.saveDialogs[0];
@@ -114,7 +122,7 @@ TEST_P(ReceiveExchange, WritesEachRecordOnceAndAnswersEveryFrame) {
     OutputPath out;
     LinkRig rig(c.terminal);
     rig.prompts.fileNames = {out.path()};
-    const int count = rig.link->ReceiveData(rig.t, false);
+    const int count = rig.Receive().count;
     EXPECT_EQ(out.Contents(), c.file);
     EXPECT_EQ(Answers(rig), c.answers);
     EXPECT_EQ(count, static_cast<int>(std::count(c.file.begin(), c.file.end(), '\n')));
@@ -156,7 +164,7 @@ TEST(DataReceive, TheEleventhRecordCarriesSequenceNumberZeroAgain) {
         .records = Records({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})});
     OutputPath out;
     rig.prompts.fileNames = {out.path()};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 11);
+    EXPECT_EQ(rig.Receive().count, 11);
     std::vector<Byte> sequenceNumbers;
     bool first = true;
     for (const LineEvent& e : rig.line->events()) {
@@ -205,7 +213,7 @@ TEST(DataReceive, JudgesEachFrameBySequenceNumberSumAndLength) {
     LinkRig rig(&terminal.peer);
     OutputPath out;
     rig.prompts.fileNames = {out.path()};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 2);
+    EXPECT_EQ(rig.Receive().count, 2);
     EXPECT_EQ(out.Contents(), "a\r\nb\r\n");
     EXPECT_EQ(Answers(rig), (std::vector<std::string>{"READ\r", "ACK\r", "ACK\r", "NAK\r", "NAK\r",
                                                       "NAK\r", "NAK\r", "ACK\r", "ACK\r"}));
@@ -215,7 +223,7 @@ TEST(DataReceive, OverBeforeAnyRecordMeansNothingWasReceived) {
     OutputPath out;
     LinkRig rig(TerminalBehaviour{});
     rig.prompts.fileNames = {out.path()};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 0);
+    EXPECT_EQ(rig.Receive().outcome, TransferOutcome::NothingReceived);
     EXPECT_EQ(rig.MessageTexts(), std::vector<std::string>{"没有接收到任何数据!!"});
     EXPECT_EQ(rig.prompts.messages[0].caption, "接收数据");
     EXPECT_FALSE(out.Exists());
@@ -225,7 +233,7 @@ TEST(DataReceive, ASilentTerminalGetsFourRequestsThreeSecondsApart) {
     OutputPath out;
     LinkRig rig(TerminalBehaviour{.silent = true});
     rig.prompts.fileNames = {out.path()};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 0);
+    EXPECT_EQ(rig.Receive().outcome, TransferOutcome::RequestTimedOut);
     EXPECT_EQ(rig.WriteTimes("READ\r"), (std::vector<std::uint64_t>{0, 3000, 6000, 9000}));
     EXPECT_EQ(rig.MessageTexts(), (std::vector<std::string>{"超时!!", "没有接收到任何数据!!"}));
     EXPECT_EQ(rig.prompts.messages[0].caption, "错误");
@@ -248,7 +256,7 @@ TEST_P(ReceiveRequest, EndsAtWhicheverLimitIsMetFirst) {
     OutputPath out;
     LinkRig rig(c.terminal);
     rig.prompts.fileNames = {out.path()};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 0);
+    EXPECT_EQ(rig.Receive().count, 0);
     EXPECT_EQ(static_cast<int>(rig.WriteTimes("READ\r").size()), c.requests);
     EXPECT_EQ(rig.MessageTexts(), (std::vector<std::string>{c.message, "没有接收到任何数据!!"}));
     EXPECT_FALSE(out.Exists());
@@ -279,12 +287,12 @@ TEST(DataReceive, WrongAnswersThenSilenceShareTheCounter) {
     LinkRig rig(&peer);
     OutputPath out;
     rig.prompts.fileNames = {out.path()};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 0);
+    EXPECT_EQ(rig.Receive().count, 0);
     EXPECT_EQ(requests, 4);  // three wrong answers, then the first silence ends it
     EXPECT_EQ(rig.MessageTexts(), (std::vector<std::string>{"超时!!", "没有接收到任何数据!!"}));
 }
 
-TEST(DataReceive, SilenceMidwayGetsTenNaksHalfASecondApartThenTheFileIsDeleted) {
+TEST(DataReceive, SilenceMidwayGetsTenNaksHalfASecondApartThenTheRecordsAreKeptAside) {
     std::vector<std::vector<Byte>> records;
     for (int i = 0; i < 25; ++i) {
         records.push_back(Bytes("rec" + std::to_string(i)));
@@ -292,7 +300,9 @@ TEST(DataReceive, SilenceMidwayGetsTenNaksHalfASecondApartThenTheFileIsDeleted) 
     OutputPath out;
     LinkRig rig(TerminalBehaviour{.records = records, .quietAfterRecords = 20});
     rig.prompts.fileNames = {out.path()};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), kReceiveTimedOut);
+    const TransferResult result = rig.Receive();
+    EXPECT_EQ(result.outcome, TransferOutcome::ReceiveTimedOut);
+    EXPECT_EQ(result.count, 20);
 
     const std::vector<std::uint64_t> naks = rig.WriteTimes("NAK\r");
     const std::vector<std::uint64_t> acks = rig.WriteTimes("ACK\r");
@@ -302,10 +312,13 @@ TEST(DataReceive, SilenceMidwayGetsTenNaksHalfASecondApartThenTheFileIsDeleted) 
         EXPECT_EQ(naks[i], acks.back() + 500 * (i + 1)) << i;
     }
     EXPECT_EQ(rig.clock.NowMs(), acks.back() + 5500);
-    EXPECT_EQ(rig.MessageTexts(), std::vector<std::string>{"超时!!"});
+    EXPECT_EQ(rig.MessageTexts(),
+              (std::vector<std::string>{"超时!!", PartialMessage(20, out.partialPath())}));
     EXPECT_EQ(rig.observer.events.back(), "status end");
     EXPECT_EQ(rig.observer.Count("status 20"), 1);
     EXPECT_FALSE(out.Exists());
+    const std::string kept = out.PartialContents();
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), '\n'), 20);
 }
 
 TEST(DataReceive, ACompleteLineResetsTheTimeoutCount) {
@@ -328,7 +341,7 @@ TEST(DataReceive, ACompleteLineResetsTheTimeoutCount) {
     LinkRig rig(&peer);
     OutputPath out;
     rig.prompts.fileNames = {out.path()};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 2);
+    EXPECT_EQ(rig.Receive().count, 2);
     EXPECT_EQ(rig.WriteTimes("NAK\r").size(), 8u);
     EXPECT_EQ(out.Contents(), "a\r\nb\r\n");
 }
@@ -363,13 +376,18 @@ TEST(DataReceive, AFailedWriteIsReportedAndTheRecordIsNotAcknowledged) {
         return std::make_unique<FailingFile>(2, false, written);
     });
     rig.prompts.fileNames = {out.path()};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), kReceiveWriteFailed);
+    const TransferResult result = rig.Receive();
+    EXPECT_EQ(result.outcome, TransferOutcome::WriteFailed);
+    EXPECT_EQ(result.count, 1);
     EXPECT_EQ(written, std::vector<std::string>{"a"});
     EXPECT_EQ(Answers(rig), (std::vector<std::string>{"READ\r", "ACK\r"}));
+    // What was written before stays aside: the terminal was told it has that record.
     EXPECT_EQ(rig.MessageTexts(),
-              std::vector<std::string>{"写入数据文件失败, 接收的数据没有保存!!"});
+              (std::vector<std::string>{"写入数据文件失败, 接收的数据没有保存!!",
+                                        PartialMessage(1, out.partialPath())}));
     EXPECT_EQ(rig.observer.events.back(), "status end");
     EXPECT_FALSE(out.Exists());
+    EXPECT_EQ(out.PartialContents(), "partial");
     EXPECT_EQ(rig.terminal.log().recordsAcknowledged, 1);
 }
 
@@ -383,51 +401,56 @@ TEST(DataReceive, AFileThatFailsAtItsCloseIsNotClaimedAsReceived) {
     });
     rig.prompts.fileNames = {out.path()};
     rig.prompts.answers = {Answer::Yes};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), kReceiveWriteFailed);
+    EXPECT_EQ(rig.Receive().outcome, TransferOutcome::WriteFailed);
     EXPECT_EQ(rig.MessageTexts(),
-              std::vector<std::string>{"写入数据文件失败, 接收的数据没有保存!!"});
+              (std::vector<std::string>{"写入数据文件失败, 接收的数据没有保存!!",
+                                        PartialMessage(2, out.partialPath())}));
     EXPECT_TRUE(rig.prompts.openedFiles.empty());
     EXPECT_FALSE(out.Exists());
 }
 
-TEST(DataReceive, APortThatGoesAwayEndsTheReceiveAndTheFileIsDeleted) {
+TEST(DataReceive, APortThatGoesAwayEndsTheReceiveAndTheRecordsAreKeptAside) {
     OutputPath out;
     LinkRig rig(
         TerminalBehaviour{.records = Records({"a", "b", "c", "d"}), .hangUpAfterRecords = 2});
     rig.prompts.fileNames = {out.path()};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), kReceivePortLost);
-    EXPECT_EQ(rig.MessageTexts(), std::vector<std::string>{"连接端口已断开!!"});
+    EXPECT_EQ(rig.Receive().outcome, TransferOutcome::PortLost);
+    EXPECT_EQ(rig.MessageTexts(), (std::vector<std::string>{
+                                      "连接端口已断开!!", PartialMessage(2, out.partialPath())}));
     EXPECT_EQ(rig.observer.events.back(), "status end");
     EXPECT_FALSE(rig.line->isOpen());
     EXPECT_FALSE(out.Exists());
+    EXPECT_EQ(out.PartialContents(), "a\r\nb\r\n");
 }
 
 TEST(DataReceive, AFileThatCannotBeCreatedEndsBeforeThePortIsOpened) {
     LinkRig rig(TerminalBehaviour{.records = Records({"a"})});
     rig.prompts.fileNames = {"/nonexistent/folder/data.txt"};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), kReceiveFileNotCreated);
+    EXPECT_EQ(rig.Receive().outcome, TransferOutcome::FileNotCreated);
     ASSERT_EQ(rig.prompts.messages.size(), 1u);
-    EXPECT_EQ(rig.prompts.messages[0].text, "打开 / 新建文件失败!!");
+    // The system's reason follows the message: here the folder is missing.
+    EXPECT_EQ(rig.prompts.messages[0].text, "打开 / 新建文件失败!! (No such file or directory)");
     EXPECT_EQ(rig.prompts.messages[0].caption, "错误");
     EXPECT_EQ(rig.prompts.messages[0].icon, MessageIcon::None);
     EXPECT_TRUE(rig.line->events().empty());
 }
 
-TEST(DataReceive, APortThatCannotBeOpenedLeavesTheFileEmpty) {
+TEST(DataReceive, APortThatCannotBeOpenedLeavesAnExistingFileAsItWas) {
     OutputPath out;
+    WriteBytes(out.path(), "old data\r\n");
     LinkRig rig(TerminalBehaviour{.records = Records({"a"})});
     rig.line->SetOpenRefused(true);
     rig.prompts.fileNames = {out.path()};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), kReceivePortNotOpened);
+    EXPECT_EQ(rig.Receive().outcome, TransferOutcome::PortNotOpened);
     EXPECT_EQ(rig.MessageTexts(), std::vector<std::string>{"无法打开通讯端口!!"});
-    EXPECT_TRUE(out.Exists());
-    EXPECT_EQ(out.Contents(), "");
+    EXPECT_EQ(out.Contents(), "old data\r\n");
+    EXPECT_EQ(out.Files(), std::vector<std::string>{"data.txt"});
 }
 
 TEST(DataReceive, ACancelledDialogDoesNothing) {
     LinkRig rig(TerminalBehaviour{.records = Records({"a"})});
     rig.prompts.fileNames = {std::nullopt};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, false), 0);
+    EXPECT_EQ(rig.Receive().outcome, TransferOutcome::Cancelled);
     EXPECT_TRUE(rig.prompts.messages.empty());
     EXPECT_TRUE(rig.line->events().empty());
 }
@@ -438,7 +461,7 @@ TEST(DataReceive, ThroughTheCradle) {
                 CradleBehaviour{.listenSpeed = 115200});
     rig.t.blocks.comSettings.speedIndex = 2;  // 38400
     rig.prompts.fileNames = {out.path()};
-    EXPECT_EQ(rig.link->ReceiveData(rig.t, true), 2);
+    EXPECT_EQ(rig.Receive(true).count, 2);
     EXPECT_EQ(rig.cradle->listenSpeed(), 38400u);
     EXPECT_EQ(out.Contents(), "a\r\nb\r\n");
 }

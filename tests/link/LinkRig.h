@@ -10,7 +10,10 @@
 
 #include "support/ScriptedPrompts.h"
 #include "link/emulator/LinePeer.h"
+#include "link/PortTables.h"
+#include "link/ProgramImage.h"
 #include "link/TerminalLink.h"
+#include "link/TransferDialogs.h"
 #include "link/emulator/VirtualCradle.h"
 #include "support/VirtualLine.h"
 #include "link/emulator/VirtualTerminal.h"
@@ -32,6 +35,10 @@ public:
                                                           : "status " + std::to_string(count));
     }
     void Waiting() override { ++waits; }
+
+    // Asks the link to stop once this many waits have been seen (-1 never).
+    int cancelAfterWaits = -1;
+    bool CancelRequested() override { return cancelAfterWaits >= 0 && waits >= cancelAfterWaits; }
 
     int Count(const std::string& event) const {
         return static_cast<int>(std::count(events.begin(), events.end(), event));
@@ -68,16 +75,32 @@ struct LinkRig {
             far = cradle.get();
         }
         line = std::make_unique<VirtualLine>(clock, far);
-        link = std::make_unique<TerminalLink>(*line, clock, prompts, observer);
-        t = ProgramStartTemplate();
+        Wire();
     }
 
     // A rig with a far end of the test's own making (or nothing plugged in).
     explicit LinkRig(LinePeer* far) {
         line = std::make_unique<VirtualLine>(clock, far);
-        link = std::make_unique<TerminalLink>(*line, clock, prompts, observer);
-        t = ProgramStartTemplate();
+        Wire();
     }
+
+    // The port of the template's communication settings.
+    PortChoice Port(bool cradle = false) const {
+        const ComSettings& settings = t.blocks.comSettings;
+        return {kPortNames[static_cast<std::size_t>(SafePortIndex(settings.portIndex))],
+                SafeSpeedIndex(settings.speedIndex), cradle};
+    }
+
+    // The three commands as the desktop program runs them: dialogs, questions and messages
+    // through the scripted prompts.
+    TransferResult DownloadProgram(bool cradle = false) {
+        const ProgramImage image = BuildProgramImage(t);
+        return dialogs->DownloadProgram(Port(cradle), image);
+    }
+    TransferResult DownloadLookup(bool cradle = false) {
+        return dialogs->DownloadLookupFile(Port(cradle));
+    }
+    TransferResult Receive(bool cradle = false) { return dialogs->ReceiveData(Port(cradle)); }
 
     // Texts of the messages shown, in order.
     std::vector<std::string> MessageTexts() const {
@@ -125,7 +148,15 @@ struct LinkRig {
     ScriptedPrompts prompts;
     RecordingObserver observer;
     std::unique_ptr<TerminalLink> link;
+    std::unique_ptr<TransferDialogs> dialogs;
     Template t;
+
+private:
+    void Wire() {
+        link = std::make_unique<TerminalLink>(*line, clock, observer);
+        dialogs = std::make_unique<TransferDialogs>(*link, prompts);
+        t = ProgramStartTemplate();
+    }
 };
 
 }  // namespace agk36::testing

@@ -40,7 +40,7 @@ TEST_P(LookupDownloadFile, SendsOneFramePerLineThenTheEndMarker) {
     const LookupFile file(c.file);
     LinkRig rig;
     rig.prompts.fileNames = {file.path()};
-    EXPECT_TRUE(rig.link->DownloadToTerminal(rig.t, false, true));
+    EXPECT_TRUE(rig.DownloadLookup().ok());
 
     std::vector<std::vector<Byte>> expected{Bytes("TARVIN\r")};
     std::vector<std::vector<Byte>> records;
@@ -77,7 +77,7 @@ TEST(LookupDownload, RefusesALineLongerThanAPacketBeforeOpeningThePort) {
     const LookupFile file("ok\r\n" + std::string(254, 'y') + "\r\nok\r\n");
     LinkRig rig;
     rig.prompts.fileNames = {file.path()};
-    EXPECT_FALSE(rig.link->DownloadToTerminal(rig.t, false, true));
+    EXPECT_FALSE(rig.DownloadLookup().ok());
     EXPECT_TRUE(rig.line->events().empty());  // the port was never opened
     ASSERT_EQ(rig.prompts.messages.size(), 1u);
     EXPECT_EQ(rig.prompts.messages[0].caption, "错误");
@@ -93,7 +93,7 @@ TEST(LookupDownload, ExplainsThatAnLfOnlyFileIsOneLine) {
     const LookupFile file(lines);
     LinkRig rig;
     rig.prompts.fileNames = {file.path()};
-    EXPECT_FALSE(rig.link->DownloadToTerminal(rig.t, false, true));
+    EXPECT_FALSE(rig.DownloadLookup().ok());
     ASSERT_EQ(rig.prompts.messages.size(), 1u);
     EXPECT_NE(rig.prompts.messages[0].text.find("第 1 行"), std::string::npos);
     EXPECT_NE(rig.prompts.messages[0].text.find("CR LF"), std::string::npos);
@@ -102,9 +102,10 @@ TEST(LookupDownload, ExplainsThatAnLfOnlyFileIsOneLine) {
 TEST(LookupDownload, AFileThatCannotBeOpenedEndsTheCommand) {
     LinkRig rig;
     rig.prompts.fileNames = {"/nonexistent/folder/lookup.txt"};
-    EXPECT_FALSE(rig.link->DownloadToTerminal(rig.t, false, true));
+    EXPECT_FALSE(rig.DownloadLookup().ok());
     ASSERT_EQ(rig.prompts.messages.size(), 1u);
-    EXPECT_EQ(rig.prompts.messages[0].text, "无法打开文件!!");
+    // The system's reason follows the message.
+    EXPECT_EQ(rig.prompts.messages[0].text, "无法打开文件!! (No such file or directory)");
     EXPECT_EQ(rig.prompts.messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(rig.line->events().empty());
 }
@@ -112,7 +113,7 @@ TEST(LookupDownload, AFileThatCannotBeOpenedEndsTheCommand) {
 TEST(LookupDownload, ACancelledDialogEndsQuietly) {
     LinkRig rig;
     rig.prompts.fileNames = {std::nullopt};
-    EXPECT_FALSE(rig.link->DownloadToTerminal(rig.t, false, true));
+    EXPECT_FALSE(rig.DownloadLookup().ok());
     EXPECT_TRUE(rig.prompts.messages.empty());
     EXPECT_TRUE(rig.line->events().empty());
 }
@@ -121,8 +122,8 @@ TEST(LookupDownload, TheDialogOffersThePreviousChoiceAndTheFilters) {
     const LookupFile file("A\r\n");
     LinkRig rig;
     rig.prompts.fileNames = {file.path(), std::nullopt};
-    rig.link->DownloadToTerminal(rig.t, false, true);
-    rig.link->DownloadToTerminal(rig.t, false, true);
+    rig.DownloadLookup().ok();
+    rig.DownloadLookup().ok();
     ASSERT_EQ(rig.prompts.openDialogs.size(), 2u);
     const FileDialogRequest& first = rig.prompts.openDialogs[0];
     EXPECT_EQ(first.initialPath, "");
@@ -146,7 +147,7 @@ TEST(LookupDownload, AFailureAtTheFiftiethRecordAndYesSendsTheFileFromItsFirstLi
         .packetFaults = {{.packet = 49, .kind = ReplyFault::Silent, .times = 4}}});
     rig.prompts.fileNames = {file.path()};
     rig.prompts.answers = {Answer::Yes};
-    EXPECT_TRUE(rig.link->DownloadToTerminal(rig.t, false, true));
+    EXPECT_TRUE(rig.DownloadLookup().ok());
 
     const std::vector<std::vector<Byte>> writes = rig.Writes();
     // Handshake, records 0 to 48, record 49 four times, handshake, record 0 again.
@@ -165,7 +166,7 @@ TEST(LookupDownload, AnUnacknowledgedEndMarkerFailsTheAttempt) {
     const LookupFile file("A\r\n");
     LinkRig rig(TerminalBehaviour{.packetFaults = {{.packet = 1, .kind = ReplyFault::Nak}}});
     rig.prompts.fileNames = {file.path()};
-    EXPECT_FALSE(rig.link->DownloadToTerminal(rig.t, false, true));
+    EXPECT_FALSE(rig.DownloadLookup().ok());
     EXPECT_EQ(rig.WriteTimes("OVER\r").size(), 4u);
     EXPECT_EQ(rig.MessageTexts(),
               (std::vector<std::string>{"下载失败!!", "下载失败,再试一次吗??"}));
@@ -180,7 +181,7 @@ TEST(LookupDownload, MovesTheProgressAfterEvery128BytesRead) {
     const LookupFile file(lines);
     LinkRig rig;
     rig.prompts.fileNames = {file.path()};
-    EXPECT_TRUE(rig.link->DownloadToTerminal(rig.t, false, true));
+    EXPECT_TRUE(rig.DownloadLookup().ok());
     EXPECT_EQ(rig.observer.events, (std::vector<std::string>{"show", "pos 0", "pos 42", "pos 85",
                                                              "pos 100", "pos 100", "hide"}));
 }

@@ -2,6 +2,9 @@
 
 #include "LinkRig.h"
 #include "link/LinkTexts.h"
+#include "link/PortSetUp.h"
+#include "link/ReplyLine.h"
+#include "support/TempDir.h"
 
 namespace agk36::testing {
 namespace {
@@ -27,6 +30,14 @@ const LineEvent* FirstEvent(const VirtualLine& line, Kind kind) {
     return nullptr;
 }
 
+// Opens the port for a receive as the receive does (and nothing else): the port set-up on the
+// rig's line, with a set-up of its own.
+TransferResult OpenForReceive(LinkRig& rig, const PortChoice& port) {
+    LinkIo io(*rig.line, rig.clock, rig.observer);
+    PortSetUp setUp(io);
+    return setUp.OpenForReceive(port);
+}
+
 LineSettings Expected(std::uint32_t baud, bool dtr, bool rts) {
     LineSettings s;
     s.baudRate = baud;
@@ -39,7 +50,7 @@ LineSettings Expected(std::uint32_t baud, bool dtr, bool rts) {
 TEST(OpenPort, DownloadOpensTheConfiguredPortAtItsSpeed) {
     LinkRig rig;
     rig.t.blocks.comSettings = {5, 4};  // COM6, 9600
-    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.t.blocks.comSettings, false));
+    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.Port()).ok());
     EXPECT_EQ(FirstEvent(*rig.line, Kind::Open)->portName, "COM6");
     const LineEvent* queues = FirstEvent(*rig.line, Kind::QueueSizes);
     EXPECT_EQ(queues->inputQueue, 256);
@@ -52,7 +63,7 @@ TEST(OpenPort, DownloadOpensTheConfiguredPortAtItsSpeed) {
 TEST(OpenPort, ReceiveUsesItsQueueSizesAndTheTransferTimeouts) {
     LinkRig rig;
     rig.t.blocks.comSettings = {2, 0};  // COM3, 115200
-    ASSERT_TRUE(rig.link->OpenReceivePort(rig.t.blocks.comSettings, false));
+    ASSERT_TRUE(OpenForReceive(rig, rig.Port()).ok());
     EXPECT_EQ(FirstEvent(*rig.line, Kind::Open)->portName, "COM3");
     EXPECT_EQ(FirstEvent(*rig.line, Kind::QueueSizes)->outputQueue, 256);
     EXPECT_EQ(AppliedSettings(*rig.line),
@@ -60,18 +71,25 @@ TEST(OpenPort, ReceiveUsesItsQueueSizesAndTheTransferTimeouts) {
     EXPECT_EQ(rig.line->GetTimeouts(), kTransferTimeouts);
 }
 
+TEST(OpenPort, ASpeedIndexOutsideTheTableReadsAs115200) {
+    for (int speedIndex : {-1, 5, 255}) {
+        LinkRig rig;
+        ASSERT_TRUE(rig.link->OpenDownloadPort({"COM2", speedIndex, false}).ok());
+        EXPECT_EQ(rig.line->appliedSettings().baudRate, 115200u) << speedIndex;
+    }
+}
+
 TEST(OpenPort, ReadsDamagedSettingsAsCom1At115200) {
     LinkRig rig;
     rig.t.blocks.comSettings = {255, 255};
-    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.t.blocks.comSettings, false));
+    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.Port()).ok());
     EXPECT_EQ(FirstEvent(*rig.line, Kind::Open)->portName, "COM1");
     EXPECT_EQ(rig.line->appliedSettings().baudRate, 115200u);
 }
 
-TEST(OpenPort, TakesPortAndSpeedFromTheCommandLineWhenGiven) {
+TEST(OpenPort, OpensTheDeviceAndSpeedItIsGiven) {
     LinkRig rig;
-    rig.link->SetOverrides({"/dev/ttyUSB1", 3});
-    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.t.blocks.comSettings, false));
+    ASSERT_TRUE(rig.link->OpenDownloadPort({"/dev/ttyUSB1", 3, false}).ok());
     EXPECT_EQ(FirstEvent(*rig.line, Kind::Open)->portName, "/dev/ttyUSB1");
     EXPECT_EQ(rig.line->appliedSettings().baudRate, 19200u);
 }
@@ -82,6 +100,7 @@ struct FailureCase {
     bool refuseOpen;
     const char* message;  // empty: none
     MessageIcon icon;
+    TransferOutcome outcome;
 };
 
 class OpenPortFailure : public ::testing::TestWithParam<FailureCase> {};
@@ -91,10 +110,12 @@ TEST_P(OpenPortFailure, ShowsTheCommandsMessageAndLeavesThePortClosed) {
     LinkRig rig;
     rig.line->SetOpenRefused(c.refuseOpen);
     rig.line->SetSettingsRefused(!c.refuseOpen);
-    const bool opened = c.receive ? rig.link->OpenReceivePort(rig.t.blocks.comSettings, false)
-                                  : rig.link->OpenDownloadPort(rig.t.blocks.comSettings, false);
-    EXPECT_FALSE(opened);
+    const TempDir dir;
+    rig.prompts.fileNames = {dir.File("data.txt")};
+    const TransferResult result = c.receive ? rig.Receive() : rig.DownloadProgram();
+    EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_FALSE(rig.line->isOpen());
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));  // a receive leaves no file behind
     if (std::string(c.message).empty()) {
         EXPECT_TRUE(rig.prompts.messages.empty());
     } else {
@@ -106,14 +127,16 @@ TEST_P(OpenPortFailure, ShowsTheCommandsMessageAndLeavesThePortClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, OpenPortFailure,
-                         ::testing::Values(FailureCase{"DownloadCannotOpen", false, true,
-                                                       "连接端口无法打开!!", MessageIcon::Warning},
-                                           FailureCase{"DownloadSettingsRefused", false, false,
-                                                       "设置连接端口失败!!", MessageIcon::Warning},
-                                           FailureCase{"ReceiveCannotOpen", true, true,
-                                                       "无法打开通讯端口!!", MessageIcon::None},
-                                           FailureCase{"ReceiveSettingsRefused", true, false, "",
-                                                       MessageIcon::None}),
+                         ::testing::Values(
+                             FailureCase{"DownloadCannotOpen", false, true, "连接端口无法打开!!",
+                                         MessageIcon::Warning, TransferOutcome::PortNotOpened},
+                             FailureCase{"DownloadSettingsRefused", false, false,
+                                         "设置连接端口失败!!", MessageIcon::Warning,
+                                         TransferOutcome::SettingsRefused},
+                             FailureCase{"ReceiveCannotOpen", true, true, "无法打开通讯端口!!",
+                                         MessageIcon::None, TransferOutcome::PortNotOpened},
+                             FailureCase{"ReceiveSettingsRefused", true, false, "",
+                                         MessageIcon::None, TransferOutcome::SettingsRefused}),
                          [](const auto& info) { return info.param.name; });
 
 // --- The cradle ---
@@ -129,7 +152,7 @@ TEST_P(CradleProbe, FindsTheCradleInTheProbeOrderAndSetsItToTheConfiguredSpeed) 
     const ProbeCase& c = GetParam();
     LinkRig rig({}, CradleBehaviour{.listenSpeed = c.cradleSpeed});
     rig.t.blocks.comSettings = {0, 1};  // 57600
-    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.t.blocks.comSettings, true));
+    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.Port(true)).ok());
     EXPECT_EQ(rig.cradle->log().probeSpeeds, c.probes);
     EXPECT_EQ(rig.cradle->listenSpeed(), 57600u);
     EXPECT_EQ(rig.line->appliedSettings(), Expected(57600, true, true));
@@ -147,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, CradleProbe,
 TEST(Cradle, SetUpRunsItsExactSequenceOfSettingsBytesAndPauses) {
     LinkRig rig({}, CradleBehaviour{.listenSpeed = 9600});
     rig.t.blocks.comSettings = {0, 0};  // 115200: code '6'
-    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.t.blocks.comSettings, true));
+    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.Port(true)).ok());
 
     struct Step {
         Kind kind;
@@ -210,7 +233,7 @@ std::vector<std::uint64_t> HelloWriteTimes(const VirtualLine& line) {
 TEST(Cradle, AWrongByteEndsAProbeAtOnce) {
     // A noisy cradle at 19200 answers the probes at other speeds with a wrong byte.
     LinkRig rig({}, CradleBehaviour{.listenSpeed = 19200, .noisy = true});
-    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.t.blocks.comSettings, true));
+    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.Port(true)).ok());
     // The wrong byte is there when the window opens, so the window ends at once: 300 ms from
     // probe to probe instead of the 400 of a silent probe.
     EXPECT_EQ(HelloWriteTimes(*rig.line), (std::vector<std::uint64_t>{200, 500, 800, 1100, 1400}));
@@ -230,16 +253,19 @@ TEST(Cradle, AByteLeftFromAnEarlierStepCountsAsTheAnswer) {
         });
     LinkRig rig(&peer);
     ASSERT_TRUE(rig.line->Open("COM1"));
-    EXPECT_FALSE(rig.link->ProbeCradle(9600));   // 0x55 came first
-    EXPECT_TRUE(rig.link->ProbeCradle(115200));  // the leftover 0x0F
+    LinkIo io(*rig.line, rig.clock, rig.observer);
+    PortSetUp setUp(io);
+    EXPECT_FALSE(setUp.ProbeCradle(9600));   // 0x55 came first
+    EXPECT_TRUE(setUp.ProbeCradle(115200));  // the leftover 0x0F
 }
 
 TEST(Cradle, NoCradleGivesEachCommandsMessageAfterFiveProbes) {
     for (bool receive : {false, true}) {
         LinkRig rig(nullptr);  // nothing answers
-        const bool opened = receive ? rig.link->OpenReceivePort(rig.t.blocks.comSettings, true)
-                                    : rig.link->OpenDownloadPort(rig.t.blocks.comSettings, true);
-        EXPECT_FALSE(opened);
+        const TempDir dir;
+        rig.prompts.fileNames = {dir.File("data.txt")};
+        const TransferResult result = receive ? rig.Receive(true) : rig.DownloadProgram(true);
+        EXPECT_EQ(result.outcome, TransferOutcome::CradleNotFound);
         EXPECT_FALSE(rig.line->isOpen());
         const std::vector<std::uint64_t> probes = HelloWriteTimes(*rig.line);
         ASSERT_EQ(probes.size(), 5u);
@@ -256,9 +282,10 @@ TEST(Cradle, NoCradleGivesEachCommandsMessageAfterFiveProbes) {
 
 TEST(Cradle, ADirectTransferAfterACradleTransferKeepsDtrAndRtsOn) {
     LinkRig rig({}, CradleBehaviour{.listenSpeed = 9600});
-    ASSERT_TRUE(rig.link->OpenReceivePort(rig.t.blocks.comSettings, true));
-    rig.line->Close();
-    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.t.blocks.comSettings, false));
+    const TempDir dir;
+    EXPECT_EQ(rig.link->ReceiveData(rig.Port(true), dir.File("data.txt")).outcome,
+              TransferOutcome::NothingReceived);
+    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.Port()).ok());
     EXPECT_EQ(rig.line->appliedSettings(), Expected(115200, true, true));
 }
 
@@ -266,11 +293,12 @@ TEST(Cradle, PassesBytesOnlyAtTheSpeedItListensAt) {
     // The cradle was left at 9600 by an earlier run; a direct transfer at 115200 gets no
     // answer through it, a cradle transfer does.
     LinkRig rig({}, CradleBehaviour{.listenSpeed = 9600});
-    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.t.blocks.comSettings, false));
-    EXPECT_EQ(rig.link->SendAndGetReply(AsBytes("TARVIN\r")), "");
-    rig.line->Close();
-    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.t.blocks.comSettings, true));
-    EXPECT_EQ(rig.link->SendAndGetReply(AsBytes("TARVIN\r")), "ACK");
+    LinkIo io(*rig.line, rig.clock, rig.observer);
+    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.Port()).ok());
+    EXPECT_EQ(SendAndGetReply(io, AsBytes("TARVIN\r")), "");
+    rig.link->CloseDownloadPort();
+    ASSERT_TRUE(rig.link->OpenDownloadPort(rig.Port(true)).ok());
+    EXPECT_EQ(SendAndGetReply(io, AsBytes("TARVIN\r")), "ACK");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(ProgramDownload, SendsTheHandshakeAndEveryBlockAndTheTerminalGetsTheImage) 
     LinkRig rig;
     rig.t = SampleTemplate();
     const Template before = rig.t;
-    EXPECT_TRUE(rig.link->DownloadToTerminal(rig.t, false, false));
+    EXPECT_TRUE(rig.DownloadProgram().ok());
 
     EXPECT_EQ(rig.Writes(), ExpectedProgramPackets(before));
     Template copy = before;
@@ -55,7 +55,7 @@ TEST(ProgramDownload, SendsTheHandshakeAndEveryBlockAndTheTerminalGetsTheImage) 
 
 TEST(ProgramDownload, MovesTheProgressAfterEveryBlockAndFillsItFromBlock95) {
     LinkRig rig;
-    rig.link->DownloadToTerminal(rig.t, false, false);
+    rig.DownloadProgram().ok();
     std::vector<std::string> expected{"show", "pos 0"};
     for (int n = 0; n < 105; ++n) {
         expected.push_back("pos " + std::to_string(std::min(n + 5, 100)));
@@ -68,7 +68,7 @@ TEST(ProgramDownload, MovesTheProgressAfterEveryBlockAndFillsItFromBlock95) {
 TEST(ProgramDownload, GoesOnWhenTheTerminalAnswersTheThirdHandshake) {
     LinkRig rig(TerminalBehaviour{
         .packetFaults = {{.packet = kHandshakePacket, .kind = ReplyFault::Silent, .times = 2}}});
-    EXPECT_TRUE(rig.link->DownloadToTerminal(rig.t, false, false));
+    EXPECT_TRUE(rig.DownloadProgram().ok());
     const std::vector<std::uint64_t> handshakes = rig.WriteTimes("TARVIN\r");
     ASSERT_EQ(handshakes.size(), 3u);
     EXPECT_EQ(handshakes[1] - handshakes[0], 3000u);
@@ -80,7 +80,7 @@ TEST(ProgramDownload, GoesOnWhenTheTerminalAnswersTheThirdHandshake) {
 TEST(ProgramDownload, ASilentTerminalIsNotReadyAfterThreeHandshakesAndNoProgressIsShown) {
     LinkRig rig(TerminalBehaviour{.silent = true});
     rig.prompts.answers = {Answer::No};
-    EXPECT_FALSE(rig.link->DownloadToTerminal(rig.t, false, false));
+    EXPECT_FALSE(rig.DownloadProgram().ok());
 
     EXPECT_EQ(rig.WriteTimes("TARVIN\r"), (std::vector<std::uint64_t>{0, 3000, 6000}));
     ASSERT_EQ(rig.prompts.messages.size(), 2u);
@@ -100,7 +100,7 @@ TEST(ProgramDownload, ABlockRefusedFourTimesFailsAndYesStartsOverFromTheHandshak
     LinkRig rig(
         TerminalBehaviour{.packetFaults = {{.packet = 7, .kind = ReplyFault::Nak, .times = 4}}});
     rig.prompts.answers = {Answer::Yes};
-    EXPECT_TRUE(rig.link->DownloadToTerminal(rig.t, false, false));
+    EXPECT_TRUE(rig.DownloadProgram().ok());
 
     const std::vector<std::vector<Byte>> writes = rig.Writes();
     // Handshake, blocks 0 to 6, block 7 four times, then the new attempt.
@@ -121,7 +121,7 @@ TEST(ProgramDownload, ABlockRefusedFourTimesFailsAndYesStartsOverFromTheHandshak
 TEST(ProgramDownload, DecliningTheRetryEndsWithoutAFurtherMessage) {
     LinkRig rig(TerminalBehaviour{.packetFaults = {{.packet = 0, .kind = ReplyFault::Nak}}});
     rig.prompts.answers = {Answer::No};
-    EXPECT_FALSE(rig.link->DownloadToTerminal(rig.t, false, false));
+    EXPECT_FALSE(rig.DownloadProgram().ok());
     EXPECT_EQ(rig.MessageTexts(),
               (std::vector<std::string>{"下载失败!!", "下载失败,再试一次吗??"}));
     const std::vector<LineEvent::Kind> kinds = rig.EventKinds();
@@ -133,7 +133,7 @@ TEST(ProgramDownload, AWrongReplyMakesThePcWaitOutTheWindowAndSendAgain) {
     LinkRig rig(TerminalBehaviour{
         .packetFaults = {
             {.packet = 2, .kind = ReplyFault::Wrong, .times = 1, .reply = "ACK\r\n"}}});
-    EXPECT_TRUE(rig.link->DownloadToTerminal(rig.t, false, false));
+    EXPECT_TRUE(rig.DownloadProgram().ok());
     std::vector<std::uint64_t> block2;
     for (const LineEvent& e : rig.line->events()) {
         if (e.kind == LineEvent::Kind::Write && IsBlock(e.bytes, 2)) {
@@ -148,7 +148,7 @@ TEST(ProgramDownload, AWrongReplyMakesThePcWaitOutTheWindowAndSendAgain) {
 TEST(ProgramDownload, ALateReplyMakesTheBlockGoAgainAndTheImageStillArrives) {
     LinkRig rig(TerminalBehaviour{
         .packetFaults = {{.packet = 3, .kind = ReplyFault::Late, .times = 1, .lateMs = 3500}}});
-    EXPECT_TRUE(rig.link->DownloadToTerminal(rig.t, false, false));
+    EXPECT_TRUE(rig.DownloadProgram().ok());
     Template copy = rig.t;
     ASSERT_EQ(rig.terminal.log().images.size(), 1u);
     EXPECT_EQ(rig.terminal.log().images[0], BuildProgramImage(copy));
@@ -163,7 +163,7 @@ TEST(ProgramDownload, ALateReplyMakesTheBlockGoAgainAndTheImageStillArrives) {
 TEST(ProgramDownload, APortThatGoesAwayEndsTheCommandWithAMessage) {
     LinkRig rig(TerminalBehaviour{.hangUpAfterPackets = 50});
     rig.prompts.answers = {Answer::Yes};  // must not be asked
-    EXPECT_FALSE(rig.link->DownloadToTerminal(rig.t, false, false));
+    EXPECT_FALSE(rig.DownloadProgram().ok());
     EXPECT_EQ(rig.MessageTexts(), std::vector<std::string>{"连接端口已断开!!"});
     EXPECT_EQ(rig.prompts.messages[0].caption, "错误");
     EXPECT_FALSE(rig.line->isOpen());
@@ -175,7 +175,7 @@ TEST(ProgramDownload, APortThatGoesAwayEndsTheCommandWithAMessage) {
 TEST(ProgramDownload, ThroughTheCradleSetsItUpFirst) {
     LinkRig rig({}, CradleBehaviour{.listenSpeed = 38400});
     rig.t.blocks.comSettings.speedIndex = 4;  // 9600
-    EXPECT_TRUE(rig.link->DownloadToTerminal(rig.t, true, false));
+    EXPECT_TRUE(rig.DownloadProgram(true).ok());
     EXPECT_EQ(rig.cradle->listenSpeed(), 9600u);
     EXPECT_EQ(rig.terminal.log().images.size(), 1u);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LinkRig.h"
+#include "link/ReplyLine.h"
 
 namespace agk36::testing {
 namespace {
@@ -29,7 +30,8 @@ TEST_P(SendAndGetReplyTest, CollectsTheReplyLine) {
         });
     LinkRig rig(&peer);
     ASSERT_TRUE(rig.line->Open("COM1"));
-    const std::string reply = rig.link->SendAndGetReply(AsBytes("TARVIN\r"));
+    LinkIo io(*rig.line, rig.clock, rig.observer);
+    const std::string reply = SendAndGetReply(io, AsBytes("TARVIN\r"));
     EXPECT_EQ(reply, c.reply);
     EXPECT_EQ(rig.clock.NowMs(), c.elapsedMs);
 }
@@ -49,27 +51,29 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"LongReplyStopsAtTwelveBytes", {{20, "0123456789ABCDEF\r"}}, "0123456789AB", 20}),
     [](const auto& info) { return info.param.name; });
 
-TEST(SendAndGetReply, ReadsALateReplyLeftInTheQueueAsTheStartOfTheNextOne) {
+TEST(SendAndGetReply, NeverTakesALateReplyLeftInTheQueueForTheNextOne) {
     int writes = 0;
     FunctionPeer peer(
         [&](std::span<const Byte>, const PcLineState&, std::uint64_t now, PeerOutput& out) {
-            // The first answer comes after the window, the second in time.
+            // The first answer comes after the window, the others in time.
             out.Send(now + (++writes == 1 ? 3500 : 20), AsBytes("ACK\r"));
         });
     LinkRig rig(&peer);
     ASSERT_TRUE(rig.line->Open("COM1"));
-    EXPECT_EQ(rig.link->SendAndGetReply(AsBytes("x")), "");
+    LinkIo io(*rig.line, rig.clock, rig.observer);
+    EXPECT_EQ(SendAndGetReply(io, AsBytes("x")), "");
     rig.clock.AdvanceMs(1000);  // the late "ACK\r" has come meanwhile
-    EXPECT_EQ(rig.link->SendAndGetReply(AsBytes("y")), "ACK");
-    EXPECT_EQ(rig.clock.NowMs(), 4000u);  // at once: the queue held it
-    // Its own answer arrives with the answer to the next write, read as one reply.
-    EXPECT_EQ(rig.link->SendAndGetReply(AsBytes("z")), "ACK\rACK");
+    // It is dropped before the next write; the answer read is that write's own.
+    EXPECT_EQ(SendAndGetReply(io, AsBytes("y")), "ACK");
+    EXPECT_EQ(rig.clock.NowMs(), 4020u);
+    EXPECT_EQ(SendAndGetReply(io, AsBytes("z")), "ACK");
 }
 
 TEST(SendAndGetReply, KeepsTheObserverCalledWhileItWaits) {
     LinkRig rig(nullptr);
     ASSERT_TRUE(rig.line->Open("COM1"));
-    rig.link->SendAndGetReply(AsBytes("TARVIN\r"));
+    LinkIo io(*rig.line, rig.clock, rig.observer);
+    SendAndGetReply(io, AsBytes("TARVIN\r"));
     // 3 s in slices of at most 50 ms.
     EXPECT_GE(rig.observer.waits, 3000 / kWaitSliceMs - 1);
 }

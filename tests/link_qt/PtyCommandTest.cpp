@@ -135,8 +135,10 @@ TEST_F(PtyCommand, ABlockRefusedFourTimesFailsAndRetriesOneStartsOverFromBlockZe
         const CommandRun run = Agk36({"download", folder.File("t.ATC"), "--port", Device(pty),
                                       "--retries", QString::number(retries)});
         pty.Stop();
-        EXPECT_TRUE(Contains(run.err, "下载失败!!"));
-        EXPECT_TRUE(Contains(run.err, "下载失败,再试一次吗??"));
+        // Each failed attempt is told in one line naming the file.
+        EXPECT_TRUE(Contains(run.err, "agk36 download: " + folder.File("t.ATC").toStdString() +
+                                          ": 下载失败!!\n"))
+            << run.err;
         std::vector<Byte> expected = ProgramStream(7, 4);
         if (retries == 0) {
             EXPECT_EQ(run.exitCode, 1);

@@ -10,18 +10,29 @@
 #include "support/ExpectedFrames.h"
 #include "support/ScriptedPrompts.h"
 #include "link/TerminalLink.h"
+#include "link/TransferDialogs.h"
 #include "link/qt/QtSerialLine.h"
 
 namespace agk36::testing {
 namespace {
 
 struct RealLink {
-    explicit RealLink(const std::string& device) { link.SetOverrides({device, std::nullopt}); }
+    explicit RealLink(const std::string& device) : device(device) {}
+    PortChoice Port(const Template& t, bool cradle) const {
+        return {device, t.blocks.comSettings.speedIndex, cradle};
+    }
+    // The program download as the desktop program runs it.
+    bool Download(Template& t, bool cradle) {
+        const ProgramImage image = BuildProgramImage(t);
+        return dialogs.DownloadProgram(Port(t, cradle), image).ok();
+    }
+    std::string device;
     QtSerialLine line;
     SystemClock clock;
     ScriptedPrompts prompts;
     TransferObserver observer;
-    TerminalLink link{line, clock, prompts, observer};
+    TerminalLink link{line, clock, observer};
+    TransferDialogs dialogs{link, prompts};
 };
 
 Template SampleTemplate() {
@@ -38,7 +49,7 @@ TEST(PtyTransfer, ProgramDownloadPutsExactlyTheBlocksOnTheLine) {
     RealLink pc(pty.devicePath());
     Template t = SampleTemplate();
     const Template before = t;
-    EXPECT_TRUE(pc.link.DownloadToTerminal(t, false, false));
+    EXPECT_TRUE(pc.Download(t, false));
     pty.Stop();
 
     EXPECT_EQ(pty.FromPc(), Concat(ExpectedProgramPackets(before)));
@@ -57,7 +68,7 @@ TEST(PtyTransfer, ThroughTheCradleItIsFoundAndSetToTheConfiguredSpeed) {
     RealLink pc(pty.devicePath());
     Template t = SampleTemplate();
     t.blocks.comSettings.speedIndex = 3;  // 19200
-    EXPECT_TRUE(pc.link.DownloadToTerminal(t, true, false));
+    EXPECT_TRUE(pc.Download(t, true));
     pty.Stop();
     EXPECT_EQ(pty.cradle->log().probeSpeeds, (std::vector<std::uint32_t>{9600, 115200, 38400}));
     EXPECT_EQ(pty.cradle->listenSpeed(), 19200u);
@@ -70,7 +81,7 @@ TEST(PtyTransfer, APortThatVanishesMidwayEndsTheDownloadWithAMessage) {
     RealLink pc(pty.devicePath());
     Template t = SampleTemplate();
     pc.prompts.answers = {Answer::Yes, Answer::Yes};  // must not be asked
-    EXPECT_FALSE(pc.link.DownloadToTerminal(t, false, false));
+    EXPECT_FALSE(pc.Download(t, false));
     pty.Stop();
     ASSERT_EQ(pc.prompts.messages.size(), 1u);
     EXPECT_EQ(pc.prompts.messages[0].text, "连接端口已断开!!");
@@ -84,10 +95,10 @@ TEST(PtyTransfer, ReceiveWritesTheRecordsAndTheLineStaysUsable) {
     RealLink pc(pty.devicePath());
     const std::string path =
         (std::filesystem::temp_directory_path() / "agk36_pty_receive.txt").string();
-    pc.prompts.fileNames = {path, path};
-    Template t = ProgramStartTemplate();
-    EXPECT_EQ(pc.link.ReceiveData(t, false), 3);
-    EXPECT_EQ(pc.link.ReceiveData(t, false), 3);  // the port opens again after the first
+    const Template t = ProgramStartTemplate();
+    EXPECT_EQ(pc.link.ReceiveData(pc.Port(t, false), path).count, 3);
+    // The port opens again after the first.
+    EXPECT_EQ(pc.link.ReceiveData(pc.Port(t, false), path).count, 3);
     pty.Stop();
     std::ifstream in(path, std::ios::binary);
     const std::string contents((std::istreambuf_iterator<char>(in)),

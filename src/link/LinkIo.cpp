@@ -1,39 +1,36 @@
-// How the link waits, writes and reads. Every wait blocks on the port (or sleeps) in slices of
-// at most kWaitSliceMs, so the processor stays idle and the observer can keep a window
-// painted; the deadlines are those of the exchanges.
-#include <algorithm>
+#include "LinkIo.h"
 
-#include "TerminalLink.h"
+#include <algorithm>
 
 namespace agk36 {
 
-TerminalLink::TerminalLink(SerialLine& line, Clock& clock, Prompts& prompts,
-                           TransferObserver& observer)
-    : line_(line),
-      clock_(clock),
-      prompts_(prompts),
-      observer_(observer),
-      createRecordFile_(CreateRecordFile) {}
+void LinkIo::Check() {
+    if (line_.IsLost()) {
+        throw PortLost();
+    }
+    if (observer_.CancelRequested()) {
+        throw TransferCancelled();
+    }
+}
 
-void TerminalLink::CheckLine() {
+void LinkIo::Write(std::span<const Byte> bytes) {
+    Check();
+    line_.Write(bytes);
     if (line_.IsLost()) {
         throw PortLost();
     }
 }
 
-void TerminalLink::WriteBytes(std::span<const Byte> bytes) {
-    CheckLine();
-    line_.Write(bytes);
-    CheckLine();
-}
-
-std::size_t TerminalLink::ReadUntil(Byte* buffer, std::size_t max, std::uint64_t deadlineMs) {
+std::size_t LinkIo::ReadUntil(Byte* buffer, std::size_t max, std::uint64_t deadlineMs) {
     for (;;) {
+        Check();
         const std::uint64_t now = clock_.NowMs();
         const std::uint64_t left = deadlineMs > now ? deadlineMs - now : 0;
         const auto wait = static_cast<std::uint32_t>(std::min<std::uint64_t>(left, kWaitSliceMs));
         const std::size_t n = line_.Read(buffer, max, wait);
-        CheckLine();
+        if (line_.IsLost()) {
+            throw PortLost();
+        }
         if (n > 0) {
             return n;
         }
@@ -44,7 +41,7 @@ std::size_t TerminalLink::ReadUntil(Byte* buffer, std::size_t max, std::uint64_t
     }
 }
 
-std::optional<Byte> TerminalLink::ReadByteUntil(std::uint64_t deadlineMs) {
+std::optional<Byte> LinkIo::ReadByteUntil(std::uint64_t deadlineMs) {
     Byte b = 0;
     if (ReadUntil(&b, 1, deadlineMs) == 0) {
         return std::nullopt;
@@ -52,9 +49,10 @@ std::optional<Byte> TerminalLink::ReadByteUntil(std::uint64_t deadlineMs) {
     return b;
 }
 
-void TerminalLink::WaitMs(std::uint32_t ms) {
+void LinkIo::WaitMs(std::uint32_t ms) {
     const std::uint64_t deadline = clock_.NowMs() + ms;
     for (;;) {
+        Check();
         const std::uint64_t now = clock_.NowMs();
         if (now >= deadline) {
             return;
@@ -65,8 +63,14 @@ void TerminalLink::WaitMs(std::uint32_t ms) {
     }
 }
 
-void TerminalLink::Pause() {
-    WaitMs(100);
+void LinkIo::Settle(std::uint32_t quietMs, std::uint32_t maxMs) {
+    const std::uint64_t end = clock_.NowMs() + maxMs;
+    std::uint64_t quietUntil = std::min(clock_.NowMs() + quietMs, end);
+    Byte scratch[64];
+    while (ReadUntil(scratch, sizeof scratch, quietUntil) > 0) {
+        quietUntil = std::min(clock_.NowMs() + quietMs, end);
+    }
+    line_.DiscardInput();
 }
 
 }  // namespace agk36

@@ -1,0 +1,142 @@
+#include "LookupFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "FileErrors.h"
+#include "Frames.h"
+#include "LinkTexts.h"
+
+namespace agk36 {
+
+namespace {
+
+constexpr std::size_t kReadChunk = 128;  // the progress moves after every chunk
+constexpr std::size_t kCheckChunk = 64 * 1024;
+
+std::string FormatLongLineMessage(long long number, std::size_t length, bool fileHasCr) {
+    char text[256];
+    constexpr long long kMostShown = 999999999;  // a line count or length beyond is shown so
+    std::snprintf(text, sizeof text, link_text::kLookupLineTooLong,
+                  static_cast<int>(std::min(number, kMostShown)),
+                  static_cast<int>(std::min(static_cast<long long>(length), kMostShown)),
+                  kMaxLookupLineBytes);
+    std::string message = text;
+    if (!fileHasCr) {
+        message += link_text::kLookupLineEndHint;
+    }
+    return message;
+}
+
+// Opens a file for reading only once it is known to be a regular file, so that a named pipe or
+// a device never blocks the open.
+TransferResult OpenRegularFile(const std::string& path, std::FILE*& file) {
+    file = nullptr;
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec) {
+        return Failure(TransferOutcome::FileUnreadable,
+                       WithSystemError(link_text::kCannotOpenFile, ec));
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return Failure(TransferOutcome::NotARegularFile,
+                       std::string(link_text::kCannotOpenFile) + " (" +
+                           link_text::kNotARegularFile + ")");
+    }
+    errno = 0;
+    file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return Failure(TransferOutcome::FileUnreadable,
+                       WithSystemError(link_text::kCannotOpenFile, LastSystemError()));
+    }
+    return {};
+}
+
+}  // namespace
+
+TransferResult CheckLookupFile(const std::string& path) {
+    std::FILE* file = nullptr;
+    TransferResult opened = OpenRegularFile(path, file);
+    if (!opened.ok()) {
+        return opened;
+    }
+    // A line longer than a packet can carry is refused before anything is sent, so the
+    // terminal never gets half a file. The file is read once here and again while it is sent.
+    long long number = 1;   // of the line being read, from 1
+    std::size_t length = 0;  // of that line, LF not counted
+    bool hasCr = false;
+    bool tooLong = false;   // the line being read is too long: count it to its end
+    bool lineEnded = false;
+    std::vector<Byte> chunk(kCheckChunk);
+    std::size_t n = 0;
+    while (!lineEnded && (n = std::fread(chunk.data(), 1, chunk.size(), file)) > 0) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const Byte b = chunk[i];
+            if (b == kCr) {
+                hasCr = true;
+                if (tooLong) {
+                    lineEnded = true;
+                    break;
+                }
+                ++number;
+                length = 0;
+            } else if (b != kLf) {
+                ++length;
+                tooLong = tooLong || length > static_cast<std::size_t>(kMaxLookupLineBytes);
+            }
+        }
+    }
+    const bool readFailed = std::ferror(file) != 0;
+    const std::error_code readError = LastSystemError();
+    std::fclose(file);
+    if (readFailed) {
+        return Failure(TransferOutcome::FileUnreadable,
+                       WithSystemError(link_text::kCannotOpenFile, readError));
+    }
+    if (tooLong) {
+        return Failure(TransferOutcome::LineTooLong,
+                       FormatLongLineMessage(number, length, hasCr));
+    }
+    return {};
+}
+
+LookupFileReader::~LookupFileReader() {
+    if (file_ != nullptr) {
+        std::fclose(file_);
+    }
+}
+
+TransferResult LookupFileReader::Open(const std::string& path) {
+    TransferResult opened = OpenRegularFile(path, file_);
+    if (!opened.ok()) {
+        return opened;
+    }
+    std::error_code ec;
+    size_ = std::filesystem::file_size(path, ec);
+    if (ec) {
+        size_ = 0;
+    }
+    read_ = 0;
+    return opened;
+}
+
+std::size_t LookupFileReader::ReadChunk(Byte* buffer) {
+    if (file_ == nullptr || read_ >= size_) {
+        return 0;
+    }
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(kReadChunk, size_ - read_));
+    const std::size_t n = std::fread(buffer, 1, want, file_);
+    read_ += n;
+    return n;
+}
+
+bool LookupFileReader::failed() const {
+    return file_ == nullptr || std::ferror(file_) != 0;
+}
+
+}  // namespace agk36

@@ -1,0 +1,168 @@
+#include "TerminalLink.h"
+
+#include "DownloadPhases.h"
+#include "LinkTexts.h"
+#include "LookupFile.h"
+#include "PacketSender.h"
+#include "ReceiveTarget.h"
+#include "RecordReceiver.h"
+
+namespace agk36 {
+
+namespace {
+
+// The progress window of an attempt closes however the attempt ends.
+class ProgressWindow {
+public:
+    explicit ProgressWindow(TransferObserver& observer) : observer_(observer) {
+        observer_.ShowProgress();
+        observer_.SetProgress(0);
+    }
+    ~ProgressWindow() { observer_.HideProgress(); }
+    ProgressWindow(const ProgressWindow&) = delete;
+    ProgressWindow& operator=(const ProgressWindow&) = delete;
+
+private:
+    TransferObserver& observer_;
+};
+
+}  // namespace
+
+TerminalLink::TerminalLink(SerialLine& line, Clock& clock, TransferObserver& observer)
+    : io_(line, clock, observer), portSetUp_(io_), createRecordFile_(CreateRecordFile) {}
+
+template <typename Body>
+TransferResult TerminalLink::Guarded(Body&& body, bool downloadClose) {
+    try {
+        return body();
+    } catch (const PortLost&) {
+        portOpen_ = false;
+        io_.line().Close();
+        return Failure(TransferOutcome::PortLost, link_text::kPortLost);
+    } catch (const TransferCancelled&) {
+        portOpen_ = false;
+        if (downloadClose) {
+            io_.line().DiscardInput();
+        }
+        io_.line().Close();
+        return Failure(TransferOutcome::Cancelled, link_text::kCancelled);
+    }
+}
+
+TransferResult TerminalLink::OpenDownloadPort(const PortChoice& port) {
+    TransferResult result = Guarded([&] { return portSetUp_.OpenForDownload(port); }, true);
+    portOpen_ = result.ok();
+    return result;
+}
+
+TransferResult TerminalLink::SendProgram(const ProgramImage& image) {
+    return Guarded(
+        [&] {
+            io_.line().SetTimeouts(kTransferTimeouts);
+            PacketSender sender(io_);
+            if (!sender.Handshake()) {
+                // No progress window for an attempt that never started.
+                return Failure(TransferOutcome::TerminalNotReady, link_text::kTerminalNotReady);
+            }
+            const ProgressWindow progress(io_.observer());
+            return SendProgramBlocks(sender, io_.observer(), image);
+        },
+        true);
+}
+
+TransferResult TerminalLink::SendLookupFile(const std::string& path) {
+    return Guarded(
+        [&] {
+            io_.line().SetTimeouts(kTransferTimeouts);
+            PacketSender sender(io_);
+            if (!sender.Handshake()) {
+                return Failure(TransferOutcome::TerminalNotReady, link_text::kTerminalNotReady);
+            }
+            const ProgressWindow progress(io_.observer());
+            return SendLookupRecords(sender, io_.observer(), path);
+        },
+        true);
+}
+
+void TerminalLink::CloseDownloadPort() {
+    if (!portOpen_) {
+        return;
+    }
+    portOpen_ = false;
+    SerialLine& line = io_.line();
+    if (!line.IsLost()) {
+        line.DiscardInput();
+    }
+    line.Close();
+}
+
+TransferResult TerminalLink::DownloadProgram(const PortChoice& port, const ProgramImage& image,
+                                             int retries) {
+    TransferResult result = OpenDownloadPort(port);
+    if (!result.ok()) {
+        return result;
+    }
+    for (int attempt = 0;; ++attempt) {
+        result = SendProgram(image);
+        if (result.ok() || result.outcome == TransferOutcome::PortLost ||
+            result.outcome == TransferOutcome::Cancelled || attempt >= retries) {
+            break;
+        }
+    }
+    CloseDownloadPort();
+    return result;
+}
+
+TransferResult TerminalLink::DownloadLookupFile(const PortChoice& port, const std::string& path,
+                                                int retries) {
+    TransferResult result = CheckLookupFile(path);
+    if (!result.ok()) {
+        return result;
+    }
+    result = OpenDownloadPort(port);
+    if (!result.ok()) {
+        return result;
+    }
+    for (int attempt = 0;; ++attempt) {
+        result = SendLookupFile(path);
+        if (result.ok() || result.outcome == TransferOutcome::PortLost ||
+            result.outcome == TransferOutcome::Cancelled ||
+            result.outcome == TransferOutcome::FileUnreadable ||
+            result.outcome == TransferOutcome::NotARegularFile ||
+            result.outcome == TransferOutcome::LineTooLong || attempt >= retries) {
+            break;
+        }
+    }
+    CloseDownloadPort();
+    return result;
+}
+
+TransferResult TerminalLink::ReceiveData(const PortChoice& port, const std::string& outputPath) {
+    ReceiveTarget target(createRecordFile_);
+    if (TransferResult created = target.Create(outputPath); !created.ok()) {
+        return created;
+    }
+    RecordReceiver receiver(io_);
+    TransferResult result = Guarded(
+        [&] {
+            TransferResult r = portSetUp_.OpenForReceive(port);
+            if (!r.ok()) {
+                return r;
+            }
+            r = receiver.Request();
+            if (r.ok()) {
+                r = receiver.ReceiveRecords(target.file());
+            }
+            io_.line().Close();  // without emptying the input queue
+            return r;
+        },
+        false);
+    result.count = receiver.count();
+    if (result.ok()) {
+        return target.Complete(result.count);
+    }
+    target.Abandon(result);
+    return result;
+}
+
+}  // namespace agk36

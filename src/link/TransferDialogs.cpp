@@ -1,0 +1,159 @@
+#include "TransferDialogs.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "LinkTexts.h"
+#include "LookupFile.h"
+
+namespace agk36 {
+
+namespace {
+
+std::string AbsolutePath(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return ec ? path : absolute.string();
+}
+
+bool EndsTheCommand(TransferOutcome outcome) {
+    // Nothing to try again: the port is gone, the user stopped, or the file itself is wrong.
+    return outcome == TransferOutcome::PortLost || outcome == TransferOutcome::Cancelled ||
+           outcome == TransferOutcome::FileUnreadable ||
+           outcome == TransferOutcome::NotARegularFile ||
+           outcome == TransferOutcome::LineTooLong;
+}
+
+}  // namespace
+
+TransferResult RunStepDirectly(const TransferStep& step) {
+    return step();
+}
+
+TransferDialogs::TransferDialogs(TerminalLink& link, Prompts& prompts, TransferRunner runner)
+    : link_(link), prompts_(prompts), runner_(std::move(runner)) {}
+
+void TransferDialogs::ShowFailure(const TransferResult& result, bool receive) {
+    using link_text::kErrorCaption;
+    switch (result.outcome) {
+        case TransferOutcome::Done:
+        case TransferOutcome::Cancelled:  // the user's own doing: nothing to tell
+            break;
+        case TransferOutcome::SettingsRefused:
+            if (!receive) {  // the receive says nothing here
+                prompts_.ShowMessage(kErrorCaption, result.reason, MessageIcon::Warning,
+                                     MessageButtons::Ok);
+            }
+            break;
+        case TransferOutcome::NothingReceived:
+            break;  // said below
+        case TransferOutcome::PortLost:
+        case TransferOutcome::CradleNotFound:
+            prompts_.ShowMessage(kErrorCaption, result.reason, MessageIcon::Warning,
+                                 MessageButtons::Ok);
+            break;
+        default:
+            // The receive's messages come without an icon, the downloads' with the warning.
+            prompts_.ShowMessage(kErrorCaption, result.reason,
+                                 receive ? MessageIcon::None : MessageIcon::Warning,
+                                 MessageButtons::Ok);
+            break;
+    }
+    if (receive && (result.outcome == TransferOutcome::NothingReceived ||
+                    result.outcome == TransferOutcome::RequestTimedOut ||
+                    result.outcome == TransferOutcome::CannotGetThrough)) {
+        prompts_.ShowMessage(link_text::kReceiveCaption, link_text::kNothingReceived,
+                             MessageIcon::None, MessageButtons::Ok);
+    }
+    if (!result.keptPath.empty()) {
+        char text[64 + 4096];
+        std::snprintf(text, sizeof text, link_text::kPartialKept, result.count,
+                      result.keptPath.c_str());
+        prompts_.ShowMessage(link_text::kReceiveCaption, text, MessageIcon::None,
+                             MessageButtons::Ok);
+    }
+}
+
+TransferResult TransferDialogs::RunDownload(const PortChoice& port, const TransferStep& attempt) {
+    TransferResult result = runner_([&] { return link_.OpenDownloadPort(port); });
+    if (!result.ok()) {
+        ShowFailure(result, false);
+        return result;
+    }
+    for (;;) {
+        result = runner_(attempt);
+        if (result.ok()) {
+            prompts_.ShowMessage(link_text::kDownloadDoneCaption, link_text::kDownloadDone,
+                                 MessageIcon::Warning, MessageButtons::Ok);
+            break;
+        }
+        ShowFailure(result, false);
+        if (EndsTheCommand(result.outcome)) {
+            break;
+        }
+        const Answer again =
+            prompts_.ShowMessage(link_text::kErrorCaption, link_text::kRetryQuestion,
+                                 MessageIcon::Question, MessageButtons::YesNo);
+        if (again != Answer::Yes) {
+            break;
+        }
+    }
+    runner_([&] {
+        link_.CloseDownloadPort();
+        return TransferResult{};
+    });
+    return result;
+}
+
+TransferResult TransferDialogs::DownloadProgram(const PortChoice& port, const ProgramImage& image) {
+    return RunDownload(port, [&] { return link_.SendProgram(image); });
+}
+
+TransferResult TransferDialogs::DownloadLookupFile(const PortChoice& port) {
+    FileDialogRequest request;
+    request.filters = {{"Lookup data files {*.TXT}", "*.TXT"}, {"All files {*.*}", "*.*"}};
+    request.selectedFilter = 0;
+    request.defaultExtension = "TXT";
+    request.fileMustExist = true;
+    request.initialPath = lastLookupFile_;
+    const std::optional<std::string> name = prompts_.AskOpenFileName(request);
+    if (!name) {
+        return Failure(TransferOutcome::Cancelled, {});
+    }
+    lastLookupFile_ = *name;
+    const std::string path = *name;
+    // A big file takes a while to check: off the caller's thread like the transfer.
+    TransferResult checked = runner_([&] { return CheckLookupFile(path); });
+    if (!checked.ok()) {
+        ShowFailure(checked, false);
+        return checked;
+    }
+    return RunDownload(port, [&] { return link_.SendLookupFile(path); });
+}
+
+TransferResult TransferDialogs::ReceiveData(const PortChoice& port) {
+    FileDialogRequest request;
+    request.filters = {{"Data files {*.TXT}", "*.TXT"}, {"All files {*.*}", "*.*"}};
+    request.selectedFilter = 0;
+    request.defaultExtension = "TXT";
+    request.confirmOverwrite = true;
+    const std::optional<std::string> path = prompts_.AskSaveFileName(request);  // empty each time
+    if (!path) {
+        return Failure(TransferOutcome::Cancelled, {});
+    }
+    const TransferResult result = runner_([&] { return link_.ReceiveData(port, *path); });
+    if (result.ok()) {
+        char text[160];
+        std::snprintf(text, sizeof text, link_text::kReceiveDoneQuestion, result.count);
+        if (prompts_.ShowMessage(link_text::kReceiveCaption, text, MessageIcon::None,
+                                 MessageButtons::YesNo) == Answer::Yes) {
+            prompts_.OpenInViewer(AbsolutePath(*path));
+        }
+        return result;
+    }
+    ShowFailure(result, true);
+    return result;
+}
+
+}  // namespace agk36

@@ -1,0 +1,61 @@
+// The dialog flow of the three transfers on top of the link: which file, the retry question, the
+// messages, in the order and with the texts the user knows. Everything it asks or tells goes
+// through the prompts; everything that touches the port (or reads a big lookup file) goes
+// through the runner, so a desktop program can run those steps on a worker thread that owns the
+// serial line while the questions are asked on the user-interface thread.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ProgramImage.h"
+#include "TerminalLink.h"
+#include "TransferResult.h"
+#include "seams/Prompts.h"
+
+namespace agk36 {
+
+// One step of a transfer: opening the port, one attempt, closing, checking the lookup file, a
+// receive.
+using TransferStep = std::function<TransferResult()>;
+// Runs a step and returns its result; must not return before the step has ended.
+using TransferRunner = std::function<TransferResult(const TransferStep& step)>;
+
+// The runner that runs the step at once, on the caller's thread.
+TransferResult RunStepDirectly(const TransferStep& step);
+
+class TransferDialogs {
+public:
+    TransferDialogs(TerminalLink& link, Prompts& prompts, TransferRunner runner = RunStepDirectly);
+
+    // The program download: opens the port (its failure message), then attempts; after a failed
+    // attempt its message, then "下载失败,再试一次吗??" (Yes: a new attempt from the handshake);
+    // after a good one "下载完毕!!". The port is closed at the end. The result of the last
+    // attempt (Cancelled when the observer stopped it; nothing more is asked then).
+    TransferResult DownloadProgram(const PortChoice& port, const ProgramImage& image);
+
+    // The lookup file download: the open-file dialog offering the last choice, the file check
+    // ("无法打开文件!!", a line too long: nothing is sent), then as DownloadProgram. A cancelled
+    // dialog ends at once: outcome Cancelled, nothing shown.
+    TransferResult DownloadLookupFile(const PortChoice& port);
+
+    // The data receive: the save-file dialog, the receive, then "完成： 共接收 N 笔数据..." with
+    // the offer to view the file, or the failure's messages ("没有接收到任何数据!!" after a
+    // failed request or an early "OVER"), and where acknowledged records were kept. A cancelled
+    // dialog ends at once: outcome Cancelled, nothing shown.
+    TransferResult ReceiveData(const PortChoice& port);
+
+    // The lookup data file chosen last; offered again by the next dialog.
+    const std::string& lastLookupFile() const { return lastLookupFile_; }
+
+private:
+    TransferResult RunDownload(const PortChoice& port, const TransferStep& attempt);
+    void ShowFailure(const TransferResult& result, bool receive);
+
+    TerminalLink& link_;
+    Prompts& prompts_;
+    TransferRunner runner_;
+    std::string lastLookupFile_;
+};
+
+}  // namespace agk36

@@ -1,0 +1,73 @@
+// What a transfer asks for and what it answers: the port to use, and how the transfer ended.
+// The link asks nobody anything; the caller decides what to show (the desktop program's dialog
+// flow, the command line's one-line errors).
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace agk36 {
+
+// The port a transfer runs on, already resolved by the caller from the communication settings
+// or from its own options.
+struct PortChoice {
+    // "COM1" to "COM6" or a device path ("/dev/ttyUSB0"); the serial line maps COMn to a device.
+    std::string portName;
+    int speedIndex = 0;   // into kSpeeds; a value outside the table reads as 0
+    bool cradle = false;  // through the infrared cradle, which is set up first
+};
+
+enum class TransferOutcome {
+    Done,  // every packet acknowledged; or, receiving, "OVER" after one record or more
+
+    // Opening the port.
+    PortNotOpened,    // the device cannot be opened
+    CradleNotFound,   // no cradle answered at any speed
+    SettingsRefused,  // the system refused the line settings
+
+    // Downloads.
+    TerminalNotReady,  // no "ACK" to any of the three handshakes
+    PacketRefused,     // no "ACK" to one packet after four sends
+
+    // Any transfer.
+    PortLost,   // the device went away (a USB adapter pulled)
+    Cancelled,  // the observer asked to stop
+
+    // The lookup data file.
+    FileUnreadable,   // cannot be opened or read
+    NotARegularFile,  // a folder, a pipe or a device
+    LineTooLong,      // a line does not fit a packet; nothing was sent
+
+    // The received data file.
+    FileNotCreated,  // the file (or its temporary beside the target) cannot be created
+    WriteFailed,     // a record or the file's end could not be written
+
+    // The receive exchange.
+    RequestTimedOut,   // four silent "READ\r" requests
+    CannotGetThrough,  // six wrong answers to "READ\r"
+    ReceiveTimedOut,   // eleven 500 ms windows in a row without a complete line
+    TooManyBadFrames,  // kMaxBadFramesInARow bad frames in a row for the same record
+    NothingReceived,   // "OVER" before any record
+};
+
+struct TransferResult {
+    TransferOutcome outcome = TransferOutcome::Done;
+    // A receive: the records acknowledged to the terminal (kept in the target when done, in
+    // keptPath after a failure). A lookup download: the records the last attempt got
+    // acknowledged. A program download: the blocks the last attempt got acknowledged.
+    int count = 0;
+    // Empty when done; otherwise the system's own message text ("终端机尚未就绪!!"), followed
+    // for file problems by the system's error ("无法打开文件!!: No such file or directory").
+    std::string reason;
+    // A receive that failed after acknowledged records: the file that keeps them
+    // ("OUT.partial"); empty when nothing was kept.
+    std::string keptPath;
+
+    bool ok() const { return outcome == TransferOutcome::Done; }
+};
+
+inline TransferResult Failure(TransferOutcome outcome, std::string reason, int count = 0) {
+    return TransferResult{outcome, count, std::move(reason), {}};
+}
+
+}  // namespace agk36
