@@ -36,22 +36,56 @@ using agk36::VirtualTerminal;
 using agk36::shell::DesktopTransfers;
 using agk36::shell::MainWindow;
 using agk36::testing::ScriptedPrompts;
+Q_DECLARE_METATYPE(Answer)
 using agk36::testing::TempDir;
 namespace command = agk36::command;
 
 namespace {
 
+// The virtual line with a hook called after every write the PC makes (on the transfer thread),
+// so a test can press Cancel at an exact point of the exchange.
+class HookedLine final : public agk36::SerialLine {
+public:
+    HookedLine(agk36::SerialLine& inner, std::function<void(int writes)> afterWrite)
+        : inner_(inner), afterWrite_(std::move(afterWrite)) {}
+    bool Open(const std::string& name) override { return inner_.Open(name); }
+    void Close() override { inner_.Close(); }
+    void SetQueueSizes(int in, int out) override { inner_.SetQueueSizes(in, out); }
+    bool ApplySettings(const agk36::LineSettings& s) override { return inner_.ApplySettings(s); }
+    agk36::CommTimeouts GetTimeouts() override { return inner_.GetTimeouts(); }
+    void SetTimeouts(const agk36::CommTimeouts& t) override { inner_.SetTimeouts(t); }
+    void Write(std::span<const Byte> bytes) override {
+        inner_.Write(bytes);
+        if (afterWrite_) {
+            afterWrite_(++writes_);
+        }
+    }
+    std::size_t Read(Byte* buffer, std::size_t max, std::uint32_t waitMs) override {
+        return inner_.Read(buffer, max, waitMs);
+    }
+    void DiscardInput() override { inner_.DiscardInput(); }
+    bool IsLost() const override { return inner_.IsLost(); }
+
+private:
+    agk36::SerialLine& inner_;
+    std::function<void(int)> afterWrite_;
+    int writes_ = 0;
+};
+
 // The virtual line and its clock, made on the transfer thread, with the test's terminal at the
 // far end.
 class VirtualPort final : public agk36::shell::TransferPort {
 public:
-    explicit VirtualPort(VirtualTerminal& terminal) : line_(clock_, &terminal) {}
-    agk36::SerialLine& Line() override { return line_; }
+    VirtualPort(VirtualTerminal& terminal, std::function<void(int)> afterWrite)
+        : line_(clock_, &terminal), hooked_(line_, std::move(afterWrite)) {}
+    agk36::SerialLine& Line() override { return hooked_; }
     agk36::Clock& Time() override { return clock_; }
+    bool IsOpen() const { return line_.isOpen(); }
 
 private:
     ManualClock clock_;
     VirtualLine line_;
+    HookedLine hooked_;
 };
 
 std::vector<Byte> Bytes(std::string_view text) {
@@ -60,8 +94,16 @@ std::vector<Byte> Bytes(std::string_view text) {
 
 struct Rig {
     explicit Rig(TerminalBehaviour behaviour = {}) : terminal(std::move(behaviour)) {
-        transfers.SetPortFactory(
-            [this] { return std::make_unique<VirtualPort>(terminal); });
+        transfers.SetPortFactory([this] {
+            auto port = std::make_unique<VirtualPort>(
+                terminal, [this](int writes) {
+                    if (afterWrite) {
+                        afterWrite(writes);
+                    }
+                });
+            madePort = port.get();
+            return port;
+        });
         agk36::shell::ConnectTransfers(window, transfers);
         QObject::connect(transfers.Progress().Bar(), &QProgressBar::valueChanged,
                          [this](int v) { positions.push_back(v); });
@@ -92,6 +134,8 @@ struct Rig {
     std::vector<int> positions;
     std::vector<int> counts;
     TempDir dir;
+    std::function<void(int writes)> afterWrite;  // on the transfer thread
+    VirtualPort* madePort = nullptr;             // read only once a command has ended
 };
 
 }  // namespace
@@ -253,6 +297,97 @@ private slots:
         QCOMPARE(agk36::testing::ReadBytes(out), std::string("0001,3\r\n\r\n0003,1\r\n"));
         QCOMPARE(rig.prompts.openedFiles,
                  std::vector<std::string>{std::filesystem::absolute(out).string()});
+    }
+
+    void CancelEndsADownloadWithoutClaimingItDone_data() {
+        QTest::addColumn<int>("commandId");
+        QTest::newRow("program") << int{command::kDownloadProgram};
+        QTest::newRow("lookup file") << int{command::kDownloadLookup};
+    }
+    void CancelEndsADownloadWithoutClaimingItDone() {
+        QFETCH(int, commandId);
+        Rig rig(TerminalBehaviour{.replyDelayMs = 5});
+        std::string lines;
+        for (int i = 0; i < 200; ++i) {
+            lines += "LINE" + std::to_string(i) + "\r\n";
+        }
+        const std::string file = rig.dir.File("items.txt");
+        agk36::testing::WriteBytes(file, lines);
+        rig.prompts.fileNames = {file};
+        rig.prompts.answers = {Answer::Yes};  // a retry question must not come
+        // Cancel is pressed while the 30th packet after the handshake is on its way.
+        rig.afterWrite = [&rig](int writes) {
+            if (writes == 31) {
+                rig.transfers.Cancel();
+            }
+        };
+        rig.Run(commandId);
+        QCOMPARE(rig.Texts(), std::vector<std::string>{"已取消"});
+        QCOMPARE(rig.prompts.messages[0].caption, std::string("下载程序"));
+        QCOMPARE(rig.terminal.log().images.size(), size_t{0});
+        QCOMPARE(rig.terminal.log().lookupFiles.size(), size_t{0});
+        // The packet in flight reached the terminal; nothing after it was sent, the port is closed.
+        const std::size_t taken = commandId == command::kDownloadProgram
+                                      ? rig.terminal.log().blocksReceived.size()
+                                      : rig.terminal.log().lookupRecords.size();
+        QCOMPARE(taken, size_t{30});
+        QVERIFY(!rig.madePort->IsOpen());
+        QVERIFY(!rig.transfers.Progress().isVisible());
+        QVERIFY(rig.window.CommandsEnabled());
+
+        // The next command runs normally.
+        rig.afterWrite = nullptr;
+        rig.prompts.messages.clear();
+        rig.prompts.fileNames = {file};
+        rig.Run(commandId);
+        QCOMPARE(rig.Texts(), std::vector<std::string>{"下载完毕!!"});
+    }
+
+    void CancelledReceiveKeepsRecordsOnlyWhenTheUserAgrees_data() {
+        QTest::addColumn<Answer>("keep");
+        QTest::newRow("kept") << Answer::Yes;
+        QTest::newRow("not kept") << Answer::No;
+    }
+    void CancelledReceiveKeepsRecordsOnlyWhenTheUserAgrees() {
+        QFETCH(Answer, keep);
+        std::vector<std::vector<Byte>> records;
+        for (int i = 0; i < 10; ++i) {
+            records.push_back(Bytes("R" + std::to_string(i)));
+        }
+        Rig rig(TerminalBehaviour{.replyDelayMs = 1, .records = records});
+        const std::string out = rig.dir.File("got.txt");
+        agk36::testing::WriteBytes(out, "older data\r\n");
+        rig.prompts.fileNames = {out};
+        rig.prompts.answers = {keep};
+        // "READ\r", then one "ACK\r" per record: Cancel after the fifth record's.
+        rig.afterWrite = [&rig](int writes) {
+            if (writes == 6) {
+                rig.transfers.Cancel();
+            }
+        };
+        rig.Run(command::kReceiveData);
+        const std::string partial = out + ".partial";
+        const std::vector<std::string> texts = rig.Texts();
+        QCOMPARE(texts.size(), size_t{2});
+        QCOMPARE(texts[0], "已确认接收的 5 笔数据保存在 " + partial);
+        QCOMPARE(texts[1], std::string("已取消。\n保留已接收的 5 笔数据吗??"));
+        QCOMPARE(rig.prompts.messages[1].caption, std::string("接收数据"));
+        QCOMPARE(rig.prompts.messages[1].buttons, agk36::MessageButtons::YesNo);
+        QCOMPARE(rig.terminal.log().recordsAcknowledged, 5);
+        // The file chosen is never touched by a receive that did not end; nothing claims done.
+        QCOMPARE(agk36::testing::ReadBytes(out), std::string("older data\r\n"));
+        QVERIFY(rig.prompts.openedFiles.empty());
+        QCOMPARE(std::filesystem::exists(partial), keep == Answer::Yes);
+        if (keep == Answer::Yes) {
+            QCOMPARE(agk36::testing::ReadBytes(partial), std::string("R0\r\nR1\r\nR2\r\nR3\r\nR4\r\n"));
+        }
+        QVERIFY(!rig.transfers.StatusBox().isVisible());
+        // Nothing else is left beside the target.
+        int files = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(rig.dir.Path())) {
+            ++files;
+        }
+        QCOMPARE(files, keep == Answer::Yes ? 2 : 1);
     }
 
     void ReceiveStatusBoxIsCentredAndCounts() {

@@ -1,6 +1,8 @@
 #include "DesktopTransfers.h"
 
 #include <QThread>
+#include <filesystem>
+#include <system_error>
 
 #include "GuiThreadPrompts.h"
 #include "ThreadObserver.h"
@@ -65,9 +67,7 @@ bool DesktopTransfers::Receive(bool cradle) {
 }
 
 void DesktopTransfers::Cancel() {
-    if (running_) {
-        cancel_.store(true);
-    }
+    cancel_.store(true);  // the next command starts with it cleared
 }
 
 bool DesktopTransfers::Start(TransferKind kind, bool cradle) {
@@ -115,13 +115,31 @@ void DesktopTransfers::OnCommandEnded(FlowEnd end) {
     progress_->hide();
     statusBox_->End();
     if (end.cancelled) {
-        const QString caption = kind_ == TransferKind::Receive ? tr("接收数据") : tr("下载程序");
-        prompts_.ShowMessage(caption.toStdString(), tr("已取消").toStdString(),
-                             MessageIcon::Information, MessageButtons::Ok);
+        SayCancelled(end.result);
     }
     running_ = false;
     emit runningChanged(false);
     emit transferEnded();
+}
+
+void DesktopTransfers::SayCancelled(const TransferResult& result) {
+    const QString caption = kind_ == TransferKind::Receive ? tr("接收数据") : tr("下载程序");
+    if (result.keptPath.empty()) {
+        prompts_.ShowMessage(caption.toStdString(), tr("已取消").toStdString(),
+                             MessageIcon::Information, MessageButtons::Ok);
+        return;
+    }
+    // A receive stopped after records were acknowledged: the terminal may have deleted them
+    // already, so the file that holds them stays only if the user wants it.
+    const QString question = tr("已取消。\n保留已接收的 %1 笔数据吗??").arg(result.count);
+    if (prompts_.ShowMessage(caption.toStdString(), question.toStdString(), MessageIcon::Question,
+                             MessageButtons::YesNo) != Answer::Yes) {
+        // Only the regular file the receive made is removed.
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(result.keptPath, ec)) {
+            std::filesystem::remove(result.keptPath, ec);
+        }
+    }
 }
 
 void ConnectTransfers(MainWindow& window, DesktopTransfers& transfers) {

@@ -48,7 +48,8 @@ public:
     bool Receive(bool cradle);
 
     bool Running() const { return running_; }
-    // Ends the transfer after the packet or record in flight.
+    // Ends the transfer after the packet or record in flight. Only sets a flag that the transfer
+    // thread reads, so a test may call it from there too.
     void Cancel();
 
     ProgressWindow& Progress() { return *progress_; }
@@ -63,6 +64,8 @@ private:
     bool Start(TransferKind kind, bool cradle);
     void StartThread();
     void OnCommandEnded(FlowEnd end);
+    // "已取消"; after a receive that kept acknowledged records, whether to keep them.
+    void SayCancelled(const TransferResult& result);
     void OnReceiveStatus(ReceiveStatusMode mode, int count);
 
     Template& template_;

@@ -30,7 +30,7 @@ public:
     void HideProgress() override;
     void ShowReceiveStatus(ReceiveStatusMode mode, int count) override;
 
-    bool CancelRequested() const { return cancel_.load(); }
+    bool CancelRequested() override { return cancel_.load(); }
 
 private:
     template <typename F>

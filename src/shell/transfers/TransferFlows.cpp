@@ -1,81 +1,57 @@
 #include "TransferFlows.h"
 
 #include "ThreadObserver.h"
-#include "TransferPort.h"
-#include "link/ProgramImage.h"
+#include "link/PortTables.h"
 #include "link/TerminalLink.h"
+#include "link/TransferDialogs.h"
 
 namespace agk36::shell {
 
-namespace {
-
-// Offers the lookup file chosen last and notes the new choice.
-class RememberingPrompts final : public Prompts {
-public:
-    RememberingPrompts(Prompts& inner, std::string& lastLookupFile)
-        : inner_(inner), last_(lastLookupFile) {}
-    Answer ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
-                       MessageButtons buttons) override {
-        return inner_.ShowMessage(caption, text, icon, buttons);
-    }
-    std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) override {
-        FileDialogRequest r = request;
-        if (r.initialPath.empty()) {
-            r.initialPath = last_;
-        }
-        std::optional<std::string> name = inner_.AskOpenFileName(r);
-        if (name) {
-            last_ = *name;
-        }
-        return name;
-    }
-    std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) override {
-        return inner_.AskSaveFileName(request);
-    }
-    void PostCommand(int commandId) override { inner_.PostCommand(commandId); }
-    void OpenInViewer(const std::string& path) override { inner_.OpenInViewer(path); }
-
-private:
-    Prompts& inner_;
-    std::string& last_;
-};
-
-}  // namespace
-
 FlowRequest PrepareFlow(TransferKind kind, bool cradle, Template& t) {
+    FlowRequest request;
+    request.kind = kind;
+    const ComSettings& settings = t.blocks.comSettings;
+    request.port.portName = kPortNames[static_cast<std::size_t>(SafePortIndex(settings.portIndex))];
+    request.port.speedIndex = SafeSpeedIndex(settings.speedIndex);
+    request.port.cradle = cradle;
     if (kind == TransferKind::Program) {
-        BuildProgramImage(t);
+        request.image = BuildProgramImage(t);
     }
-    return FlowRequest{kind, cradle, t};
+    return request;
 }
 
 TransferFlows::TransferFlows() = default;
 TransferFlows::~TransferFlows() = default;
 
 void TransferFlows::Release() {
+    dialogs_.reset();
+    link_.reset();
     port_.reset();
 }
 
 FlowEnd TransferFlows::Run(const FlowRequest& request, const TransferPortFactory& factory,
                            Prompts& prompts, ThreadObserver& observer) {
-    if (!port_) {
+    if (!dialogs_) {
         port_ = factory();
+        link_ = std::make_unique<TerminalLink>(port_->Line(), port_->Time(), observer);
+        // Already on the transfer thread: every step runs where it is asked for.
+        dialogs_ = std::make_unique<TransferDialogs>(*link_, prompts, RunStepDirectly);
     }
-    RememberingPrompts remembering(prompts, lastLookupFile_);
-    TerminalLink link(port_->Line(), port_->Time(), remembering, observer);
-    Template t = request.snapshot;
+    FlowEnd end;
     switch (request.kind) {
         case TransferKind::Program:
-            link.DownloadToTerminal(t, request.cradle, false);
+            end.result = dialogs_->DownloadProgram(request.port, request.image);
             break;
         case TransferKind::LookupFile:
-            link.DownloadToTerminal(t, request.cradle, true);
+            end.result = dialogs_->DownloadLookupFile(request.port);
             break;
         case TransferKind::Receive:
-            link.ReceiveData(t, request.cradle);
+            end.result = dialogs_->ReceiveData(request.port);
             break;
     }
-    return FlowEnd{};
+    end.cancelled =
+        end.result.outcome == TransferOutcome::Cancelled && observer.CancelRequested();
+    return end;
 }
 
 }  // namespace agk36::shell
