@@ -11,7 +11,8 @@
 //     lookup FILE | cancel-lookup FILE                   lookup file download (3040)
 //     receive FILE | cancel-receive FILE                 data receive into FILE (3030)
 // Prints every message the program showed, then the figures, one per line. With AGK36_NO_SHOTS=1
-// it takes no screenshots, so the figures are the program's alone.
+// it takes no screenshots, so the figures are the program's alone; with AGK36_CPU_ONLY=1 it also
+// leaves out the 2 ms timer that measures the event loop, which costs processor time itself.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -50,7 +51,7 @@ public:
                 [this](int v) { OnProgress(v); });
         connect(&transfers.StatusBox(), &agk36::shell::ReceiveStatusBox::countShown, this,
                 [this](int n) { OnCount(n); });
-        poll_.setInterval(20);
+        poll_.setInterval(cpuOnly_ ? 200 : 20);
         connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
         tick_.setTimerType(Qt::PreciseTimer);
         tick_.setInterval(2);
@@ -76,7 +77,9 @@ public:
         poll_.start();
         loop_.start();
         lastTickNs_ = 0;
-        tick_.start();
+        if (!cpuOnly_) {
+            tick_.start();
+        }
         wall_.start();
         cpuStart_ = CpuSeconds();
         program_.Window().RunCommand(id);
@@ -160,6 +163,10 @@ private:
         if (box == nullptr) {
             return;
         }
+        if (cpuUntilFirstMessage_ < 0) {
+            cpuUntilFirstMessage_ = CpuSeconds() - cpuStart_;
+            wallUntilFirstMessage_ = static_cast<double>(wall_.elapsed()) / 1000.0;
+        }
         modal->setProperty("agk36Driven", true);
         const QString text = box->text();
         messages_ << text;
@@ -191,6 +198,11 @@ private:
             }
             std::printf("command took %.2f s\n", wall);
             std::printf("processor: %.2f %% of one core\n", 100.0 * cpu / wall);
+            if (cpuUntilFirstMessage_ >= 0) {
+                std::printf("processor until the first message (%.2f s): %.2f %% of one core\n",
+                            wallUntilFirstMessage_,
+                            100.0 * cpuUntilFirstMessage_ / wallUntilFirstMessage_);
+            }
             std::printf("longest event-loop block: %.1f ms\n",
                         static_cast<double>(longestGapNs_) / 1e6);
             std::printf("longest event-loop block while the data moved: %.1f ms\n",
@@ -212,6 +224,10 @@ private:
     qint64 longestGapNs_ = 0;
     qint64 longestDataGapNs_ = 0;  // while the progress window or the status box is shown
     double cpuStart_ = 0;
+    double cpuUntilFirstMessage_ = -1;
+    double wallUntilFirstMessage_ = 0;
+    // AGK36_CPU_ONLY=1: no 2 ms tick (it costs processor time itself) and a slower poll.
+    bool cpuOnly_ = qEnvironmentVariableIntValue("AGK36_CPU_ONLY") != 0;
     QStringList messages_;
     int shots_taken_ = 0;
     // AGK36_NO_SHOTS=1 measures without the cost of screenshots.
