@@ -15,6 +15,9 @@
 #include <filesystem>
 
 #include "link/emulator/VirtualTerminal.h"
+#ifdef Q_OS_UNIX
+#include "link_qt/PtyTerminal.h"
+#endif
 #include "shell/MainWindow.h"
 #include "shell/transfers/DesktopTransfers.h"
 #include "shell/transfers/GuiThreadPrompts.h"
@@ -388,6 +391,34 @@ private slots:
             ++files;
         }
         QCOMPARE(files, keep == Answer::Yes ? 2 : 1);
+    }
+
+    void RealSerialPortOnTheTransferThread() {
+#ifndef Q_OS_UNIX
+        QSKIP("pseudo-terminals are a Unix thing");
+#else
+        // The program's own port (Qt Serial Port, made on the transfer thread) against the
+        // virtual terminal on a pseudo-terminal, in real time; COM1 is pointed at it.
+        agk36::testing::PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0});
+        QVERIFY(pty.ok());
+        qputenv("AGK36_COM1", QByteArray::fromStdString(pty.devicePath()));
+        agk36::Template t = agk36::ProgramStartTemplate();
+        t.blocks.comSettings.portIndex = 0;
+        const agk36::Template before = t;
+        ScriptedPrompts prompts;
+        MainWindow window{t, prompts};
+        DesktopTransfers transfers{t, prompts, &window};
+        agk36::shell::ConnectTransfers(window, transfers);
+        QSignalSpy ended(&transfers, &DesktopTransfers::transferEnded);
+        window.RunCommand(command::kDownloadProgram);
+        QVERIFY(ended.wait(20000));
+        qunsetenv("AGK36_COM1");
+        pty.Stop();
+        QCOMPARE(prompts.messages.size(), size_t{1});
+        QCOMPARE(prompts.messages[0].text, std::string("下载完毕!!"));
+        QCOMPARE(pty.FromPc(),
+                 agk36::testing::Concat(agk36::testing::ExpectedProgramPackets(before)));
+#endif
     }
 
     void ReceiveStatusBoxIsCentredAndCounts() {
