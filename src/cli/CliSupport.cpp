@@ -65,13 +65,27 @@ void StderrPrompts::OpenInViewer(const std::string& /*path*/) {}
 
 namespace agk36::cli {
 
-bool LoadTemplateFile(const std::string& path, Template& t) {
-    StderrPrompts prompts;
+namespace {
+
+// The reader's message box: kept quiet here, the caller prints the one error line.
+class QuietPrompts : public StderrPrompts {
+public:
+    Answer ShowMessage(const std::string&, const std::string&, MessageIcon,
+                       MessageButtons) override {
+        return Answer::Ok;
+    }
+};
+
+}  // namespace
+
+bool LoadTemplateFile(const CommandCall& call, const std::string& path, Template& t) {
+    QuietPrompts prompts;
     switch (ReadTemplateFile(t, path, prompts)) {
         case ReadResult::Loaded:
             return true;
         case ReadResult::BadTag:
-            return false;  // the format message is already out
+            call.Fail(path, kFormatErrorText);
+            return false;
         case ReadResult::CannotOpen:
             break;
     }
@@ -79,24 +93,15 @@ bool LoadTemplateFile(const std::string& path, Template& t) {
     const char* why = !std::filesystem::exists(path, ec)        ? "no such file"
                       : std::filesystem::is_directory(path, ec) ? "is a folder"
                                                                 : "cannot be read";
-    std::fprintf(stderr, "agk36: cannot open template file '%s': %s\n", path.c_str(), why);
+    call.Fail(path, why);
     return false;
 }
 
-bool WriteOutputFile(const std::string& path, std::string_view bytes) {
+bool WriteOutputFile(const CommandCall& call, const std::string& path, std::string_view bytes) {
     if (ReplaceFileContents(path, bytes)) {
         return true;
     }
-    std::fprintf(stderr, "agk36: cannot write '%s' (folder missing, read-only or full?)\n",
-                 path.c_str());
-    return false;
-}
-
-bool ExpectArguments(const Args& args, std::size_t count, const char* command, const char* usage) {
-    if (args.size() == count) {
-        return true;
-    }
-    std::fprintf(stderr, "usage: agk36 %s %s\n", command, usage);
+    call.Fail(path, "cannot write (folder missing, read-only or full?)");
     return false;
 }
 

@@ -51,14 +51,12 @@ struct Template;
 
 namespace agk36::cli {
 
-// Reads a template file as Open does, on top of the program-start template, and prints what
-// went wrong to stderr. False when the file cannot be read or its tag is refused.
-bool LoadTemplateFile(const std::string& path, Template& t);
+// Reads a template file as Open does, on top of the program-start template; on failure prints
+// "agk36 CMD: FILE: reason" and returns false (the file cannot be read or its tag is refused).
+bool LoadTemplateFile(const CommandCall& call, const std::string& path, Template& t);
 
-// Writes bytes to an output file without ever leaving a half-written file; prints an error.
-bool WriteOutputFile(const std::string& path, std::string_view bytes);
-
-// Checks the number of positional arguments and prints the usage line when it is wrong.
-bool ExpectArguments(const Args& args, std::size_t count, const char* command, const char* usage);
+// Writes bytes to an output file without ever leaving a half-written file; on failure prints
+// "agk36 CMD: FILE: reason" and returns false.
+bool WriteOutputFile(const CommandCall& call, const std::string& path, std::string_view bytes);
 
 }  // namespace agk36::cli

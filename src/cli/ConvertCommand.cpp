@@ -1,6 +1,4 @@
 // convert and image: both read a template file exactly as Open does.
-#include <cstdio>
-
 #include "CliSupport.h"
 #include "Commands.h"
 #include "link/ProgramImage.h"
@@ -8,37 +6,30 @@
 
 namespace agk36::cli {
 
-int RunConvert(const Args& args) {
-    if (!ExpectArguments(args, 2, "convert", "IN OUT")) {
-        return 2;
-    }
+int RunConvert(const CommandCall& call) {
+    const std::string in = call.Argument(0);
+    const std::string out = call.Argument(1);
     // A file named *.atx is read in the English-edition layout, so writing the current layout
     // under such a name would make a file that reads back wrong.
-    if (HasEnglishEditionName(args[1])) {
-        std::fprintf(stderr, "agk36: '%s' ends in atx; template files are written as .ATC files\n",
-                     args[1].c_str());
-        return 2;
+    if (HasEnglishEditionName(out)) {
+        return call.UsageError("'" + out +
+                               "' ends in atx; template files are written as .ATC files");
     }
     Template t = ProgramStartTemplate();
-    if (!LoadTemplateFile(args[0], t)) {
-        return 1;
+    if (!LoadTemplateFile(call, in, t)) {
+        return kExitFailure;
     }
-    return WriteOutputFile(args[1], TemplateFileBytes(t.blocks)) ? 0 : 1;
+    return WriteOutputFile(call, out, TemplateFileBytes(t.blocks)) ? kExitSuccess : kExitFailure;
 }
 
-int RunImage(const Args& args) {
-    if (!ExpectArguments(args, 2, "image", "TEMPLATE OUT")) {
-        return 2;
-    }
+int RunImage(const CommandCall& call) {
     Template t = ProgramStartTemplate();
-    if (!LoadTemplateFile(args[0], t)) {
-        return 1;
+    if (!LoadTemplateFile(call, call.Argument(0), t)) {
+        return kExitFailure;
     }
     const ProgramImage image = BuildProgramImage(t);
-    return WriteOutputFile(
-               args[1], std::string_view(reinterpret_cast<const char*>(image.data()), image.size()))
-               ? 0
-               : 1;
+    const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
+    return WriteOutputFile(call, call.Argument(1), bytes) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace agk36::cli

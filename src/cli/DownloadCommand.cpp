@@ -14,13 +14,13 @@ namespace {
 
 // Opens the port, runs attempts until one is done or --retries more have failed (each failure
 // printed), closes the port.
-int RunAttempts(const char* command, const std::string& file, const LinkCommandLine& commandLine,
-                const PortChoice& port,
+int RunAttempts(const CommandCall& call, const std::string& file,
+                const LinkCommandLine& commandLine, const PortChoice& port,
                 const std::function<TransferResult(TerminalLink&)>& attempt) {
     return WithSerialLink([&](TerminalLink& link) {
         TransferResult result = link.OpenDownloadPort(port);
         if (!result.ok()) {
-            return ReportTransfer(command, file, result);
+            return ReportTransfer(call, file, result);
         }
         for (int tries = 0;; ++tries) {
             result = attempt(link);
@@ -36,49 +36,45 @@ int RunAttempts(const char* command, const std::string& file, const LinkCommandL
             if (!again) {
                 break;
             }
-            ReportTransfer(command, file, result);
+            ReportTransfer(call, file, result);
         }
         link.CloseDownloadPort();
-        return ReportTransfer(command, file, result);
+        return ReportTransfer(call, file, result);
     });
 }
 
 }  // namespace
 
-int RunDownload(const Args& args) {
-    const char* usage = "TEMPLATE [--port DEVICE] [--speed BPS] [--cradle] [--retries N]";
-    const auto commandLine = ParseLinkCommandLine(args, "download", usage, 1, {.retries = true});
+int RunDownload(const CommandCall& call) {
+    const auto commandLine = LinkCommandLineFrom(call);
     if (!commandLine) {
-        return 2;
+        return kExitUsage;
     }
     const std::string& templatePath = commandLine->positional[0];
     Template t;
-    if (!LoadLinkTemplate(templatePath, t)) {
-        return 1;
+    if (!LoadLinkTemplate(call, templatePath, t)) {
+        return kExitFailure;
     }
     const ProgramImage image = BuildProgramImage(t);
-    return RunAttempts("download", templatePath, *commandLine, PortFor(*commandLine, t),
+    return RunAttempts(call, templatePath, *commandLine, PortFor(*commandLine, t),
                        [&](TerminalLink& link) { return link.SendProgram(image); });
 }
 
-int RunDownloadLookup(const Args& args) {
-    const char* usage =
-        "DATAFILE [--template TEMPLATE] [--port DEVICE] [--speed BPS] [--cradle] [--retries N]";
-    const auto commandLine = ParseLinkCommandLine(args, "download-lookup", usage, 1,
-                                                  {.retries = true, .templateFile = true});
+int RunDownloadLookup(const CommandCall& call) {
+    const auto commandLine = LinkCommandLineFrom(call);
     if (!commandLine) {
-        return 2;
+        return kExitUsage;
     }
     Template t;
-    if (!LoadLinkTemplate(commandLine->templatePath, t)) {
-        return 1;
+    if (!LoadLinkTemplate(call, commandLine->templatePath, t)) {
+        return kExitFailure;
     }
     const std::string& dataFile = commandLine->positional[0];
-    // Nothing is sent when the file cannot be read or a line is too long.
+    // Nothing is sent when a line is too long (or the file cannot be read after all).
     if (const TransferResult checked = CheckLookupFile(dataFile); !checked.ok()) {
-        return ReportTransfer("download-lookup", dataFile, checked);
+        return ReportTransfer(call, dataFile, checked);
     }
-    return RunAttempts("download-lookup", dataFile, *commandLine, PortFor(*commandLine, t),
+    return RunAttempts(call, dataFile, *commandLine, PortFor(*commandLine, t),
                        [&](TerminalLink& link) { return link.SendLookupFile(dataFile); });
 }
 

@@ -57,13 +57,11 @@ bool SaveLookup(const std::string& path, const std::vector<std::vector<Byte>>& r
 
 }  // namespace
 
-int RunEmulateTerminal(const Args& args) {
-    std::optional<EmulatorOptions> options = ParseEmulatorOptions(args);
+int RunEmulateTerminal(const CommandCall& call) {
+    int failureStatus = kExitUsage;
+    std::optional<EmulatorOptions> options = ParseEmulatorOptions(call, failureStatus);
     if (!options) {
-        return 2;
-    }
-    if (options->helpShown) {
-        return 0;
+        return failureStatus;
     }
     std::string error;
     std::unique_ptr<PseudoTerminal> pty = PseudoTerminal::Create(error);

@@ -4,37 +4,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "link/PortTables.h"
 
 namespace agk36::cli {
-
-const char kEmulatorUsage[] =
-    "[options]\n"
-    "  A virtual K36 terminal on a pseudo-terminal; prints the device to use as --port.\n"
-    "  --records FILE          records to serve to a receive, one per line\n"
-    "  --save-image FILE       write each program image received to FILE\n"
-    "  --save-lookup FILE      write each lookup file received to FILE (lines end in CR LF)\n"
-    "  --mode auto|program|lookup   what a download carries (auto: told by its first packet)\n"
-    "  --reply-delay MS        how long the terminal takes to answer (5)\n"
-    "  --speed BPS             the terminal's own speed; bytes at another speed are noise\n"
-    "  --cradle                an infrared cradle in front of the terminal\n"
-    "  --cradle-speed BPS      the speed the cradle listens at first (9600)\n"
-    "  --cradle-noisy          the cradle answers probes at other speeds with a wrong byte\n"
-    "  --exchanges N           stop after N completed transfers\n"
-    " misbehaviour (PACKET: a block or record number from 0, or 'handshake'; xN: N times):\n"
-    "  --silent                never answer\n"
-    "  --ignore-handshakes N   leave the first N handshakes unanswered\n"
-    "  --nak PACKET[xN]        answer NAK (every time without xN)\n"
-    "  --no-answer PACKET[xN]  answer nothing\n"
-    "  --late PACKET:MS[xN]    answer MS milliseconds late (once without xN)\n"
-    "  --wrong-reply PACKET:TEXT   answer TEXT once instead of ACK (\\r \\n \\xHH allowed)\n"
-    "  --quiet-after N         go quiet after N packets or records\n"
-    "  --hang-up-after N       close the line after N packets or records\n"
-    "  --ignore-reads N        leave the first N read requests unanswered\n"
-    "  --read-reply TEXT       answer read requests with TEXT\n"
-    "  --bad-sum RECORD[xN]    send a record with a wrong sum (once without xN)\n"
-    "  --repeat RECORD         send a record twice, as if the ACK was lost";
 
 namespace {
 
@@ -103,10 +77,11 @@ std::optional<std::string> Unescape(const std::string& text) {
 }
 
 // One record per line; a CR before the LF belongs to the line end.
-std::optional<std::vector<std::vector<Byte>>> ReadRecords(const std::string& path) {
+std::optional<std::vector<std::vector<Byte>>> ReadRecords(const CommandCall& call,
+                                                          const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "agk36 emulate-terminal: cannot read '%s'\n", path.c_str());
+        call.Fail(path, "cannot be read");
         return std::nullopt;
     }
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -125,10 +100,8 @@ std::optional<std::vector<std::vector<Byte>>> ReadRecords(const std::string& pat
             record.pop_back();
         }
         if (record.find('\r') != std::string::npos || record.size() > kMaxRecordData) {
-            std::fprintf(stderr,
-                         "agk36 emulate-terminal: %s line %d: a record holds at most %d bytes "
-                         "and no CR\n",
-                         path.c_str(), line, kMaxRecordData);
+            call.Fail(path, "line " + std::to_string(line) + ": a record holds at most " +
+                                std::to_string(kMaxRecordData) + " bytes and no CR");
             return std::nullopt;
         }
         records.emplace_back(record.begin(), record.end());
@@ -138,11 +111,11 @@ std::optional<std::vector<std::vector<Byte>>> ReadRecords(const std::string& pat
 
 }  // namespace
 
-std::optional<EmulatorOptions> ParseEmulatorOptions(const Args& args) {
+std::optional<EmulatorOptions> ParseEmulatorOptions(const CommandCall& call, int& failureStatus) {
     EmulatorOptions o;
-    auto fail = [](const std::string& problem) -> std::optional<EmulatorOptions> {
-        std::fprintf(stderr, "agk36 emulate-terminal: %s\nusage: agk36 emulate-terminal %s\n",
-                     problem.c_str(), kEmulatorUsage);
+    failureStatus = kExitUsage;
+    auto fail = [&](const std::string& problem) -> std::optional<EmulatorOptions> {
+        call.UsageError(problem);
         return std::nullopt;
     };
     auto speedOf = [](const std::string& text, std::uint32_t& speed) {
@@ -153,13 +126,15 @@ std::optional<EmulatorOptions> ParseEmulatorOptions(const Args& args) {
         speed = static_cast<std::uint32_t>(n);
         return true;
     };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            std::printf("usage: agk36 emulate-terminal %s\n", kEmulatorUsage);
-            o.helpShown = true;
-            return o;
-        }
+    std::string speeds;
+    for (const SpeedEntry& s : kSpeeds) {
+        speeds += (speeds.empty() ? "" : ", ") + std::to_string(s.bitsPerSecond);
+    }
+    // The faults are kept in the order they were given, so the options are walked in that
+    // order, each value taken from the option's own list.
+    std::map<std::string, std::size_t> taken;
+    for (const QString& name : call.OptionNamesInOrder()) {
+        const std::string a = "--" + name.toStdString();
         if (a == "--silent") {
             o.terminal.silent = true;
             continue;
@@ -177,17 +152,19 @@ std::optional<EmulatorOptions> ParseEmulatorOptions(const Args& args) {
             o.cradle->noisy = true;
             continue;
         }
-        if (i + 1 >= args.size()) {
-            return fail(a.rfind("--", 0) == 0 ? a + " needs a value or is unknown"
-                                              : "unexpected argument " + a);
+        const std::vector<std::string> values = call.Values(name.toLatin1().constData());
+        std::size_t& index = taken[a];
+        if (index >= values.size()) {
+            continue;  // the help switch, which the front end answered
         }
-        const std::string& v = args[++i];
+        const std::string& v = values[index++];
         long n = 0;
         int packet = 0;
         int times = 0;
         if (a == "--records") {
-            auto records = ReadRecords(v);
+            auto records = ReadRecords(call, v);
             if (!records) {
+                failureStatus = kExitFailure;
                 return std::nullopt;
             }
             o.terminal.records = std::move(*records);
@@ -209,14 +186,14 @@ std::optional<EmulatorOptions> ParseEmulatorOptions(const Args& args) {
             o.terminal.replyDelayMs = static_cast<std::uint32_t>(n);
         } else if (a == "--speed") {
             if (!speedOf(v, o.terminal.lineSpeed)) {
-                return fail("--speed must be one of 115200, 57600, 38400, 19200, 9600");
+                return fail("--speed must be one of " + speeds);
             }
         } else if (a == "--cradle-speed") {
             if (!o.cradle) {
                 o.cradle = CradleBehaviour{};
             }
             if (!speedOf(v, o.cradle->listenSpeed)) {
-                return fail("--cradle-speed must be one of 115200, 57600, 38400, 19200, 9600");
+                return fail("--cradle-speed must be one of " + speeds);
             }
         } else if (a == "--exchanges" && ParseNumber(v, 1000000, n)) {
             o.exchanges = static_cast<int>(n);

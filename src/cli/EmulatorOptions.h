@@ -16,13 +16,12 @@ struct EmulatorOptions {
     std::optional<CradleBehaviour> cradle;  // set: a cradle sits in front of the terminal
     std::string saveImagePath;
     std::string saveLookupPath;
-    int exchanges = 0;       // stop after this many completed exchanges; 0 never
-    bool helpShown = false;  // --help: the usage was printed, nothing to run
+    int exchanges = 0;  // stop after this many completed exchanges; 0 never
 };
 
-// Prints the problem and returns nothing when the switches are wrong.
-std::optional<EmulatorOptions> ParseEmulatorOptions(const Args& args);
-
-extern const char kEmulatorUsage[];
+// The switches as the front end parsed them, taken in the order given. Prints the problem and
+// returns nothing when they are wrong; failureStatus then says whether it was the usage
+// (kExitUsage) or a file that could not be read (kExitFailure).
+std::optional<EmulatorOptions> ParseEmulatorOptions(const CommandCall& call, int& failureStatus);
 
 }  // namespace agk36::cli

@@ -33,67 +33,49 @@ bool ParseCount(const std::string& text, int& value) {
 
 }  // namespace
 
-std::optional<LinkCommandLine> ParseLinkCommandLine(const Args& args, const char* command,
-                                                    const char* usage, std::size_t positional,
-                                                    LinkOptionsAllowed allowed) {
+std::optional<LinkCommandLine> LinkCommandLineFrom(const CommandCall& call) {
     LinkCommandLine result;
-    auto fail = [&](const std::string& problem) -> std::optional<LinkCommandLine> {
-        std::fprintf(stderr, "agk36 %s: %s\nusage: agk36 %s %s\n", command, problem.c_str(),
-                     command, usage);
-        return std::nullopt;
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--help" || a == "-h") {
-            std::printf("usage: agk36 %s %s\n", command, usage);
-            std::exit(0);
-        }
-        if (a == "--cradle") {
-            result.cradle = true;
-        } else if (a == "--port" || a == "--speed" || a == "--retries" || a == "--template") {
-            if (!hasValue) {
-                return fail(a + " needs a value");
-            }
-            const std::string& value = args[++i];
-            if (a == "--port") {
-                if (value.empty()) {
-                    return fail("--port needs a device");
-                }
-                result.overrides.portName = value;
-            } else if (a == "--speed") {
-                int rate = 0;
-                const std::optional<int> index =
-                    ParseCount(value, rate) ? SpeedIndexForRate(static_cast<std::uint32_t>(rate))
-                                            : std::nullopt;
-                if (!index) {
-                    return fail("--speed must be one of 115200, 57600, 38400, 19200, 9600");
-                }
-                result.overrides.speedIndex = index;
-            } else if (a == "--retries" && allowed.retries) {
-                if (!ParseCount(value, result.retries)) {
-                    return fail("--retries needs a number");
-                }
-            } else if (a == "--template" && allowed.templateFile) {
-                result.templatePath = value;
-            } else {
-                return fail("unknown option " + a);
-            }
-        } else if (a.size() > 1 && a[0] == '-') {
-            return fail("unknown option " + a);
-        } else {
-            result.positional.push_back(a);
-        }
+    for (std::size_t i = 0; i < call.command().arguments.size(); ++i) {
+        result.positional.push_back(call.Argument(static_cast<int>(i)));
     }
-    if (result.positional.size() != positional) {
-        return fail("wrong number of arguments");
+    result.cradle = call.IsSet("cradle");
+    if (call.IsSet("port")) {
+        const std::string port = call.Value("port");
+        if (port.empty()) {
+            call.UsageError("--port needs a device");
+            return std::nullopt;
+        }
+        result.overrides.portName = port;
+    }
+    if (call.IsSet("speed")) {
+        int rate = 0;
+        const std::optional<int> index =
+            ParseCount(call.Value("speed"), rate)
+                ? SpeedIndexForRate(static_cast<std::uint32_t>(rate))
+                : std::nullopt;
+        if (!index) {
+            std::string speeds;
+            for (const SpeedEntry& s : kSpeeds) {
+                speeds += (speeds.empty() ? "" : ", ") + std::to_string(s.bitsPerSecond);
+            }
+            call.UsageError("--speed must be one of " + speeds);
+            return std::nullopt;
+        }
+        result.overrides.speedIndex = index;
+    }
+    if (call.IsSet("retries") && !ParseCount(call.Value("retries"), result.retries)) {
+        call.UsageError("--retries needs a number");
+        return std::nullopt;
+    }
+    if (call.IsSet("template")) {
+        result.templatePath = call.Value("template");
     }
     return result;
 }
 
-bool LoadLinkTemplate(const std::string& path, Template& t) {
+bool LoadLinkTemplate(const CommandCall& call, const std::string& path, Template& t) {
     t = ProgramStartTemplate();
-    return path.empty() || LoadTemplateFile(path, t);
+    return path.empty() || LoadTemplateFile(call, path, t);
 }
 
 PortChoice PortFor(const LinkCommandLine& commandLine, const Template& t) {
@@ -161,18 +143,18 @@ int WithSerialLink(const std::function<int(TerminalLink&)>& body) {
     return body(link);
 }
 
-int ReportTransfer(const char* command, const std::string& file, const TransferResult& result) {
+int ReportTransfer(const CommandCall& call, const std::string& file, const TransferResult& result) {
     if (result.ok()) {
-        return 0;
+        return kExitSuccess;
     }
-    std::fprintf(stderr, "agk36 %s: %s: %s\n", command, file.c_str(), result.reason.c_str());
+    const int status = call.Fail(file, result.reason);
     if (!result.keptPath.empty()) {
         char text[64 + 4096];
         std::snprintf(text, sizeof text, link_text::kPartialKept, result.count,
                       result.keptPath.c_str());
-        std::fprintf(stderr, "agk36 %s: %s: %s\n", command, file.c_str(), text);
+        call.Fail(file, text);
     }
-    return 1;
+    return status;
 }
 
 }  // namespace agk36::cli

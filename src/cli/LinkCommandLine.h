@@ -29,20 +29,13 @@ struct LinkCommandLine {
     std::string templatePath;  // empty: the program-start template
 };
 
-struct LinkOptionsAllowed {
-    bool retries = false;
-    bool templateFile = false;
-};
-
-// Parses the arguments of a transfer command; prints the problem and the usage line and
-// returns nothing when they are wrong.
-std::optional<LinkCommandLine> ParseLinkCommandLine(const Args& args, const char* command,
-                                                    const char* usage, std::size_t positional,
-                                                    LinkOptionsAllowed allowed);
+// The options of a transfer command as the front end parsed them; prints the problem and the
+// usage and returns nothing when a value is wrong.
+std::optional<LinkCommandLine> LinkCommandLineFrom(const CommandCall& call);
 
 // The template a transfer command works with: the one named by path, or the program-start
 // template when path is empty. False after an error message.
-bool LoadLinkTemplate(const std::string& path, Template& t);
+bool LoadLinkTemplate(const CommandCall& call, const std::string& path, Template& t);
 
 // The port of a transfer: the options' port and speed, else the template's.
 PortChoice PortFor(const LinkCommandLine& commandLine, const Template& t);
@@ -74,7 +67,7 @@ private:
 int WithSerialLink(const std::function<int(TerminalLink&)>& body);
 
 // Prints a failed transfer as "agk36 CMD: FILE: reason", and where acknowledged records were
-// kept. Returns the exit status for it: 0 when it was done, else 1.
-int ReportTransfer(const char* command, const std::string& file, const TransferResult& result);
+// kept. Returns the exit status for it.
+int ReportTransfer(const CommandCall& call, const std::string& file, const TransferResult& result);
 
 }  // namespace agk36::cli

@@ -4,12 +4,10 @@
 
 namespace agk36::cli {
 
-int RunNew(const Args& args) {
-    if (!ExpectArguments(args, 1, "new", "OUT")) {
-        return 2;
-    }
+int RunNew(const CommandCall& call) {
     const Template t = ProgramStartTemplate();
-    return WriteOutputFile(args[0], TemplateFileBytes(t.blocks)) ? 0 : 1;
+    return WriteOutputFile(call, call.Argument(0), TemplateFileBytes(t.blocks)) ? kExitSuccess
+                                                                                 : kExitFailure;
 }
 
 }  // namespace agk36::cli

@@ -7,16 +7,14 @@
 
 namespace agk36::cli {
 
-int RunReceive(const Args& args) {
-    const char* usage = "OUTFILE [--template TEMPLATE] [--port DEVICE] [--speed BPS] [--cradle]";
-    const auto commandLine =
-        ParseLinkCommandLine(args, "receive", usage, 1, {.templateFile = true});
+int RunReceive(const CommandCall& call) {
+    const auto commandLine = LinkCommandLineFrom(call);
     if (!commandLine) {
-        return 2;
+        return kExitUsage;
     }
     Template t;
-    if (!LoadLinkTemplate(commandLine->templatePath, t)) {
-        return 1;
+    if (!LoadLinkTemplate(call, commandLine->templatePath, t)) {
+        return kExitFailure;
     }
     const std::string& outFile = commandLine->positional[0];
     const PortChoice port = PortFor(*commandLine, t);
@@ -25,7 +23,7 @@ int RunReceive(const Args& args) {
         if (result.ok()) {
             std::printf("%d\n", result.count);
         }
-        return ReportTransfer("receive", outFile, result);
+        return ReportTransfer(call, outFile, result);
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "CliSupport.h"
 #include "Commands.h"
+#include "link/PortTables.h"
 #include "template/BarcodeSettings.h"
 #include "template/Template.h"
 
@@ -48,8 +49,6 @@ std::string CharName(Byte c) {
     return s;
 }
 
-constexpr const char* kPorts[] = {"COM1", "COM2", "COM3", "COM4", "COM5", "COM6"};
-constexpr const char* kSpeeds[] = {"115200", "57600", "38400", "19200", "9600"};
 constexpr const char* kDataTypes[] = {"无",         "字符串",   "整数",  "实数",
                                       "英文字母",   "固定数据", "提示",  "参考索引文件",
                                       "延续上一行", "布尔值",   "计数器"};
@@ -260,8 +259,14 @@ void PrintSettings(const TemplateBlocks& b) {
     if (s.separator1 != 0 && s.separator2 != 0) {
         std::printf(", %s", CharName(s.separator2).c_str());
     }
-    std::printf("\nPort: %s at %s bit/s\n", Pick(kPorts, b.comSettings.portIndex).c_str(),
-                Pick(kSpeeds, b.comSettings.speedIndex).c_str());
+    const std::string port = b.comSettings.portIndex < kPortCount
+                                  ? kPortNames[b.comSettings.portIndex]
+                                  : "? (code " + std::to_string(b.comSettings.portIndex) + ")";
+    const std::string speed =
+        b.comSettings.speedIndex < kSpeedCount
+            ? std::to_string(kSpeeds[b.comSettings.speedIndex].bitsPerSecond)
+            : "? (code " + std::to_string(b.comSettings.speedIndex) + ")";
+    std::printf("\nPort: %s at %s bit/s\n", port.c_str(), speed.c_str());
 
     const SystemSettings& y = b.systemSettings;
     std::printf(
@@ -334,20 +339,18 @@ void PrintSettings(const TemplateBlocks& b) {
 
 }  // namespace
 
-int RunShow(const Args& args) {
-    if (!ExpectArguments(args, 1, "show", "TEMPLATE")) {
-        return 2;
-    }
+int RunShow(const CommandCall& call) {
+    const std::string path = call.Argument(0);
     Template t = ProgramStartTemplate();
-    if (!LoadTemplateFile(args[0], t)) {
-        return 1;
+    if (!LoadTemplateFile(call, path, t)) {
+        return kExitFailure;
     }
-    std::printf("Template: %s\n", args[0].c_str());
+    std::printf("Template: %s\n", path.c_str());
     PrintSettings(t.blocks);
     PrintMenus(t.blocks);
     PrintForms(t.blocks);
     PrintLookups(t.blocks);
-    return 0;
+    return kExitSuccess;
 }
 
 }  // namespace agk36::cli

@@ -2,6 +2,10 @@
 // it, then prepared as the editor's OK leaves it (forms normalised, continuation lengths and the
 // system menu's size derived, back on the main menu); then the keys are pressed in order and the
 // final screen is printed, as a framed view of the display or as one JSON object.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QString>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -21,11 +25,6 @@
 namespace agk36::cli {
 
 namespace {
-
-constexpr char kUsage[] =
-    "TEMPLATE [--keys \"K K ...\"] [--time YYYY-MM-DDTHH:MM:SS] [--json]\n"
-    "  K is a key code 1 to 20 as numbered on the terminal picture, or wait:MS to let MS\n"
-    "  milliseconds of simulated time pass (at most one day per wait).";
 
 constexpr std::uint64_t kLongestWaitMs = 24ull * 60 * 60 * 1000;
 
@@ -68,8 +67,8 @@ bool ParseNumber(std::string_view text, std::uint64_t& value) {
     return ec == std::errc{} && end == text.data() + text.size();
 }
 
-// Parses a key script; on a bad token prints what is wrong with it and where.
-std::optional<std::vector<Step>> ParseKeys(const std::string& script) {
+// Parses a key script; on a bad token says what is wrong with it and where.
+std::optional<std::vector<Step>> ParseKeys(const std::string& script, std::string& problem) {
     std::vector<Step> steps;
     std::istringstream in(script);
     std::string token;
@@ -79,29 +78,24 @@ std::optional<std::vector<Step>> ParseKeys(const std::string& script) {
         std::uint64_t value = 0;
         if (token.rfind("wait:", 0) == 0) {
             if (!ParseNumber(std::string_view(token).substr(5), value)) {
-                std::fprintf(stderr,
-                             "agk36 simulate: bad wait '%s' (token %d of --keys): wait:MS takes "
-                             "a whole number of milliseconds, e.g. wait:700\n",
-                             token.c_str(), position);
+                problem = "bad wait '" + token + "' (token " + std::to_string(position) +
+                          " of --keys): wait:MS takes a whole number of milliseconds, e.g. "
+                          "wait:700";
                 return std::nullopt;
             }
             if (value > kLongestWaitMs) {
-                std::fprintf(stderr,
-                             "agk36 simulate: wait '%s' (token %d of --keys) is longer than one "
-                             "day (%llu ms)\n",
-                             token.c_str(), position,
-                             static_cast<unsigned long long>(kLongestWaitMs));
+                problem = "wait '" + token + "' (token " + std::to_string(position) +
+                          " of --keys) is longer than one day (" +
+                          std::to_string(kLongestWaitMs) + " ms)";
                 return std::nullopt;
             }
             steps.push_back({0, value});
             continue;
         }
         if (!ParseNumber(token, value) || value < 1 || value > 20) {
-            std::fprintf(stderr,
-                         "agk36 simulate: bad key '%s' (token %d of --keys): a key is a key code "
-                         "1 to 20 (1 to 12 the upper block, 13 BS, 14 SP, 15 up, 16 down, "
-                         "17 Alpha, 18 FN, 19 ESC, 20 power) or wait:MS\n",
-                         token.c_str(), position);
+            problem = "bad key '" + token + "' (token " + std::to_string(position) +
+                      " of --keys): a key is a key code 1 to 20 (1 to 12 the upper block, 13 BS, "
+                      "14 SP, 15 up, 16 down, 17 Alpha, 18 FN, 19 ESC, 20 power) or wait:MS";
             return std::nullopt;
         }
         steps.push_back({static_cast<int>(value), 0});
@@ -147,22 +141,17 @@ std::optional<LocalTime> ParseTime(std::string_view s) {
     return LocalTimeFromEpochMs(EpochMsFromLocalTime(t));
 }
 
+// One JSON value as text, written by QJsonDocument (which takes care of the escapes). The
+// document writes arrays and objects only, so the value goes in as a one-element array and comes
+// out of its brackets. The object around the values is laid out here, so its keys stay in the
+// documented order (a QJsonObject would sort them).
+std::string JsonText(const QJsonValue& value) {
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2).toStdString();
+}
+
 std::string JsonString(const std::string& utf8) {
-    std::string out = "\"";
-    for (const char ch : utf8) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-            out += buffer;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
+    return JsonText(QJsonValue(QString::fromStdString(utf8)));
 }
 
 std::string ClockUtf8(const sim::DisplayModel& d) {
@@ -179,21 +168,23 @@ void PrintJson(const sim::Engine& engine, const RecordingPrompts& prompts) {
     }
     out += "],\n";
     out +=
-        "  \"clock\": " + (d.clockShown ? JsonString(ClockUtf8(d)) : std::string("null")) + ",\n";
-    out += "  \"highlightRow\": " + std::to_string(d.highlightRow) + ",\n";
+        "  \"clock\": " +
+        (d.clockShown ? JsonString(ClockUtf8(d)) : JsonText(QJsonValue(QJsonValue::Null))) + ",\n";
+    out += "  \"highlightRow\": " + JsonText(d.highlightRow) + ",\n";
     out += "  \"cursor\": " +
-           (d.cursorShown ? "{\"row\": " + std::to_string(d.cursorRow) +
-                                ", \"column\": " + std::to_string(d.cursorColumn) + "}"
-                          : std::string("null")) +
+           (d.cursorShown ? "{\"row\": " + JsonText(d.cursorRow) +
+                                ", \"column\": " + JsonText(d.cursorColumn) + "}"
+                          : JsonText(QJsonValue(QJsonValue::Null))) +
            ",\n";
-    out += std::string("  \"alphaMode\": ") + (d.alphaMode ? "true" : "false") + ",\n";
+    out += "  \"alphaMode\": " + JsonText(QJsonValue(d.alphaMode)) + ",\n";
     out += "  \"pendingLetter\": " +
-           (d.letterPending ? JsonString(std::string(1, static_cast<char>(d.pendingLetter)))
-                            : std::string("null")) +
+           JsonText(d.letterPending ? QJsonValue(QString(QChar::fromLatin1(
+                                          static_cast<char>(d.pendingLetter))))
+                                    : QJsonValue(QJsonValue::Null)) +
            ",\n";
-    out += "  \"currentTarget\": " + std::to_string(engine.CurrentTarget()) + ",\n";
-    out += "  \"formCounter\": " + std::to_string(engine.FormCounter()) + ",\n";
-    out += "  \"systemMenuCount\": " + std::to_string(engine.SystemMenuCount()) + ",\n";
+    out += "  \"currentTarget\": " + JsonText(engine.CurrentTarget()) + ",\n";
+    out += "  \"formCounter\": " + JsonText(static_cast<qint64>(engine.FormCounter())) + ",\n";
+    out += "  \"systemMenuCount\": " + JsonText(engine.SystemMenuCount()) + ",\n";
     out += "  \"messages\": [";
     for (std::size_t i = 0; i < prompts.messages.size(); ++i) {
         out += (i == 0 ? "" : ", ") + std::string("{\"caption\": ") +
@@ -203,7 +194,7 @@ void PrintJson(const sim::Engine& engine, const RecordingPrompts& prompts) {
     out += "],\n";
     out += "  \"commands\": [";
     for (std::size_t i = 0; i < prompts.commands.size(); ++i) {
-        out += (i == 0 ? "" : ", ") + std::to_string(prompts.commands[i]);
+        out += (i == 0 ? "" : ", ") + JsonText(prompts.commands[i]);
     }
     out += "]\n}\n";
     std::fputs(out.c_str(), stdout);
@@ -256,74 +247,35 @@ void PrintFramed(const sim::Engine& engine, const RecordingPrompts& prompts) {
     std::fputs(out.c_str(), stdout);
 }
 
-int UsageError(const char* what, const std::string& detail) {
-    std::fprintf(stderr, "agk36 simulate: %s%s\nusage: agk36 simulate %s\n", what, detail.c_str(),
-                 kUsage);
-    return 2;
-}
-
 }  // namespace
 
-int RunSimulate(const Args& args) {
-    std::optional<std::string> templatePath;
+int RunSimulate(const CommandCall& call) {
+    const std::string templatePath = call.Argument(0);
     std::string keys;
-    std::optional<std::string> timeText;
-    bool json = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const auto value = [&](const char* option) -> std::optional<std::string> {
-            const std::string prefix = std::string(option) + "=";
-            if (a.rfind(prefix, 0) == 0) {
-                return a.substr(prefix.size());
-            }
-            if (a == option && i + 1 < args.size()) {
-                return args[++i];
-            }
-            return std::nullopt;
-        };
-        if (a == "--json") {
-            json = true;
-        } else if (a == "--keys" || a.rfind("--keys=", 0) == 0) {
-            const auto v = value("--keys");
-            if (!v) {
-                return UsageError("--keys needs a list of keys", "");
-            }
-            keys += " " + *v;
-        } else if (a == "--time" || a.rfind("--time=", 0) == 0) {
-            timeText = value("--time");
-            if (!timeText) {
-                return UsageError("--time needs a date and time", "");
-            }
-        } else if (a.rfind("--", 0) == 0 && a.size() > 2) {
-            return UsageError("unknown option ", "'" + a + "'");
-        } else if (templatePath) {
-            return UsageError("one template only; extra argument ", "'" + a + "'");
-        } else {
-            templatePath = a;
-        }
+    for (const std::string& list : call.Values("keys")) {
+        keys += " " + list;
     }
-    if (!templatePath) {
-        return UsageError("no template file given", "");
-    }
-    const std::optional<std::vector<Step>> steps = ParseKeys(keys);
+    const bool json = call.IsSet("json");
+    std::string problem;
+    const std::optional<std::vector<Step>> steps = ParseKeys(keys, problem);
     if (!steps) {
-        return 2;
+        return call.UsageError(problem);
     }
     LocalTime start = SystemClock().LocalNow();
-    if (timeText) {
-        const std::optional<LocalTime> parsed = ParseTime(*timeText);
+    if (call.IsSet("time")) {
+        const std::string timeText = call.Value("time");
+        const std::optional<LocalTime> parsed = ParseTime(timeText);
         if (!parsed) {
-            return UsageError(
-                "bad --time ",
-                "'" + *timeText + "': expected YYYY-MM-DDTHH:MM:SS, e.g. 2024-12-09T08:05:00");
+            return call.UsageError("bad --time '" + timeText +
+                                   "': expected YYYY-MM-DDTHH:MM:SS, e.g. 2024-12-09T08:05:00");
         }
         start = *parsed;
     }
     start.millisecond = 0;
 
     Template t = ProgramStartTemplate();
-    if (!LoadTemplateFile(*templatePath, t)) {
-        return 1;
+    if (!LoadTemplateFile(call, templatePath, t)) {
+        return kExitFailure;
     }
     // What the editor sheet's OK does before the simulator shows its main menu again.
     NormalizeForms(t);
@@ -347,7 +299,7 @@ int RunSimulate(const Args& args) {
     } else {
         PrintFramed(engine, prompts);
     }
-    return 0;
+    return kExitSuccess;
 }
 
 }  // namespace agk36::cli

@@ -1,64 +1,158 @@
-// agk36: the command-line program. Errors go to stderr with a non-zero exit status.
+// agk36: the command-line program. The front end: it finds the command in the table, parses its
+// arguments and options, answers --help, refuses bad usage (status 2) and input files that are
+// missing or not files (status 1), and then runs the command.
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
 #include <cstdio>
-#include <cstring>
-#include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "Commands.h"
+#include "Version.h"
+#include "template/FileCheck.h"
 
 namespace {
 
-using agk36::cli::Command;
+using namespace agk36::cli;
 
-constexpr Command kCommands[] = {
-    {"new", "OUT", "write the template as it is right after program start", agk36::cli::RunNew},
-    {"convert", "IN OUT", "read a template file as Open does and write it in the current layout",
-     agk36::cli::RunConvert},
-    {"image", "TEMPLATE OUT", "write the 10500-byte program image a download would send",
-     agk36::cli::RunImage},
-    {"show", "TEMPLATE", "print a readable summary of a template", agk36::cli::RunShow},
-    {"simulate", "TEMPLATE [--keys \"K K ...\"] [--time YYYY-MM-DDTHH:MM:SS] [--json]",
-     "run the terminal simulator on keys (codes 1-20, wait:MS) and print the final screen",
-     agk36::cli::RunSimulate},
-    {"download", "TEMPLATE [--port DEVICE] [--speed BPS] [--cradle] [--retries N]",
-     "download the template to the terminal as its program", agk36::cli::RunDownload},
-    {"download-lookup",
-     "DATAFILE [--template TEMPLATE] [--port DEVICE] [--speed BPS] [--cradle] [--retries N]",
-     "download a lookup data file to the terminal", agk36::cli::RunDownloadLookup},
-    {"receive", "OUTFILE [--template TEMPLATE] [--port DEVICE] [--speed BPS] [--cradle]",
-     "receive the terminal's records into OUTFILE and print how many came", agk36::cli::RunReceive},
-    {"emulate-terminal", "[options] (see agk36 emulate-terminal --help)",
-     "a virtual terminal on a pseudo-terminal, to try the transfers",
-     agk36::cli::RunEmulateTerminal},
-};
-
-void PrintHelp(std::FILE* out) {
-    std::fprintf(out,
-                 "usage: agk36 COMMAND [ARGUMENTS]\n\n"
-                 "Works with K36 terminal templates, the terminal simulator and transfers.\n\n"
-                 "commands:\n");
-    for (const Command& c : kCommands) {
-        std::fprintf(out, "  %-16s %s\n  %-16s   %s\n", c.name, c.usage, "", c.summary);
+std::string GeneralHelp() {
+    std::string out =
+        "usage: agk36 COMMAND [ARGUMENTS] [OPTIONS]\n\n"
+        "Works with K36 terminal templates, the terminal simulator and transfers.\n\n"
+        "commands:\n";
+    for (const Command& c : CommandTable()) {
+        std::string name = c.name;
+        name.resize(18, ' ');
+        out += "  " + name + c.summary + "\n";
     }
+    out +=
+        "\nagk36 help COMMAND or agk36 COMMAND --help shows a command's arguments and options.\n"
+        "agk36 --version prints the version.\n"
+        "\nexit status: 0 done, 1 the command failed (one line on stderr says why), 2 wrong usage\n";
+    return out;
+}
+
+int GeneralUsageError(const std::string& problem) {
+    std::fprintf(stderr, "agk36: %s\nusage: agk36 COMMAND [ARGUMENTS] [OPTIONS]\n"
+                         "(agk36 --help lists the commands)\n",
+                 problem.c_str());
+    return kExitUsage;
+}
+
+const Command* FindCommand(const QString& name) {
+    for (const Command& c : CommandTable()) {
+        if (name == QString::fromLatin1(c.name)) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+int PrintHelp(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    return kExitSuccess;
+}
+
+// An argument whose bytes do not survive the trip through QString (a file name in another
+// encoding) is handed to the parser as a stand-in text and given back as its bytes.
+QString ArgumentText(const char* bytes, int index, std::map<QString, std::string>& raw) {
+    QString text = QString::fromLocal8Bit(bytes);
+    if (text.toLocal8Bit() == QByteArray(bytes)) {
+        return text;
+    }
+    text = QString(QChar(0xE000)) + QString::number(index) + QChar(0xE000);
+    raw[text] = bytes;
+    return text;
+}
+
+int RunCommand(const Command& command, const QStringList& arguments,
+               const std::map<QString, std::string>& raw) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionSpec& o : command.options) {
+        if (o.valueName != nullptr) {
+            parser.addOption(QCommandLineOption(QString::fromLatin1(o.name), QString(),
+                                                QString::fromLatin1(o.valueName)));
+        } else {
+            parser.addOption(QCommandLineOption(QString::fromLatin1(o.name)));
+        }
+    }
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    CommandCall call(command, parser, raw);
+    if (!parser.parse(QStringList{QStringLiteral("agk36")} + arguments)) {
+        return call.UsageError(parser.errorText().toStdString());
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        return PrintHelp(CommandHelp(command));
+    }
+    const auto given = static_cast<std::size_t>(parser.positionalArguments().size());
+    if (given < command.arguments.size()) {
+        return call.UsageError(std::string("missing ") + command.arguments[given].name);
+    }
+    if (given > command.arguments.size()) {
+        return call.UsageError("unexpected argument '" +
+                               call.Argument(static_cast<int>(command.arguments.size())) + "'");
+    }
+    // Input files are looked at before anything runs: a missing one is named, and a named pipe
+    // or a device is refused before an open could block on it.
+    for (std::size_t i = 0; i < command.arguments.size(); ++i) {
+        if (command.arguments[i].inputFile) {
+            const std::string path = call.Argument(static_cast<int>(i));
+            if (const auto problem = agk36::ReadableFileProblem(path)) {
+                return call.Fail(path, *problem);
+            }
+        }
+    }
+    for (const OptionSpec& o : command.options) {
+        if (o.inputFile && call.IsSet(o.name)) {
+            for (const std::string& path : call.Values(o.name)) {
+                if (const auto problem = agk36::ReadableFileProblem(path)) {
+                    return call.Fail(path, *problem);
+                }
+            }
+        }
+    }
+    return command.run(call);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        PrintHelp(stderr);
-        return 2;
+    std::map<QString, std::string> raw;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << ArgumentText(argv[i], i, raw);
     }
-    const std::string name = argv[1];
-    if (name == "--help" || name == "-h" || name == "help") {
-        PrintHelp(stdout);
-        return 0;
-    }
-    for (const Command& c : kCommands) {
-        if (name == c.name) {
-            return c.run(agk36::cli::Args(argv + 2, argv + argc));
+    // Options before the command apply to agk36 as a whole.
+    while (!arguments.isEmpty() && arguments.front().startsWith(QLatin1Char('-'))) {
+        const QString option = arguments.takeFirst();
+        if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
+            return PrintHelp(GeneralHelp());
         }
+        if (option == QLatin1String("--version")) {
+            return PrintHelp(std::string("agk36 ") + AGK36_VERSION + "\n");
+        }
+        return GeneralUsageError("unknown option '" + option.toStdString() + "'");
     }
-    std::fprintf(stderr, "agk36: unknown command '%s' (see agk36 --help)\n", name.c_str());
-    return 2;
+    if (arguments.isEmpty()) {
+        return GeneralUsageError("no command given");
+    }
+    const QString name = arguments.takeFirst();
+    if (name == QLatin1String("help")) {
+        if (arguments.isEmpty()) {
+            return PrintHelp(GeneralHelp());
+        }
+        const Command* command = arguments.size() == 1 ? FindCommand(arguments.front()) : nullptr;
+        if (command == nullptr) {
+            return GeneralUsageError("help takes one command name (see agk36 --help)");
+        }
+        return PrintHelp(CommandHelp(*command));
+    }
+    const Command* command = FindCommand(name);
+    if (command == nullptr) {
+        return GeneralUsageError("unknown command '" + name.toStdString() + "'");
+    }
+    return RunCommand(*command, arguments, raw);
 }

@@ -21,8 +21,6 @@ constexpr char kDownloadFailed[] = "下载失败!!";
 constexpr char kRetryQuestion[] = "下载失败,再试一次吗??";
 constexpr char kDownloadDone[] = "下载完毕!!";
 constexpr char kCannotOpenFile[] = "无法打开文件!!";
-// Why a folder, a pipe or a device is not taken as a file.
-constexpr char kNotARegularFile[] = "不是普通文件";
 // A lookup line longer than a packet can carry; %d the line number, %d its length, %d the limit.
 constexpr char kLookupLineTooLong[] =
     "索引文件第 %d 行太长 (%d 字节, 一行最多 %d 字节), 文件没有下载!!";

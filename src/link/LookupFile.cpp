@@ -10,6 +10,7 @@
 #include "FileErrors.h"
 #include "Frames.h"
 #include "LinkTexts.h"
+#include "template/FileCheck.h"
 
 namespace agk36 {
 
@@ -36,16 +37,11 @@ std::string FormatLongLineMessage(long long number, std::size_t length, bool fil
 // a device never blocks the open.
 TransferResult OpenRegularFile(const std::string& path, std::FILE*& file) {
     file = nullptr;
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (ec) {
-        return Failure(TransferOutcome::FileUnreadable,
-                       WithSystemError(link_text::kCannotOpenFile, ec));
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        return Failure(TransferOutcome::NotARegularFile,
-                       std::string(link_text::kCannotOpenFile) + " (" +
-                           link_text::kNotARegularFile + ")");
+    if (const std::optional<std::string> problem = ReadableFileProblem(path)) {
+        std::error_code ec;
+        const bool exists = std::filesystem::exists(path, ec);
+        return Failure(exists ? TransferOutcome::NotARegularFile : TransferOutcome::FileUnreadable,
+                       std::string(link_text::kCannotOpenFile) + " (" + *problem + ")");
     }
     errno = 0;
     file = std::fopen(path.c_str(), "rb");

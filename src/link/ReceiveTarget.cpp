@@ -7,6 +7,7 @@
 
 #include "FileErrors.h"
 #include "LinkTexts.h"
+#include "template/FileCheck.h"
 
 namespace agk36 {
 
@@ -41,10 +42,10 @@ TransferResult ReceiveTarget::Create(const std::string& targetPath) {
     std::error_code ec;
     const fs::file_status status = fs::status(target, ec);
     if (fs::exists(status)) {
-        if (!fs::is_regular_file(status)) {
+        if (const std::optional<std::string> problem = ReadableFileProblem(targetPath)) {
+            // A device or a pipe is never replaced by a file.
             return Failure(TransferOutcome::NotARegularFile,
-                           std::string(link_text::kCannotCreateFile) + " (" +
-                               link_text::kNotARegularFile + ")");
+                           std::string(link_text::kCannotCreateFile) + " (" + *problem + ")");
         }
         // A link is followed: the file it names is the one replaced.
         if (fs::path resolved = fs::canonical(target, ec); !ec) {

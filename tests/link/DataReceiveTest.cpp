@@ -321,6 +321,93 @@ TEST(DataReceive, SilenceMidwayGetsTenNaksHalfASecondApartThenTheRecordsAreKeptA
     EXPECT_EQ(std::count(kept.begin(), kept.end(), '\n'), 20);
 }
 
+// A receive that fails after the terminal was told it has five records: those records are never
+// lost, and an existing output file is never touched.
+struct FailureAfterFive {
+    const char* name;
+    TerminalBehaviour terminal;
+    int cancelAtCount;  // -1: no stop is asked for
+    TransferOutcome outcome;
+    std::vector<std::string> failureMessages;  // before the one that says where the records are
+    int naks;
+};
+
+void PrintTo(const FailureAfterFive& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReceiveFailure : public ::testing::TestWithParam<FailureAfterFive> {};
+
+TEST_P(ReceiveFailure, KeepsTheAcknowledgedRecordsAsidePartialAndLeavesTheTargetAlone) {
+    const FailureAfterFive& c = GetParam();
+    OutputPath out;
+    WriteBytes(out.path(), "old data\r\n");
+    WriteBytes(out.partialPath(), "an older partial receive\r\n");
+    TerminalBehaviour terminal = c.terminal;
+    for (int i = 0; i < 8; ++i) {
+        terminal.records.push_back(Bytes("r" + std::to_string(i)));
+    }
+    LinkRig rig(terminal);
+    rig.observer.cancelAtCount = c.cancelAtCount;
+    rig.prompts.fileNames = {out.path()};
+    const TransferResult result = rig.Receive();
+
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.count, 5);
+    EXPECT_EQ(result.keptPath, out.partialPath());
+    EXPECT_EQ(rig.terminal.log().recordsAcknowledged, 5);
+    EXPECT_EQ(out.Contents(), "old data\r\n");
+    EXPECT_EQ(out.PartialContents(), "r0\r\nr1\r\nr2\r\nr3\r\nr4\r\n");
+    EXPECT_EQ(out.Files(), (std::vector<std::string>{"data.txt", "data.txt.partial"}));
+    std::vector<std::string> messages = c.failureMessages;
+    messages.push_back(PartialMessage(5, out.partialPath()));
+    EXPECT_EQ(rig.MessageTexts(), messages);
+    EXPECT_EQ(rig.WriteTimes("NAK\r").size(), static_cast<std::size_t>(c.naks));
+    EXPECT_EQ(rig.observer.events.back(), "status end");
+    EXPECT_FALSE(rig.line->isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterFiveRecords, ReceiveFailure,
+    ::testing::Values(
+        FailureAfterFive{"TimeOut", {.quietAfterRecords = 5}, -1,
+                         TransferOutcome::ReceiveTimedOut, {"超时!!"}, 10},
+        FailureAfterFive{"PortLost", {.hangUpAfterRecords = 5}, -1, TransferOutcome::PortLost,
+                         {"连接端口已断开!!"}, 0},
+        // The sixth record always comes with a wrong sum: the tenth bad frame in a row ends it.
+        FailureAfterFive{"EndlessBadFrames",
+                         {.recordFaults = {{.record = 5, .kind = RecordFaultKind::BadSum,
+                                            .times = 0}}},
+                         -1, TransferOutcome::TooManyBadFrames,
+                         {"连续收到太多错误的数据, 接收中止!!"}, kMaxBadFramesInARow - 1},
+        // A stop asked for (the Cancel button, SIGINT) right after the fifth record: its
+        // "ACK" still goes out, then the receive ends without a further message of its own.
+        FailureAfterFive{"Stopped", {}, 5, TransferOutcome::Cancelled, {}, 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DataReceive, AFailureBeforeAnyRecordLeavesNothingBehind) {
+    OutputPath out;
+    WriteBytes(out.path(), "old data\r\n");
+    LinkRig rig(TerminalBehaviour{.records = Records({"a", "b"}), .quietAfterRecords = 0});
+    rig.prompts.fileNames = {out.path()};
+    const TransferResult result = rig.Receive();
+    EXPECT_EQ(result.outcome, TransferOutcome::ReceiveTimedOut);
+    EXPECT_TRUE(result.keptPath.empty());
+    EXPECT_EQ(rig.MessageTexts(), std::vector<std::string>{"超时!!"});
+    EXPECT_EQ(out.Contents(), "old data\r\n");
+    EXPECT_EQ(out.Files(), std::vector<std::string>{"data.txt"});
+}
+
+TEST(DataReceive, ADeviceOrPipeAsTheOutputIsRefusedBeforeThePortOpens) {
+    LinkRig rig(TerminalBehaviour{.records = Records({"a"})});
+    rig.prompts.fileNames = {"/dev/null"};
+    const TransferResult result = rig.Receive();
+    EXPECT_EQ(result.outcome, TransferOutcome::NotARegularFile);
+    EXPECT_EQ(rig.MessageTexts(),
+              std::vector<std::string>{"打开 / 新建文件失败!! (is a device, not a file)"});
+    EXPECT_TRUE(rig.line->events().empty());
+}
+
 TEST(DataReceive, ACompleteLineResetsTheTimeoutCount) {
     // Silent for 4 s (8 time-outs) before the second record, then all is well.
     bool delayed = false;

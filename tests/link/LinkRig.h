@@ -30,15 +30,23 @@ public:
     void SetProgress(int position) override { events.push_back("pos " + std::to_string(position)); }
     void HideProgress() override { events.push_back("hide"); }
     void ShowReceiveStatus(ReceiveStatusMode mode, int count) override {
+        if (mode == ReceiveStatusMode::Show && count == cancelAtCount) {
+            cancelled = true;
+        }
         events.push_back(mode == ReceiveStatusMode::Start ? "status start"
                          : mode == ReceiveStatusMode::End ? "status end"
                                                           : "status " + std::to_string(count));
     }
     void Waiting() override { ++waits; }
 
-    // Asks the link to stop once this many waits have been seen (-1 never).
+    // Asks the link to stop once this many waits have been seen, or once the receive has shown
+    // this count (-1 never), as a Cancel button or a signal would.
     int cancelAfterWaits = -1;
-    bool CancelRequested() override { return cancelAfterWaits >= 0 && waits >= cancelAfterWaits; }
+    int cancelAtCount = -1;
+    bool cancelled = false;
+    bool CancelRequested() override {
+        return cancelled || (cancelAfterWaits >= 0 && waits >= cancelAfterWaits);
+    }
 
     int Count(const std::string& event) const {
         return static_cast<int>(std::count(events.begin(), events.end(), event));

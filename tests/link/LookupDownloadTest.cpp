@@ -7,6 +7,11 @@
 
 #include "LinkRig.h"
 #include "support/ExpectedFrames.h"
+#include "support/TempDir.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace agk36::testing {
 namespace {
@@ -105,9 +110,29 @@ TEST(LookupDownload, AFileThatCannotBeOpenedEndsTheCommand) {
     EXPECT_FALSE(rig.DownloadLookup().ok());
     ASSERT_EQ(rig.prompts.messages.size(), 1u);
     // The system's reason follows the message.
-    EXPECT_EQ(rig.prompts.messages[0].text, "无法打开文件!! (No such file or directory)");
+    EXPECT_EQ(rig.prompts.messages[0].text, "无法打开文件!! (no such file)");
     EXPECT_EQ(rig.prompts.messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(rig.line->events().empty());
+}
+
+TEST(LookupDownload, APipeOrADeviceIsRefusedBeforeItIsOpened) {
+    // Opening a named pipe for reading would wait for a writer for ever; /dev/zero never ends.
+    const TempDir dir;
+    std::vector<std::pair<std::string, std::string>> cases{
+        {"/dev/zero", "无法打开文件!! (is a device, not a file)"},
+        {dir.Path().string(), "无法打开文件!! (is a folder)"}};
+#ifndef _WIN32
+    const std::string pipe = dir.File("pipe.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    cases.emplace_back(pipe, "无法打开文件!! (is a named pipe, not a file)");
+#endif
+    for (const auto& [path, message] : cases) {
+        LinkRig rig;
+        rig.prompts.fileNames = {path};
+        EXPECT_EQ(rig.DownloadLookup().outcome, TransferOutcome::NotARegularFile) << path;
+        EXPECT_EQ(rig.MessageTexts(), std::vector<std::string>{message});
+        EXPECT_TRUE(rig.line->events().empty());
+    }
 }
 
 TEST(LookupDownload, ACancelledDialogEndsQuietly) {

@@ -172,6 +172,24 @@ TEST(ProgramDownload, APortThatGoesAwayEndsTheCommandWithAMessage) {
     EXPECT_EQ(rig.prompts.answers.size(), 1u);
 }
 
+TEST(ProgramDownload, AStopEndsTheAttemptAndClosesThePortWithoutAQuestion) {
+    // Block 20 is not answered; while the PC waits for its answer the user stops.
+    LinkRig rig(TerminalBehaviour{.packetFaults = {{.packet = 20, .kind = ReplyFault::Silent}}});
+    rig.observer.cancelAfterWaits = 10;
+    rig.prompts.answers = {Answer::Yes};  // must not be asked
+    EXPECT_EQ(rig.DownloadProgram().outcome, TransferOutcome::Cancelled);
+    EXPECT_TRUE(rig.prompts.messages.empty());
+    EXPECT_EQ(rig.observer.events.back(), "hide");
+    // Block 20 went once, nothing after it; the input was emptied before the port closed.
+    const std::vector<std::vector<Byte>> writes = rig.Writes();
+    ASSERT_EQ(writes.size(), 22u);
+    EXPECT_TRUE(IsBlock(writes.back(), 20));
+    const std::vector<LineEvent::Kind> kinds = rig.EventKinds();
+    EXPECT_EQ(kinds[kinds.size() - 2], LineEvent::Kind::Discard);
+    EXPECT_EQ(kinds.back(), LineEvent::Kind::Close);
+    EXPECT_LT(rig.clock.NowMs(), 106u * 5u + 3000u);  // well within block 20's window
+}
+
 TEST(ProgramDownload, ThroughTheCradleSetsItUpFirst) {
     LinkRig rig({}, CradleBehaviour{.listenSpeed = 38400});
     rig.t.blocks.comSettings.speedIndex = 4;  // 9600

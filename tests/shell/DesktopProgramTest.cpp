@@ -12,28 +12,12 @@
 
 #include "shell/AboutBox.h"
 #include "shell/DesktopProgram.h"
+#include "support/WhenOpen.h"
 #include "simulator/Engine.h"
 #include "simulator/qt/KeyLayout.h"
 #include "simulator/qt/SimulatorWidget.h"
 
-namespace {
-
-// Runs `act` on the modal widget of type T once it is open.
-template <typename T>
-void WhenOpen(std::function<void(T*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(w);
-        }
-    });
-    timer->start();
-}
-
-}  // namespace
+using agk36::test::WhenOpen;
 
 class DesktopProgramTest : public QObject {
     Q_OBJECT

@@ -13,6 +13,7 @@
 
 #include "shell/FileDialogFilters.h"
 #include "shell/QtPrompts.h"
+#include "support/WhenOpen.h"
 
 using agk36::Answer;
 using agk36::MessageButtons;
@@ -22,24 +23,7 @@ using agk36::shell::QtPrompts;
 Q_DECLARE_METATYPE(Answer)
 Q_DECLARE_METATYPE(MessageButtons)
 
-namespace {
-
-// Runs `inspect` on the modal widget of type T once it is open.
-template <typename T>
-void WhenOpen(std::function<void(T*)> inspect) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, inspect] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            inspect(w);
-        }
-    });
-    timer->start();
-}
-
-}  // namespace
+using agk36::test::WhenOpen;
 
 class QtPromptsTest : public QObject {
     Q_OBJECT

@@ -1,0 +1,112 @@
+#include <cstdio>
+
+#include "Commands.h"
+
+namespace agk36::cli {
+
+namespace {
+
+// Options beyond this many show as "[options]" in the usage line.
+constexpr std::size_t kOptionsShownInUsage = 5;
+
+std::string OptionSynopsis(const OptionSpec& o) {
+    std::string s = std::string("--") + o.name;
+    if (o.valueName != nullptr) {
+        s += std::string(" ") + o.valueName;
+    }
+    return s;
+}
+
+void AddHelpRow(std::string& out, const std::string& left, const std::string& right) {
+    constexpr std::size_t kColumn = 30;
+    std::string row = "  " + left;
+    row += row.size() < kColumn ? std::string(kColumn - row.size(), ' ') : "\n" + std::string(kColumn, ' ');
+    out += row + right + "\n";
+}
+
+}  // namespace
+
+CommandCall::CommandCall(const Command& command, const QCommandLineParser& parser,
+                         const std::map<QString, std::string>& rawArguments)
+    : command_(command), parser_(parser), rawArguments_(rawArguments) {}
+
+std::string CommandCall::Bytes(const QString& text) const {
+    const auto raw = rawArguments_.find(text);
+    if (raw != rawArguments_.end()) {
+        return raw->second;
+    }
+    return text.toLocal8Bit().toStdString();
+}
+
+std::string CommandCall::Argument(int index) const {
+    const QStringList positional = parser_.positionalArguments();
+    return index < positional.size() ? Bytes(positional[index]) : std::string();
+}
+
+bool CommandCall::IsSet(const char* option) const {
+    return parser_.isSet(QString::fromLatin1(option));
+}
+
+std::string CommandCall::Value(const char* option) const {
+    const QStringList values = parser_.values(QString::fromLatin1(option));
+    return values.isEmpty() ? std::string() : Bytes(values.last());
+}
+
+std::vector<std::string> CommandCall::Values(const char* option) const {
+    std::vector<std::string> out;
+    for (const QString& v : parser_.values(QString::fromLatin1(option))) {
+        out.push_back(Bytes(v));
+    }
+    return out;
+}
+
+int CommandCall::Fail(const std::string& file, const std::string& reason) const {
+    std::fprintf(stderr, "agk36 %s: %s: %s\n", command_.name, file.c_str(), reason.c_str());
+    return kExitFailure;
+}
+
+int CommandCall::FailWithoutFile(const std::string& problem) const {
+    std::fprintf(stderr, "agk36 %s: %s\n", command_.name, problem.c_str());
+    return kExitFailure;
+}
+
+int CommandCall::UsageError(const std::string& problem) const {
+    std::fprintf(stderr, "agk36 %s: %s\n%s\n(agk36 %s --help tells more)\n", command_.name,
+                 problem.c_str(), UsageLine(command_).c_str(), command_.name);
+    return kExitUsage;
+}
+
+std::string UsageLine(const Command& command) {
+    std::string line = std::string("usage: agk36 ") + command.name;
+    for (const ArgumentSpec& a : command.arguments) {
+        line += std::string(" ") + a.name;
+    }
+    if (command.options.size() > kOptionsShownInUsage) {
+        return line + " [options]";
+    }
+    for (const OptionSpec& o : command.options) {
+        line += " [" + OptionSynopsis(o) + "]";
+    }
+    return line;
+}
+
+std::string CommandHelp(const Command& command) {
+    std::string out = UsageLine(command) + "\n\n" + command.summary + "\n";
+    if (!command.arguments.empty()) {
+        out += "\narguments:\n";
+        for (const ArgumentSpec& a : command.arguments) {
+            AddHelpRow(out, a.name, a.description);
+        }
+    }
+    out += "\noptions:\n";
+    for (const OptionSpec& o : command.options) {
+        AddHelpRow(out, OptionSynopsis(o), o.description);
+    }
+    AddHelpRow(out, "-h, --help", "print this help");
+    if (!command.notes.empty()) {
+        out += "\n" + command.notes + "\n";
+    }
+    return out;
+}
+
+}  // namespace agk36::cli

@@ -1,0 +1,148 @@
+// The commands of agk36 with their arguments and options: what the front end parses and what
+// --help prints.
+#include <string>
+
+#include "Commands.h"
+#include "link/PortTables.h"
+
+namespace agk36::cli {
+
+namespace {
+
+// "115200, 57600, 38400, 19200, 9600": the speeds the terminal knows, from the link's table.
+std::string SpeedList() {
+    std::string list;
+    for (const SpeedEntry& s : kSpeeds) {
+        list += (list.empty() ? "" : ", ") + std::to_string(s.bitsPerSecond);
+    }
+    return list;
+}
+
+std::string PortList() {
+    std::string list;
+    for (const char* name : kPortNames) {
+        list += (list.empty() ? "" : ", ") + std::string(name);
+    }
+    return list;
+}
+
+std::vector<OptionSpec> LinkOptions(bool retries, bool templateFile) {
+    std::vector<OptionSpec> options;
+    if (templateFile) {
+        options.push_back({"template", "TEMPLATE",
+                           "the template whose settings to use (default: the program-start "
+                           "settings)",
+                           true});
+    }
+    options.push_back({"port", "DEVICE",
+                       "the serial device (/dev/ttyUSB0, COM3); default: the template's port, " +
+                           PortList() + " (COMn is $AGK36_COMn, else /dev/ttyS<n-1>)"});
+    options.push_back({"speed", "BPS", "the line speed: " + SpeedList()});
+    options.push_back({"cradle", nullptr, "go through the infrared cradle"});
+    if (retries) {
+        options.push_back(
+            {"retries", "N", "answer Yes to the retry question N times, then No (default 0)"});
+    }
+    return options;
+}
+
+std::vector<Command> MakeTable() {
+    const std::string speeds = SpeedList();
+    return {
+        {"new",
+         "write the template as it is right after program start",
+         {{"OUT", "the template file to write"}},
+         {},
+         "",
+         RunNew},
+        {"convert",
+         "read a template file as Open does and write it in the current layout",
+         {{"IN", "the template file to read (a name ending in atx: the English-edition layout)",
+           true},
+          {"OUT", "the template file to write (not a name ending in atx)"}},
+         {},
+         "",
+         RunConvert},
+        {"image",
+         "write the 10500-byte program image a download would send",
+         {{"TEMPLATE", "the template file to read", true}, {"OUT", "the image file to write"}},
+         {},
+         "",
+         RunImage},
+        {"show",
+         "print a readable summary of a template",
+         {{"TEMPLATE", "the template file to read", true}},
+         {},
+         "",
+         RunShow},
+        {"simulate",
+         "run the terminal simulator on keys and print the final screen",
+         {{"TEMPLATE", "the template file to run", true}},
+         {{"keys", "\"K K ...\"",
+           "the keys to press in order; given more than once, the lists add up"},
+          {"time", "YYYY-MM-DDTHH:MM:SS", "the simulated local time at the start (default: now)"},
+          {"json", nullptr, "print the final screen as one JSON object"}},
+         "K is a key code 1 to 20 as numbered on the terminal picture (1 to 12 the upper block,\n"
+         "13 BS, 14 SP, 15 up, 16 down, 17 Alpha, 18 FN, 19 ESC, 20 power), or wait:MS to let MS\n"
+         "milliseconds of simulated time pass (at most one day per wait).",
+         RunSimulate},
+        {"download",
+         "download the template to the terminal as its program",
+         {{"TEMPLATE", "the template file to download", true}},
+         LinkOptions(true, false),
+         "",
+         RunDownload},
+        {"download-lookup",
+         "download a lookup data file to the terminal",
+         {{"DATAFILE", "the lookup data file, one record per line", true}},
+         LinkOptions(true, true),
+         "",
+         RunDownloadLookup},
+        {"receive",
+         "receive the terminal's records into OUTFILE and print how many came",
+         {{"OUTFILE", "the file the records go to"}},
+         LinkOptions(false, true),
+         "",
+         RunReceive},
+        {"emulate-terminal",
+         "a virtual terminal on a pseudo-terminal, to try the transfers",
+         {},
+         {{"records", "FILE", "records to serve to a receive, one per line", true},
+          {"save-image", "FILE", "write each program image received to FILE"},
+          {"save-lookup", "FILE", "write each lookup file received to FILE (lines end in CR LF)"},
+          {"mode", "auto|program|lookup",
+           "what a download carries (auto: told by its first packet)"},
+          {"reply-delay", "MS", "how long the terminal takes to answer (5)"},
+          {"speed", "BPS",
+           "the terminal's own speed (" + speeds + "); bytes at another speed are noise"},
+          {"cradle", nullptr, "an infrared cradle in front of the terminal"},
+          {"cradle-speed", "BPS", "the speed the cradle listens at first (9600)"},
+          {"cradle-noisy", nullptr, "the cradle answers probes at other speeds with a wrong byte"},
+          {"exchanges", "N", "stop after N completed transfers"},
+          {"silent", nullptr, "never answer"},
+          {"ignore-handshakes", "N", "leave the first N handshakes unanswered"},
+          {"nak", "PACKET[xN]", "answer NAK (every time without xN)"},
+          {"no-answer", "PACKET[xN]", "answer nothing"},
+          {"late", "PACKET:MS[xN]", "answer MS milliseconds late (once without xN)"},
+          {"wrong-reply", "PACKET:TEXT", "answer TEXT once instead of ACK (\\r \\n \\xHH allowed)"},
+          {"quiet-after", "N", "go quiet after N packets or records"},
+          {"hang-up-after", "N", "close the line after N packets or records"},
+          {"ignore-reads", "N", "leave the first N read requests unanswered"},
+          {"read-reply", "TEXT", "answer read requests with TEXT"},
+          {"bad-sum", "RECORD[xN]", "send a record with a wrong sum (once without xN)"},
+          {"repeat", "RECORD", "send a record twice, as if the ACK was lost"}},
+         "A virtual K36 terminal on a pseudo-terminal; it prints the device to use as --port and\n"
+         "runs until it is stopped (Ctrl+C). PACKET is a block or record number from 0, or\n"
+         "'handshake'; xN: N times.",
+         RunEmulateTerminal},
+    };
+}
+
+}  // namespace
+
+std::span<const Command> CommandTable() {
+    static const std::vector<Command> table = MakeTable();
+    return table;
+}
+
+}  // namespace agk36::cli
