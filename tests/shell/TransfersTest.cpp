@@ -184,6 +184,9 @@ private slots:
         QCOMPARE(w.Bar()->geometry().height(), 20);
         QCOMPARE(w.Bar()->geometry().width(), w.width() - 28);
         w.Start();
+        QVERIFY(w.isVisible());
+        const QRect screen = w.screen()->geometry();
+        QVERIFY((w.geometry().center() - screen.center()).manhattanLength() <= 2);
         w.SetPosition(104);  // the last blocks set positions past the end
         QCOMPARE(w.Position(), 100);
         QSignalSpy cancel(&w, &agk36::shell::ProgressWindow::cancelRequested);
