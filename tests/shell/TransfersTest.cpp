@@ -186,7 +186,9 @@ private slots:
         w.Start();
         QVERIFY(w.isVisible());
         const QRect screen = w.screen()->geometry();
-        QVERIFY((w.geometry().center() - screen.center()).manhattanLength() <= 2);
+        const QPoint middle(screen.x() + screen.width() / 2, screen.y() + screen.height() / 2);
+        QVERIFY(std::abs(w.frameGeometry().center().x() - middle.x()) <= 1);
+        QVERIFY(std::abs(w.frameGeometry().center().y() - middle.y()) <= 1);
         w.SetPosition(104);  // the last blocks set positions past the end
         QCOMPARE(w.Position(), 100);
         QSignalSpy cancel(&w, &agk36::shell::ProgressWindow::cancelRequested);
