@@ -42,7 +42,9 @@ double CpuSeconds() {
 class Driver : public QObject {
 public:
     Driver(agk36::shell::DesktopProgram& program, QString scenario, QString shots, QString file)
-        : program_(program), scenario_(std::move(scenario)), shots_(std::move(shots)),
+        : program_(program),
+          scenario_(std::move(scenario)),
+          shots_(std::move(shots)),
           file_(std::move(file)) {
         auto& transfers = program_.Transfers();
         connect(&transfers, &agk36::shell::DesktopTransfers::transferEnded, this,
@@ -103,8 +105,8 @@ private:
         QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(picture, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(picture, &release);
     }
 

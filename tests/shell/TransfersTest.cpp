@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -98,12 +98,11 @@ std::vector<Byte> Bytes(std::string_view text) {
 struct Rig {
     explicit Rig(TerminalBehaviour behaviour = {}) : terminal(std::move(behaviour)) {
         transfers.SetPortFactory([this] {
-            auto port = std::make_unique<VirtualPort>(
-                terminal, [this](int writes) {
-                    if (afterWrite) {
-                        afterWrite(writes);
-                    }
-                });
+            auto port = std::make_unique<VirtualPort>(terminal, [this](int writes) {
+                if (afterWrite) {
+                    afterWrite(writes);
+                }
+            });
             madePort = port.get();
             return port;
         });
@@ -286,8 +285,8 @@ private slots:
     }
 
     void ReceiveCountsTheRecordsAndOffersToViewTheFile() {
-        Rig rig(TerminalBehaviour{
-            .replyDelayMs = 1, .records = {Bytes("0001,3"), Bytes(""), Bytes("0003,1")}});
+        Rig rig(TerminalBehaviour{.replyDelayMs = 1,
+                                  .records = {Bytes("0001,3"), Bytes(""), Bytes("0003,1")}});
         const std::string out = rig.dir.File("got.txt");
         rig.prompts.fileNames = {out};
         rig.prompts.answers = {Answer::Yes};
@@ -296,8 +295,8 @@ private slots:
         QCOMPARE(rig.prompts.saveDialogs[0].filters[0].description,
                  std::string("Data files {*.TXT}"));
         QVERIFY(rig.prompts.saveDialogs[0].confirmOverwrite);
-        QCOMPARE(rig.Texts(), std::vector<std::string>{
-                                  "完成： 共接收 3 笔数据. \n立即浏览接收到的数据吗??"});
+        QCOMPARE(rig.Texts(),
+                 std::vector<std::string>{"完成： 共接收 3 笔数据. \n立即浏览接收到的数据吗??"});
         QCOMPARE(rig.prompts.messages[0].caption, std::string("接收数据"));
         QCOMPARE(rig.prompts.messages[0].buttons, agk36::MessageButtons::YesNo);
         QCOMPARE(rig.counts, (std::vector<int>{1, 2, 3}));
@@ -387,7 +386,8 @@ private slots:
         QVERIFY(rig.prompts.openedFiles.empty());
         QCOMPARE(std::filesystem::exists(partial), keep == Answer::Yes);
         if (keep == Answer::Yes) {
-            QCOMPARE(agk36::testing::ReadBytes(partial), std::string("R0\r\nR1\r\nR2\r\nR3\r\nR4\r\n"));
+            QCOMPARE(agk36::testing::ReadBytes(partial),
+                     std::string("R0\r\nR1\r\nR2\r\nR3\r\nR4\r\n"));
         }
         QVERIFY(!rig.transfers.StatusBox().isVisible());
         // Nothing else is left beside the target.
@@ -438,7 +438,8 @@ private slots:
         QCOMPARE(box.Text(), QStringLiteral("Data received : 1"));
         const QRect screen = near.screen()->geometry();
         const QRect field = box.CountRect().translated(box.pos());
-        const int width = box.fontMetrics().horizontalAdvance(QStringLiteral("Data received : 0   "));
+        const int width =
+            box.fontMetrics().horizontalAdvance(QStringLiteral("Data received : 0   "));
         QCOMPARE(field.width(), width + 20);
         QCOMPARE(field.height(), 40);
         QCOMPARE(field.left(), screen.x() + screen.width() / 2 - box.width() / 2 +
@@ -462,9 +463,9 @@ private slots:
         Answer answer = Answer::Retry;
         std::optional<std::string> name = std::string("x");
         QThread* thread = QThread::create([&] {
-            answer = prompts.ShowMessage("错误", "下载失败,再试一次吗??",
-                                         agk36::MessageIcon::Question,
-                                         agk36::MessageButtons::YesNo);
+            answer =
+                prompts.ShowMessage("错误", "下载失败,再试一次吗??", agk36::MessageIcon::Question,
+                                    agk36::MessageButtons::YesNo);
             name = prompts.AskOpenFileName({});
         });
         thread->start();

@@ -1,11 +1,11 @@
 #include "ProgressWindow.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ScreenCentre.h"
 

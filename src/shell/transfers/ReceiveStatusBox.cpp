@@ -1,8 +1,8 @@
 #include "ReceiveStatusBox.h"
 
 #include <QPainter>
-#include <algorithm>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ScreenCentre.h"
 
@@ -16,8 +16,7 @@ const QColor kFieldColour(255, 255, 100);
 }  // namespace
 
 ReceiveStatusBox::ReceiveStatusBox(QWidget* near)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      near_(near) {
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), near_(near) {
     setObjectName(QString::fromLatin1(kReceiveStatusBoxName));
     setAccessibleName(tr("接收数据"));
     setAttribute(Qt::WA_ShowWithoutActivating);

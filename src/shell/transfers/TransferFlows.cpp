@@ -49,8 +49,7 @@ FlowEnd TransferFlows::Run(const FlowRequest& request, const TransferPortFactory
             end.result = dialogs_->ReceiveData(request.port);
             break;
     }
-    end.cancelled =
-        end.result.outcome == TransferOutcome::Cancelled && observer.CancelRequested();
+    end.cancelled = end.result.outcome == TransferOutcome::Cancelled && observer.CancelRequested();
     return end;
 }
 
