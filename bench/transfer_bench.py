@@ -3,14 +3,18 @@
 
 Usage: bench/transfer_bench.py [BUILD_DIR] [--lines N] [--records N]
 
-For each transfer it starts `agk36 emulate-terminal` (answering at once), runs the command, and
-reports the command's wall time and CPU time (user + system, from the kernel's accounting of
-the child), the number of packet round trips, and per round trip the wall time and the PC
-side's CPU time. It also runs a download against a silent terminal and reports the CPU share
-of the nine seconds the handshake takes to fail.
+It first measures the start-up of agk36 itself (the median wall and CPU time of `agk36 --help`
+over several runs), and reports it on its own line. For each transfer it then starts
+`agk36 emulate-terminal` (answering at once), runs the command, and reports the command's wall
+time and CPU time (user + system, from the kernel's accounting of the child), the number of
+packet round trips, and per round trip the wall time and the PC side's CPU time with the
+start-up taken off, so that the per-round-trip figures are those of the exchange alone. Every
+packet of these runs is acknowledged on its first send. It also runs a download against a
+silent terminal and reports the CPU share of the nine seconds the handshake takes to fail.
 """
 
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -45,15 +49,27 @@ class Emulator:
             self.proc.wait()
 
 
-def report(name, status, wall, cpu, round_trips, line_bytes):
+def measure_startup(agk36, runs=9):
+    """The median wall and CPU seconds of a run that only starts agk36 and prints its help."""
+    walls, cpus = [], []
+    for _ in range(runs):
+        _, wall, cpu, _ = run_timed([agk36, "--help"])
+        walls.append(wall)
+        cpus.append(cpu)
+    return statistics.median(walls), statistics.median(cpus)
+
+
+def report(name, status, wall, cpu, round_trips, line_bytes, startup):
     line_time = line_bytes * 10 / LINE_SPEED
+    exchange_wall = max(wall - startup[0], 0.0)
+    exchange_cpu = max(cpu - startup[1], 0.0)
     print(f"{name}")
     print(f"  exit status            {status}")
-    print(f"  wall time              {wall * 1000:9.1f} ms")
-    print(f"  CPU time (PC side)     {cpu * 1000:9.1f} ms")
+    print(f"  wall time              {wall * 1000:9.1f} ms  (start-up included)")
+    print(f"  CPU time (PC side)     {cpu * 1000:9.1f} ms  (start-up included)")
     print(f"  round trips            {round_trips:9d}")
-    print(f"  wall per round trip    {wall / round_trips * 1000:9.3f} ms")
-    print(f"  CPU per round trip     {cpu / round_trips * 1000:9.3f} ms")
+    print(f"  wall per round trip    {exchange_wall / round_trips * 1000:9.3f} ms  (start-up taken off)")
+    print(f"  CPU per round trip     {exchange_cpu / round_trips * 1000:9.3f} ms  (start-up taken off)")
     print(f"  bytes on the line      {line_bytes:9d}  ({line_time * 1000:.0f} ms at {LINE_SPEED} bit/s;"
           f" wall time over a pseudo-terminal is {wall / line_time * 100:.1f}% of that)")
 
@@ -68,25 +84,31 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         template = os.path.join(work, "t.ATC")
         subprocess.run([agk36, "new", template], check=True)
+        startup = measure_startup(agk36)
+        print("agk36 start-up (median of 9 runs of agk36 --help)")
+        print(f"  wall time              {startup[0] * 1000:9.1f} ms")
+        print(f"  CPU time               {startup[1] * 1000:9.1f} ms")
 
         # Program download: the handshake and 105 blocks of 103 bytes, each answered "ACK\r".
         emu = Emulator(agk36)
         status, wall, cpu, _ = run_timed([agk36, "download", template, "--port", emu.device])
         emu.stop()
-        report("program download", status, wall, cpu, 106, 7 + 105 * 103 + 106 * 4)
+        report("program download", status, wall, cpu, 106, 7 + 105 * 103 + 106 * 4, startup)
 
         # Lookup download of many lines.
         lookup = os.path.join(work, "lookup.txt")
         with open(lookup, "wb") as f:
             for i in range(lines):
                 f.write(b"ITEM%05d,Part number %05d,Shelf %03d\r\n" % (i, i, i % 997))
-        frame_bytes = os.path.getsize(lookup) - lines + 3 * lines  # LF dropped, sums added
+        # Each line's frame: its bytes without CR LF, two sum bytes and one CR, so one byte more
+        # than the line in the file.
+        frame_bytes = os.path.getsize(lookup) + lines
         emu = Emulator(agk36)
         status, wall, cpu, _ = run_timed(
             [agk36, "download-lookup", lookup, "--port", emu.device])
         emu.stop()
         report(f"lookup download, {lines} lines", status, wall, cpu, lines + 2,
-               7 + frame_bytes + 5 + (lines + 2) * 4)
+               7 + frame_bytes + 5 + (lines + 2) * 4, startup)
 
         # Data receive of many records.
         served = os.path.join(work, "records.txt")
@@ -99,7 +121,7 @@ def main():
         emu.stop()
         received_bytes = os.path.getsize(out) if os.path.exists(out) else 0
         report(f"data receive, {records} records", status, wall, cpu, records + 1,
-               5 + 4 + received_bytes - 2 * records + 4 * records + 5 + 4 * records)
+               5 + 4 + received_bytes - 2 * records + 4 * records + 5 + 4 * records, startup)
 
         # A silent terminal: three handshakes, 3 s each, then the retry question (answered No).
         emu = Emulator(agk36, "--silent")

@@ -41,7 +41,7 @@ std::vector<OptionSpec> LinkOptions(bool retries, bool templateFile) {
     options.push_back({"cradle", nullptr, "go through the infrared cradle"});
     if (retries) {
         options.push_back(
-            {"retries", "N", "answer Yes to the retry question N times, then No (default 0)"});
+            {"retries", "N", "after a failed attempt, try again up to N more times (default 0)"});
     }
     return options;
 }
@@ -102,7 +102,9 @@ std::vector<Command> MakeTable() {
          "receive the terminal's records into OUTFILE and print how many came",
          {{"OUTFILE", "the file the records go to"}},
          LinkOptions(false, true),
-         "",
+         "OUTFILE is replaced only when the terminal has sent all its records. After a failure\n"
+         "(or SIGINT, SIGTERM) OUTFILE stays as it was, and the records already acknowledged to\n"
+         "the terminal, which may have deleted them, are kept in OUTFILE.partial.",
          RunReceive},
         {"emulate-terminal",
          "a virtual terminal on a pseudo-terminal, to try the transfers",

@@ -3,9 +3,15 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/types.h>
 
 #include "PtyTerminal.h"
 #include "support/ExpectedFrames.h"
@@ -55,6 +61,26 @@ public:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     bool Exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+    // The names of the files in the folder, sorted.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The size of the receive's temporary file beside the target, 0 while there is none.
+    std::uintmax_t ReceivingBytes() const {
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+            if (entry.path().filename().string().rfind(".agk36-receive-", 0) == 0) {
+                std::error_code ec;
+                const std::uintmax_t size = entry.file_size(ec);
+                return ec ? 0 : size;
+            }
+        }
+        return 0;
+    }
 
 private:
     std::filesystem::path path_;
@@ -265,7 +291,7 @@ TEST_F(PtyCommand, OverBeforeAnyRecordReceivesNothing) {
     EXPECT_FALSE(folder.Exists("data.txt"));
 }
 
-TEST_F(PtyCommand, SilenceMidReceiveGetsTenNaksHalfASecondApartAndTheFileIsDeleted) {
+TEST_F(PtyCommand, SilenceMidReceiveGetsTenNaksHalfASecondApartAndTheRecordsAreKeptAside) {
     PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0,
                                       .records = {TextBytes("a"), TextBytes("b"), TextBytes("c")},
                                       .quietAfterRecords = 2});
@@ -275,11 +301,118 @@ TEST_F(PtyCommand, SilenceMidReceiveGetsTenNaksHalfASecondApartAndTheFileIsDelet
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(Contains(run.err, "超时!!"));
     EXPECT_FALSE(folder.Exists("data.txt"));
+    EXPECT_TRUE(Contains(run.err, "已确认接收的 2 笔数据保存在 " +
+                                      folder.File("data.txt.partial").toStdString()))
+        << run.err;
+    EXPECT_EQ(folder.Read("data.txt.partial"), "a\r\nb\r\n");
     const std::vector<std::uint64_t> naks = ArrivalTimes(pty, "NAK\r");
     ASSERT_EQ(naks.size(), 10u);
     for (std::size_t i = 1; i < naks.size(); ++i) {
         EXPECT_GE(naks[i] - naks[i - 1], 490u) << i;
     }
+}
+
+TEST_F(PtyCommand, ASignalDuringAReceiveClosesThePortAndKeepsTheAcknowledgedRecords) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        folder.Write("data.txt", "old data\r\n");
+        std::filesystem::remove(folder.File("data.txt.partial").toStdString());
+        // Enough records, slowly enough, that the signal comes in the middle.
+        PtyTerminal pty(TerminalBehaviour{
+            .replyDelayMs = 10,
+            .records = std::vector<std::vector<Byte>>(3000, TextBytes("record"))});
+        ASSERT_TRUE(pty.ok());
+        QProcess process;
+        process.start(AGK36_CLI, {"receive", folder.File("data.txt"), "--port", Device(pty)});
+        ASSERT_TRUE(process.waitForStarted());
+        // Five records or more are in the temporary file beside the target.
+        for (int i = 0; i < 1000 && folder.ReceivingBytes() < 5 * 8; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_GE(folder.ReceivingBytes(), 5u * 8u);
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(10000));
+        pty.Stop();
+        const std::string err = process.readAllStandardError().toStdString();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_TRUE(Contains(err, "传输已取消!!")) << err;
+        // The message gives the count; the terminal was told of exactly those records.
+        std::smatch count;
+        ASSERT_TRUE(std::regex_search(err, count, std::regex("已确认接收的 ([0-9]+) 笔数据保存在 (.*)")))
+            << err;
+        const int kept = std::stoi(count[1]);
+        EXPECT_EQ(count[2], folder.File("data.txt.partial").toStdString());
+        EXPECT_EQ(pty.terminal.log().recordsAcknowledged, kept);
+        EXPECT_GE(kept, 5);
+        EXPECT_LT(kept, 3000);
+        std::string expected;
+        for (int i = 0; i < kept; ++i) {
+            expected += "record\r\n";
+        }
+        EXPECT_EQ(folder.Read("data.txt.partial"), expected);
+        EXPECT_EQ(folder.Read("data.txt"), "old data\r\n");
+        EXPECT_EQ(folder.Files(),
+                  (std::vector<std::string>{"data.txt", "data.txt.partial", "t.ATC"}));
+    }
+}
+
+TEST_F(PtyCommand, AFewHundredMegabyteLookupFileIsCheckedAndSentWithoutHoldingItInMemory) {
+    // 300 MB of 100-byte lines.
+    const std::string big = folder.File("big.txt").toStdString();
+    const std::string line = std::string(98, 'L') + "\r\n";
+    {
+        std::string block;
+        for (int i = 0; i < 10000; ++i) {
+            block += line;
+        }
+        std::ofstream out(big, std::ios::binary);
+        for (int i = 0; i < 300; ++i) {
+            out << block;
+        }
+    }
+    // Sending starts at once after the check; a stop ends it.
+    {
+        PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0});
+        ASSERT_TRUE(pty.ok());
+        QProcess process;
+        process.setReadChannel(QProcess::StandardError);
+        process.start(AGK36_CLI, {"download-lookup", QString::fromStdString(big), "--port",
+                                  Device(pty)});
+        std::string err;
+        while (!Contains(err, "下载中... 0%") && process.waitForReadyRead(30000)) {
+            err += process.readAllStandardError().toStdString();
+        }
+        ASSERT_TRUE(Contains(err, "下载中... 0%")) << err;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        ASSERT_TRUE(process.waitForFinished(10000));
+        pty.Stop();
+        err += process.readAllStandardError().toStdString();
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_TRUE(Contains(err, "传输已取消!!")) << err;
+        const std::vector<Byte> fromPc = pty.FromPc();
+        const std::vector<Byte> first =
+            Concat({TextBytes("TARVIN\r"), ExpectedLookupFrame(std::string(98, 'L'))});
+        ASSERT_GE(fromPc.size(), first.size());
+        EXPECT_TRUE(std::equal(first.begin(), first.end(), fromPc.begin()));
+    }
+    // A line too long at the very end: the whole file is read first and nothing is sent.
+    std::ofstream(big, std::ios::binary | std::ios::app) << std::string(300, 'x') << "\r\n";
+    {
+        PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0});
+        ASSERT_TRUE(pty.ok());
+        const CommandRun run = Agk36(
+            {"download-lookup", QString::fromStdString(big), "--port", Device(pty)}, 60000);
+        pty.Stop();
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(Contains(run.err, "第 3000001 行太长 (300 字节")) << run.err;
+        EXPECT_TRUE(pty.FromPc().empty());
+    }
+    // Neither run held the file: the largest child stayed far below its 300 MB.
+    rusage usage{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 100 * 1024) << "peak KiB of the largest agk36 run";
 }
 
 TEST_F(PtyCommand, APortThatVanishesEndsEachCommandCleanly) {
@@ -303,6 +436,7 @@ TEST_F(PtyCommand, APortThatVanishesEndsEachCommandCleanly) {
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(Contains(run.err, "连接端口已断开!!")) << run.err;
         EXPECT_FALSE(folder.Exists("data.txt"));
+        EXPECT_EQ(folder.Read("data.txt.partial"), "a\r\n");
     }
 }
 
