@@ -60,6 +60,13 @@ public:
         connect(&tick_, &QTimer::timeout, this, [this] {
             const qint64 now = loop_.nsecsElapsed();
             longestGapNs_ = std::max(longestGapNs_, now - lastTickNs_);
+            // Gaps that begin or end with a dialog opening or closing are the dialog's own
+            // making (a file dialog reading its folder), not the transfer's.
+            const bool dialogNow = QApplication::activeModalWidget() != nullptr;
+            if (!dialogNow && !dialogBefore_) {
+                longestNoDialogGapNs_ = std::max(longestNoDialogGapNs_, now - lastTickNs_);
+            }
+            dialogBefore_ = dialogNow;
             if (program_.Transfers().Progress().isVisible() ||
                 program_.Transfers().StatusBox().isVisible()) {
                 longestDataGapNs_ = std::max(longestDataGapNs_, now - lastTickNs_);
@@ -207,6 +214,9 @@ private:
             }
             std::printf("longest event-loop block: %.1f ms\n",
                         static_cast<double>(longestGapNs_) / 1e6);
+            std::printf("longest event-loop block apart from dialogs opening or closing: "
+                        "%.1f ms\n",
+                        static_cast<double>(longestNoDialogGapNs_) / 1e6);
             std::printf("longest event-loop block while the data moved: %.1f ms\n",
                         static_cast<double>(longestDataGapNs_) / 1e6);
             std::fflush(stdout);
@@ -224,7 +234,9 @@ private:
     QElapsedTimer wall_;
     qint64 lastTickNs_ = 0;
     qint64 longestGapNs_ = 0;
-    qint64 longestDataGapNs_ = 0;  // while the progress window or the status box is shown
+    qint64 longestDataGapNs_ = 0;
+    qint64 longestNoDialogGapNs_ = 0;  // leaving out dialogs opening and closing
+    bool dialogBefore_ = false;  // while the progress window or the status box is shown
     double cpuStart_ = 0;
     double cpuUntilFirstMessage_ = -1;
     double wallUntilFirstMessage_ = 0;
