@@ -40,7 +40,8 @@ public:
     DesktopTransfers(Template& t, Prompts& prompts, QWidget* owner);
     ~DesktopTransfers() override;
 
-    // Tests put a virtual line here; the default opens the real serial port.
+    // Tests put a virtual line here, before the first command; the default opens the real
+    // serial port.
     void SetPortFactory(TransferPortFactory factory) { portFactory_ = std::move(factory); }
 
     // Start a command; false (and nothing happens) while another one runs.
