@@ -11,7 +11,8 @@ DesktopProgram::DesktopProgram()
     : template_(ProgramStartTemplate()),
       engine_(template_, clock_, prompts_),
       window_(template_, prompts_),
-      picture_(new simqt::SimulatorWidget(engine_)) {
+      picture_(new simqt::SimulatorWidget(engine_)),
+      transfers_(template_, prompts_, &window_) {
     prompts_.SetOwner(&window_);
     prompts_.SetCommandSink([this](int id) { window_.PostCommand(id); });
     window_.SetPicture(picture_);
@@ -21,6 +22,7 @@ DesktopProgram::DesktopProgram()
     handlers.templateReplaced = [this] { ShowReplacedTemplate(); };
     handlers.openPortSettings = [this] { editor::RunComSettingDialog(template_, &window_); };
     window_.SetHandlers(std::move(handlers));
+    ConnectTransfers(window_, transfers_);
 
     fileState_ = std::make_unique<FileStatePresenter>(&window_, picture_, template_);
     view_ = std::make_unique<ViewController>(&window_, picture_, translations_);

@@ -13,6 +13,7 @@
 #include "QtPrompts.h"
 #include "Translations.h"
 #include "ViewController.h"
+#include "transfers/DesktopTransfers.h"
 #include "seams/Clock.h"
 #include "simulator/Engine.h"
 #include "template/Template.h"
@@ -35,6 +36,8 @@ public:
     ViewController& View() { return *view_; }
     FileStatePresenter& FileStateView() { return *fileState_; }
     Template& TheTemplate() { return template_; }
+    DesktopTransfers& Transfers() { return transfers_; }
+    QtPrompts& GuiPrompts() { return prompts_; }
 
 private:
     // The editor sheet over the main window; at its OK the simulator goes back to its main menu.
@@ -52,6 +55,7 @@ private:
     simqt::SimulatorWidget* picture_;  // owned by the window
     std::unique_ptr<FileStatePresenter> fileState_;
     std::unique_ptr<ViewController> view_;
+    DesktopTransfers transfers_;
 };
 
 }  // namespace agk36::shell

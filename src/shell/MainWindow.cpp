@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QShortcut>
 
 #include "AboutBox.h"
@@ -54,7 +56,22 @@ void MainWindow::PostCommand(int commandId) {
         this, [this, commandId] { RunCommand(commandId); }, Qt::QueuedConnection);
 }
 
+void MainWindow::SetCommandsEnabled(bool enabled) {
+    commandsEnabled_ = enabled;
+    for (QShortcut* shortcut : findChildren<QShortcut*>()) {
+        shortcut->setEnabled(enabled);
+    }
+    if (auto* menu = findChild<QMenu*>(QString::fromLatin1(simqt::kCommandMenuName))) {
+        for (QAction* action : menu->actions()) {
+            action->setEnabled(enabled);
+        }
+    }
+}
+
 void MainWindow::RunCommand(int commandId) {
+    if (!commandsEnabled_) {
+        return;
+    }
     if (commandRunning_) {
         // Dialogs run their own event loops: a command posted meanwhile starts only when the
         // current one has ended.
@@ -154,6 +171,10 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!commandsEnabled_) {
+        event->ignore();  // a transfer runs; its Cancel button ends it
+        return;
+    }
     // Yes saves (and the window closes even when its dialog was cancelled, but not when the
     // write failed), No closes, Cancel keeps everything as it was.
     if (ConfirmSaveBeforeDiscarding(template_, prompts_)) {

@@ -46,12 +46,24 @@ public:
     // come here.
     void SetPicture(simqt::TerminalPicture* picture);
     void SetHandlers(CommandHandlers handlers) { handlers_ = std::move(handlers); }
+    // Sets only the two transfer entries of the handlers.
+    void SetTransferHandlers(std::function<void(bool, bool)> download,
+                             std::function<void(bool)> receiveData) {
+        handlers_.download = std::move(download);
+        handlers_.receiveData = std::move(receiveData);
+    }
 
     // Runs a command now; one that arrives while another runs waits for it to end. Ids not in
     // the command table do nothing.
     void RunCommand(int commandId);
     // Runs a command once the current event has been handled.
     void PostCommand(int commandId);
+
+    // While a transfer runs, no command can start: the command menu's entries and the keys are
+    // disabled, commands that arrive anyway are dropped (not kept for later), and the window
+    // does not close.
+    void SetCommandsEnabled(bool enabled);
+    bool CommandsEnabled() const { return commandsEnabled_; }
 
 signals:
     // A command has run to its end (the template's file name or modified flag may have changed).
@@ -74,6 +86,7 @@ private:
     Prompts& prompts_;
     CommandHandlers handlers_;
     bool commandRunning_ = false;
+    bool commandsEnabled_ = true;
     std::deque<int> waitingCommands_;
 };
 

@@ -1,0 +1,268 @@
+// Drives the desktop program's transfer commands on a real display against a terminal on a serial
+// line (agk36 emulate-terminal on a pseudo-terminal, named by AGK36_COM1), answering its dialogs
+// as a person would, taking screenshots of the whole screen at the moments worth seeing, and
+// measuring the program while the command runs:
+//   - the processor time of the whole process (both threads) per second of wall time;
+//   - the longest stretch in which the user-interface thread's event loop did not run (a 2 ms
+//     timer whose late firings are measured).
+//
+//   agk36-gui-transfer-drive SCENARIO SHOTS_DIR [FILE]
+//     download | retry | silent | cancel-download       program download (3020)
+//     lookup FILE | cancel-lookup FILE                   lookup file download (3040)
+//     receive FILE | cancel-receive FILE                 data receive into FILE (3030)
+// Prints every message the program showed, then the figures, one per line. With AGK36_NO_SHOTS=1
+// it takes no screenshots, so the figures are the program's alone; with AGK36_CPU_ONLY=1 it also
+// leaves out the 2 ms timer that measures the event loop, which costs processor time itself.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+#include "shell/DesktopProgram.h"
+#include "simulator/qt/CommandMenu.h"
+#include "simulator/qt/SimulatorWidget.h"
+
+namespace {
+
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+class Driver : public QObject {
+public:
+    Driver(agk36::shell::DesktopProgram& program, QString scenario, QString shots, QString file)
+        : program_(program),
+          scenario_(std::move(scenario)),
+          shots_(std::move(shots)),
+          file_(std::move(file)) {
+        auto& transfers = program_.Transfers();
+        connect(&transfers, &agk36::shell::DesktopTransfers::transferEnded, this,
+                [this] { Finish(); });
+        connect(transfers.Progress().Bar(), &QProgressBar::valueChanged, this,
+                [this](int v) { OnProgress(v); });
+        connect(&transfers.StatusBox(), &agk36::shell::ReceiveStatusBox::countShown, this,
+                [this](int n) { OnCount(n); });
+        poll_.setInterval(cpuOnly_ ? 200 : 20);
+        connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
+        tick_.setTimerType(Qt::PreciseTimer);
+        tick_.setInterval(2);
+        connect(&tick_, &QTimer::timeout, this, [this] {
+            const qint64 now = loop_.nsecsElapsed();
+            longestGapNs_ = std::max(longestGapNs_, now - lastTickNs_);
+            // Gaps that begin or end with a dialog opening or closing are the dialog's own
+            // making (a file dialog reading its folder), not the transfer's.
+            const bool dialogNow = QApplication::activeModalWidget() != nullptr;
+            if (!dialogNow && !dialogBefore_) {
+                longestNoDialogGapNs_ = std::max(longestNoDialogGapNs_, now - lastTickNs_);
+            }
+            dialogBefore_ = dialogNow;
+            if (program_.Transfers().Progress().isVisible() ||
+                program_.Transfers().StatusBox().isVisible()) {
+                longestDataGapNs_ = std::max(longestDataGapNs_, now - lastTickNs_);
+            }
+            lastTickNs_ = now;
+        });
+    }
+
+    void Start() {
+        int id = agk36::command::kDownloadProgram;
+        if (scenario_.contains(QStringLiteral("lookup"))) {
+            id = agk36::command::kDownloadLookup;
+        } else if (scenario_.contains(QStringLiteral("receive"))) {
+            id = agk36::command::kReceiveData;
+        }
+        Shot(QStringLiteral("before"));
+        poll_.start();
+        loop_.start();
+        lastTickNs_ = 0;
+        if (!cpuOnly_) {
+            tick_.start();
+        }
+        wall_.start();
+        cpuStart_ = CpuSeconds();
+        program_.Window().RunCommand(id);
+        if (scenario_ == QLatin1String("silent")) {
+            // The window keeps painting while the link waits: the clock row moves on.
+            // The window keeps working while the link waits: a key pressed on the picture moves
+            // the menu's highlight.
+            QTimer::singleShot(2500, this, [this] {
+                Shot(QStringLiteral("waiting-2s"));
+                PressKeyAt(QPoint(137, 353));  // the Down key
+            });
+            QTimer::singleShot(6500, this, [this] { Shot(QStringLiteral("waiting-6s")); });
+        }
+    }
+
+private:
+    void PressKeyAt(const QPoint& at) {
+        QWidget* picture = &program_.Picture();
+        const QPointF local(at);
+        const QPointF global(picture->mapToGlobal(at));
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(picture, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(picture, &release);
+    }
+
+    void Shot(const QString& name) {
+        if (!shotsWanted_) {
+            return;
+        }
+        const QString path = QStringLiteral("%1/%2-%3-%4.png")
+                                 .arg(shots_, scenario_)
+                                 .arg(++shots_taken_, 2, 10, QLatin1Char('0'))
+                                 .arg(name);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+        // The screenshot's own time on this thread is not the program's.
+        lastTickNs_ = loop_.nsecsElapsed();
+    }
+
+    void OnProgress(int v) {
+        if (v >= 50 && !halfShot_) {
+            halfShot_ = true;
+            Shot(QStringLiteral("progress"));
+        }
+        if (scenario_.startsWith(QLatin1String("cancel")) && v >= 30 && !cancelled_) {
+            cancelled_ = true;
+            Shot(QStringLiteral("before-cancel"));
+            program_.Transfers().Progress().CancelButton()->click();
+        }
+    }
+
+    void OnCount(int n) {
+        if (n == 3) {
+            // Once the box has painted the count.
+            QTimer::singleShot(40, this, [this] { Shot(QStringLiteral("counting")); });
+        }
+        if (scenario_ == QLatin1String("cancel-receive") && n >= 4 && !cancelled_) {
+            cancelled_ = true;
+            program_.Transfers().StatusBox().CancelButton()->click();
+        }
+    }
+
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        // A new box may take the place (and the address) of the last one: mark what was seen.
+        if (modal == nullptr || modal->property("agk36Driven").toBool()) {
+            return;
+        }
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            modal->setProperty("agk36Driven", true);
+            dialog->selectFile(file_);
+            QTimer::singleShot(300, dialog, [this, dialog] {
+                Shot(QStringLiteral("file-dialog"));
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            return;
+        }
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) {
+            return;
+        }
+        if (cpuUntilFirstMessage_ < 0) {
+            cpuUntilFirstMessage_ = CpuSeconds() - cpuStart_;
+            wallUntilFirstMessage_ = static_cast<double>(wall_.elapsed()) / 1000.0;
+        }
+        modal->setProperty("agk36Driven", true);
+        const QString text = box->text();
+        messages_ << text;
+        // Let it paint, look at it, then answer as a person would.
+        QTimer::singleShot(400, box, [this, box, text] {
+            Shot(QStringLiteral("message"));
+            QAbstractButton* answer = box->button(QMessageBox::Ok);
+            if (box->button(QMessageBox::Yes) != nullptr) {
+                // Try again once in the retry scenario; never open a viewer here.
+                const bool yes = scenario_ == QLatin1String("retry") && !retried_ &&
+                                 text.contains(QStringLiteral("再试"));
+                retried_ = retried_ || yes;
+                answer = box->button(yes ? QMessageBox::Yes : QMessageBox::No);
+            }
+            if (answer != nullptr) {
+                answer->click();
+            }
+        });
+    }
+
+    void Finish() {
+        const double wall = static_cast<double>(wall_.elapsed()) / 1000.0;
+        const double cpu = CpuSeconds() - cpuStart_;
+        tick_.stop();
+        QTimer::singleShot(300, this, [this, wall, cpu] {
+            Shot(QStringLiteral("after"));
+            for (const QString& m : messages_) {
+                std::printf("message: %s\n", m.toUtf8().replace('\n', "\\n").constData());
+            }
+            std::printf("command took %.2f s\n", wall);
+            std::printf("processor: %.2f %% of one core\n", 100.0 * cpu / wall);
+            if (cpuUntilFirstMessage_ >= 0) {
+                std::printf("processor until the first message (%.2f s): %.2f %% of one core\n",
+                            wallUntilFirstMessage_,
+                            100.0 * cpuUntilFirstMessage_ / wallUntilFirstMessage_);
+            }
+            std::printf("longest event-loop block: %.1f ms\n",
+                        static_cast<double>(longestGapNs_) / 1e6);
+            std::printf("longest event-loop block apart from dialogs opening or closing: "
+                        "%.1f ms\n",
+                        static_cast<double>(longestNoDialogGapNs_) / 1e6);
+            std::printf("longest event-loop block while the data moved: %.1f ms\n",
+                        static_cast<double>(longestDataGapNs_) / 1e6);
+            std::fflush(stdout);
+            QApplication::quit();
+        });
+    }
+
+    agk36::shell::DesktopProgram& program_;
+    QString scenario_;
+    QString shots_;
+    QString file_;
+    QTimer poll_;
+    QTimer tick_;
+    QElapsedTimer loop_;
+    QElapsedTimer wall_;
+    qint64 lastTickNs_ = 0;
+    qint64 longestGapNs_ = 0;
+    qint64 longestDataGapNs_ = 0;
+    qint64 longestNoDialogGapNs_ = 0;  // leaving out dialogs opening and closing
+    bool dialogBefore_ = false;  // while the progress window or the status box is shown
+    double cpuStart_ = 0;
+    double cpuUntilFirstMessage_ = -1;
+    double wallUntilFirstMessage_ = 0;
+    // AGK36_CPU_ONLY=1: no 2 ms tick (it costs processor time itself) and a slower poll.
+    bool cpuOnly_ = qEnvironmentVariableIntValue("AGK36_CPU_ONLY") != 0;
+    QStringList messages_;
+    int shots_taken_ = 0;
+    // AGK36_NO_SHOTS=1 measures without the cost of screenshots.
+    bool shotsWanted_ = qEnvironmentVariableIntValue("AGK36_NO_SHOTS") == 0;
+    bool halfShot_ = false;
+    bool cancelled_ = false;
+    bool retried_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: agk36-gui-transfer-drive SCENARIO SHOTS_DIR [FILE]\n");
+        return 2;
+    }
+    agk36::shell::DesktopProgram program;
+    program.Window().show();
+    Driver driver(program, QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                  argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
+    QTimer::singleShot(800, &driver, [&driver] { driver.Start(); });
+    return QApplication::exec();
+}

@@ -1,0 +1,497 @@
+// The six transfer commands of the desktop program, from the main window's command ids to the
+// messages, run on their own thread against the virtual terminal in virtual time: the progress
+// window and its bar, the retry question, the lookup file dialog that remembers its last choice,
+// the receive status box and the result message, and the commands disabled meanwhile.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <filesystem>
+
+#include "link/emulator/VirtualTerminal.h"
+#ifdef Q_OS_UNIX
+#include "link_qt/PtyTerminal.h"
+#endif
+#include "shell/MainWindow.h"
+#include "shell/transfers/DesktopTransfers.h"
+#include "shell/transfers/GuiThreadPrompts.h"
+#include "simulator/qt/CommandMenu.h"
+#include "simulator/qt/TerminalPicture.h"
+#include "support/ExpectedFrames.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+#include "support/VirtualLine.h"
+
+using agk36::Answer;
+using agk36::Byte;
+using agk36::ManualClock;
+using agk36::PacketFault;
+using agk36::ReplyFault;
+using agk36::TerminalBehaviour;
+using agk36::VirtualLine;
+using agk36::VirtualTerminal;
+using agk36::shell::DesktopTransfers;
+using agk36::shell::MainWindow;
+using agk36::testing::ScriptedPrompts;
+Q_DECLARE_METATYPE(Answer)
+using agk36::testing::TempDir;
+namespace command = agk36::command;
+
+namespace {
+
+// The virtual line with a hook called after every write the PC makes (on the transfer thread),
+// so a test can press Cancel at an exact point of the exchange.
+class HookedLine final : public agk36::SerialLine {
+public:
+    HookedLine(agk36::SerialLine& inner, std::function<void(int writes)> afterWrite)
+        : inner_(inner), afterWrite_(std::move(afterWrite)) {}
+    bool Open(const std::string& name) override { return inner_.Open(name); }
+    void Close() override { inner_.Close(); }
+    void SetQueueSizes(int in, int out) override { inner_.SetQueueSizes(in, out); }
+    bool ApplySettings(const agk36::LineSettings& s) override { return inner_.ApplySettings(s); }
+    agk36::CommTimeouts GetTimeouts() override { return inner_.GetTimeouts(); }
+    void SetTimeouts(const agk36::CommTimeouts& t) override { inner_.SetTimeouts(t); }
+    void Write(std::span<const Byte> bytes) override {
+        inner_.Write(bytes);
+        if (afterWrite_) {
+            afterWrite_(++writes_);
+        }
+    }
+    std::size_t Read(Byte* buffer, std::size_t max, std::uint32_t waitMs) override {
+        return inner_.Read(buffer, max, waitMs);
+    }
+    void DiscardInput() override { inner_.DiscardInput(); }
+    bool IsLost() const override { return inner_.IsLost(); }
+
+private:
+    agk36::SerialLine& inner_;
+    std::function<void(int)> afterWrite_;
+    int writes_ = 0;
+};
+
+// The virtual line and its clock, made on the transfer thread, with the test's terminal at the
+// far end.
+class VirtualPort final : public agk36::shell::TransferPort {
+public:
+    VirtualPort(VirtualTerminal& terminal, std::function<void(int)> afterWrite)
+        : line_(clock_, &terminal), hooked_(line_, std::move(afterWrite)) {}
+    agk36::SerialLine& Line() override { return hooked_; }
+    agk36::Clock& Time() override { return clock_; }
+    bool IsOpen() const { return line_.isOpen(); }
+
+private:
+    ManualClock clock_;
+    VirtualLine line_;
+    HookedLine hooked_;
+};
+
+std::vector<Byte> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+struct Rig {
+    explicit Rig(TerminalBehaviour behaviour = {}) : terminal(std::move(behaviour)) {
+        transfers.SetPortFactory([this] {
+            auto port = std::make_unique<VirtualPort>(terminal, [this](int writes) {
+                if (afterWrite) {
+                    afterWrite(writes);
+                }
+            });
+            madePort = port.get();
+            return port;
+        });
+        agk36::shell::ConnectTransfers(window, transfers);
+        QObject::connect(transfers.Progress().Bar(), &QProgressBar::valueChanged,
+                         [this](int v) { positions.push_back(v); });
+        QObject::connect(&transfers.StatusBox(), &agk36::shell::ReceiveStatusBox::countShown,
+                         [this](int n) { counts.push_back(n); });
+    }
+
+    // Runs a command from the main window and waits until it has said everything.
+    void Run(int commandId) {
+        QSignalSpy ended(&transfers, &DesktopTransfers::transferEnded);
+        window.RunCommand(commandId);
+        QVERIFY(ended.wait(20000));
+    }
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& m : prompts.messages) {
+            texts.push_back(m.text);
+        }
+        return texts;
+    }
+
+    agk36::Template t = agk36::ProgramStartTemplate();
+    ScriptedPrompts prompts;
+    VirtualTerminal terminal;
+    MainWindow window{t, prompts};
+    DesktopTransfers transfers{t, prompts, &window};
+    std::vector<int> positions;
+    std::vector<int> counts;
+    TempDir dir;
+    std::function<void(int writes)> afterWrite;  // on the transfer thread
+    VirtualPort* madePort = nullptr;             // read only once a command has ended
+};
+
+}  // namespace
+
+class TransfersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ProgramDownloadMovesTheBarAndEndsWithDone() {
+        Rig rig(TerminalBehaviour{.replyDelayMs = 5});
+        agk36::Template expected = rig.t;
+        QSignalSpy running(&rig.transfers, &DesktopTransfers::runningChanged);
+        rig.Run(command::kDownloadProgram);
+
+        QCOMPARE(rig.terminal.log().images.size(), size_t{1});
+        QVERIFY(rig.terminal.log().images[0] == agk36::BuildProgramImage(expected));
+        QCOMPARE(rig.Texts(), std::vector<std::string>{"下载完毕!!"});
+        QCOMPARE(rig.prompts.messages[0].caption, std::string("Download"));
+        QCOMPARE(rig.prompts.messages[0].icon, agk36::MessageIcon::Warning);
+        // The bar went 5, 6, ... and was set to 100 at the end; the window is gone.
+        QVERIFY(rig.positions.size() >= 96);
+        QCOMPARE(rig.positions.front(), 5);
+        QCOMPARE(rig.positions.back(), 100);
+        QVERIFY(std::is_sorted(rig.positions.begin(), rig.positions.end()));
+        QVERIFY(!rig.transfers.Progress().isVisible());
+        QCOMPARE(running.count(), 2);
+        QCOMPARE(running[0][0].toBool(), true);
+        QCOMPARE(running[1][0].toBool(), false);
+        QVERIFY(rig.window.CommandsEnabled());
+    }
+
+    void ProgressWindowIsTheTerminalsOwn() {
+        Rig rig;
+        auto& w = rig.transfers.Progress();
+        QCOMPARE(w.objectName(), QStringLiteral("ProgressDlg"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("下载程序"));
+        QVERIFY(w.findChild<QLabel*>(QStringLiteral("progressText")) != nullptr);
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("progressText"))->text(),
+                 QStringLiteral("下载中..."));
+        QCOMPARE(w.Bar()->minimum(), 0);
+        QCOMPARE(w.Bar()->maximum(), 100);
+        QCOMPARE(w.Bar()->geometry().left(), 14);
+        QCOMPARE(w.Bar()->geometry().height(), 20);
+        QCOMPARE(w.Bar()->geometry().width(), w.width() - 28);
+        w.Start();
+        QVERIFY(w.isVisible());
+        const QRect screen = w.screen()->geometry();
+        const QPoint middle(screen.x() + screen.width() / 2, screen.y() + screen.height() / 2);
+        QVERIFY(std::abs(w.frameGeometry().center().x() - middle.x()) <= 1);
+        QVERIFY(std::abs(w.frameGeometry().center().y() - middle.y()) <= 1);
+        w.SetPosition(104);  // the last blocks set positions past the end
+        QCOMPARE(w.Position(), 100);
+        QSignalSpy cancel(&w, &agk36::shell::ProgressWindow::cancelRequested);
+        QTest::mouseClick(w.CancelButton(), Qt::LeftButton);
+        QTest::mouseClick(w.CancelButton(), Qt::LeftButton);  // once is enough
+        QCOMPARE(cancel.count(), 1);
+        w.close();  // the close box is Cancel too; the window stays until the transfer ends
+        QVERIFY(w.isVisible());
+        w.hide();
+    }
+
+    void WhileATransferRunsNoOtherCommandStarts() {
+        Rig rig(TerminalBehaviour{.replyDelayMs = 5});
+        rig.window.SetPicture(new agk36::simqt::TerminalPicture);
+        auto* menu = rig.window.findChild<QMenu*>(QStringLiteral("PopMenuK36"));
+        QVERIFY(menu != nullptr);
+        QSignalSpy ended(&rig.transfers, &DesktopTransfers::transferEnded);
+        rig.window.RunCommand(command::kDownloadProgram);
+        QVERIFY(rig.transfers.Running());
+        QVERIFY(!rig.window.CommandsEnabled());
+        for (QAction* a : menu->actions()) {
+            QVERIFY(!a->isEnabled());
+        }
+        QVERIFY(!rig.window.close());  // the window stays while the transfer runs
+        for (QShortcut* s : rig.window.findChildren<QShortcut*>()) {
+            QVERIFY(!s->isEnabled());
+        }
+        // Dropped, not kept for later: Save would ask for a name, a receive for its file.
+        rig.window.RunCommand(command::kSave);
+        rig.window.RunCommand(command::kReceiveData);
+        QVERIFY(!rig.transfers.Receive(false));
+        QVERIFY(ended.wait(20000));
+        QCOMPARE(rig.prompts.saveDialogs.size(), size_t{0});
+        QVERIFY(rig.window.CommandsEnabled());
+        for (QShortcut* s : rig.window.findChildren<QShortcut*>()) {
+            QVERIFY(s->isEnabled());
+        }
+        for (QAction* a : menu->actions()) {
+            QVERIFY(a->isEnabled());
+        }
+        QTest::qWait(50);
+        QCOMPARE(rig.prompts.saveDialogs.size(), size_t{0});
+    }
+
+    void RefusedBlockAsksAgainAndTheSecondAttemptSucceeds() {
+        Rig rig(TerminalBehaviour{
+            .replyDelayMs = 5,
+            .packetFaults = {PacketFault{.packet = 7, .kind = ReplyFault::Nak, .times = 4}}});
+        rig.prompts.answers = {Answer::Yes};
+        rig.Run(command::kDownloadProgram);
+        QCOMPARE(rig.Texts(),
+                 (std::vector<std::string>{"下载失败!!", "下载失败,再试一次吗??", "下载完毕!!"}));
+        QCOMPARE(rig.prompts.messages[1].caption, std::string("错误"));
+        QCOMPARE(rig.prompts.messages[1].icon, agk36::MessageIcon::Question);
+        QCOMPARE(rig.prompts.messages[1].buttons, agk36::MessageButtons::YesNo);
+        QCOMPARE(rig.terminal.log().handshakes, 2);
+        QCOMPARE(rig.terminal.log().images.size(), size_t{1});
+    }
+
+    void SilentTerminalIsNotReadyAndNoProgressIsShown() {
+        Rig rig(TerminalBehaviour{.silent = true});
+        rig.prompts.answers = {Answer::No};
+        rig.Run(command::kDownloadProgram);
+        QCOMPARE(rig.Texts(),
+                 (std::vector<std::string>{"终端机尚未就绪!!", "下载失败,再试一次吗??"}));
+        QVERIFY(rig.positions.empty());
+    }
+
+    void LookupDownloadOffersTheLastFileAgain() {
+        Rig rig(TerminalBehaviour{.replyDelayMs = 1});
+        const std::string file = rig.dir.File("items.txt");
+        agk36::testing::WriteBytes(file, "A1,apple\r\nB2,pear\r\n");
+        rig.prompts.fileNames = {file, std::nullopt};
+        rig.Run(command::kDownloadLookup);
+        QCOMPARE(rig.Texts(), std::vector<std::string>{"下载完毕!!"});
+        QCOMPARE(rig.terminal.log().lookupFiles.size(), size_t{1});
+        QCOMPARE(rig.terminal.log().lookupFiles[0],
+                 (std::vector<std::vector<Byte>>{Bytes("A1,apple"), Bytes("B2,pear")}));
+        QCOMPARE(rig.prompts.openDialogs.size(), size_t{1});
+        const agk36::FileDialogRequest& request = rig.prompts.openDialogs[0];
+        QCOMPARE(request.filters.size(), size_t{2});
+        QCOMPARE(request.filters[0].description, std::string("Lookup data files {*.TXT}"));
+        QCOMPARE(request.filters[0].pattern, std::string("*.TXT"));
+        QCOMPARE(request.filters[1].description, std::string("All files {*.*}"));
+        QVERIFY(request.fileMustExist);
+        QCOMPARE(request.initialPath, std::string());
+        QCOMPARE(rig.positions.back(), 100);
+
+        // The next command offers it again; cancelling says nothing and sends nothing.
+        rig.Run(command::kDownloadLookupCradle);
+        QCOMPARE(rig.prompts.openDialogs.size(), size_t{2});
+        QCOMPARE(rig.prompts.openDialogs[1].initialPath, file);
+        QCOMPARE(rig.prompts.messages.size(), size_t{1});
+        QCOMPARE(rig.terminal.log().handshakes, 1);
+    }
+
+    void ReceiveCountsTheRecordsAndOffersToViewTheFile() {
+        Rig rig(TerminalBehaviour{.replyDelayMs = 1,
+                                  .records = {Bytes("0001,3"), Bytes(""), Bytes("0003,1")}});
+        const std::string out = rig.dir.File("got.txt");
+        rig.prompts.fileNames = {out};
+        rig.prompts.answers = {Answer::Yes};
+        rig.Run(command::kReceiveData);
+        QCOMPARE(rig.prompts.saveDialogs.size(), size_t{1});
+        QCOMPARE(rig.prompts.saveDialogs[0].filters[0].description,
+                 std::string("Data files {*.TXT}"));
+        QVERIFY(rig.prompts.saveDialogs[0].confirmOverwrite);
+        QCOMPARE(rig.Texts(),
+                 std::vector<std::string>{"完成： 共接收 3 笔数据. \n立即浏览接收到的数据吗??"});
+        QCOMPARE(rig.prompts.messages[0].caption, std::string("接收数据"));
+        QCOMPARE(rig.prompts.messages[0].buttons, agk36::MessageButtons::YesNo);
+        QCOMPARE(rig.counts, (std::vector<int>{1, 2, 3}));
+        QVERIFY(!rig.transfers.StatusBox().isVisible());
+        QCOMPARE(agk36::testing::ReadBytes(out), std::string("0001,3\r\n\r\n0003,1\r\n"));
+        QCOMPARE(rig.prompts.openedFiles,
+                 std::vector<std::string>{std::filesystem::absolute(out).string()});
+    }
+
+    void CancelEndsADownloadWithoutClaimingItDone_data() {
+        QTest::addColumn<int>("commandId");
+        QTest::newRow("program") << int{command::kDownloadProgram};
+        QTest::newRow("lookup file") << int{command::kDownloadLookup};
+    }
+    void CancelEndsADownloadWithoutClaimingItDone() {
+        QFETCH(int, commandId);
+        Rig rig(TerminalBehaviour{.replyDelayMs = 5});
+        std::string lines;
+        for (int i = 0; i < 200; ++i) {
+            lines += "LINE" + std::to_string(i) + "\r\n";
+        }
+        const std::string file = rig.dir.File("items.txt");
+        agk36::testing::WriteBytes(file, lines);
+        rig.prompts.fileNames = {file};
+        rig.prompts.answers = {Answer::Yes};  // a retry question must not come
+        // Cancel is pressed while the 30th packet after the handshake is on its way.
+        rig.afterWrite = [&rig](int writes) {
+            if (writes == 31) {
+                rig.transfers.Cancel();
+            }
+        };
+        rig.Run(commandId);
+        QCOMPARE(rig.Texts(), std::vector<std::string>{"已取消"});
+        QCOMPARE(rig.prompts.messages[0].caption, std::string("下载程序"));
+        QCOMPARE(rig.terminal.log().images.size(), size_t{0});
+        QCOMPARE(rig.terminal.log().lookupFiles.size(), size_t{0});
+        // The packet in flight reached the terminal; nothing after it was sent, the port is closed.
+        const std::size_t taken = commandId == command::kDownloadProgram
+                                      ? rig.terminal.log().blocksReceived.size()
+                                      : rig.terminal.log().lookupRecords.size();
+        QCOMPARE(taken, size_t{30});
+        QVERIFY(!rig.madePort->IsOpen());
+        QVERIFY(!rig.transfers.Progress().isVisible());
+        QVERIFY(rig.window.CommandsEnabled());
+
+        // The next command runs normally.
+        rig.afterWrite = nullptr;
+        rig.prompts.messages.clear();
+        rig.prompts.fileNames = {file};
+        rig.Run(commandId);
+        QCOMPARE(rig.Texts(), std::vector<std::string>{"下载完毕!!"});
+    }
+
+    void CancelledReceiveKeepsRecordsOnlyWhenTheUserAgrees_data() {
+        QTest::addColumn<Answer>("keep");
+        QTest::newRow("kept") << Answer::Yes;
+        QTest::newRow("not kept") << Answer::No;
+    }
+    void CancelledReceiveKeepsRecordsOnlyWhenTheUserAgrees() {
+        QFETCH(Answer, keep);
+        std::vector<std::vector<Byte>> records;
+        for (int i = 0; i < 10; ++i) {
+            records.push_back(Bytes("R" + std::to_string(i)));
+        }
+        Rig rig(TerminalBehaviour{.replyDelayMs = 1, .records = records});
+        const std::string out = rig.dir.File("got.txt");
+        agk36::testing::WriteBytes(out, "older data\r\n");
+        rig.prompts.fileNames = {out};
+        rig.prompts.answers = {keep};
+        // "READ\r", then one "ACK\r" per record: Cancel after the fifth record's.
+        rig.afterWrite = [&rig](int writes) {
+            if (writes == 6) {
+                rig.transfers.Cancel();
+            }
+        };
+        rig.Run(command::kReceiveData);
+        const std::string partial = out + ".partial";
+        const std::vector<std::string> texts = rig.Texts();
+        QCOMPARE(texts.size(), size_t{2});
+        QCOMPARE(texts[0], "已确认接收的 5 笔数据保存在 " + partial);
+        QCOMPARE(texts[1], std::string("已取消。\n保留已接收的 5 笔数据吗??"));
+        QCOMPARE(rig.prompts.messages[1].caption, std::string("接收数据"));
+        QCOMPARE(rig.prompts.messages[1].buttons, agk36::MessageButtons::YesNo);
+        QCOMPARE(rig.terminal.log().recordsAcknowledged, 5);
+        // The file chosen is never touched by a receive that did not end; nothing claims done.
+        QCOMPARE(agk36::testing::ReadBytes(out), std::string("older data\r\n"));
+        QVERIFY(rig.prompts.openedFiles.empty());
+        QCOMPARE(std::filesystem::exists(partial), keep == Answer::Yes);
+        if (keep == Answer::Yes) {
+            QCOMPARE(agk36::testing::ReadBytes(partial),
+                     std::string("R0\r\nR1\r\nR2\r\nR3\r\nR4\r\n"));
+        }
+        QVERIFY(!rig.transfers.StatusBox().isVisible());
+        // Nothing else is left beside the target.
+        int files = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(rig.dir.Path())) {
+            ++files;
+        }
+        QCOMPARE(files, keep == Answer::Yes ? 2 : 1);
+    }
+
+    void RealSerialPortOnTheTransferThread() {
+#ifndef Q_OS_UNIX
+        QSKIP("pseudo-terminals are a Unix thing");
+#else
+        // The program's own port (Qt Serial Port, made on the transfer thread) against the
+        // virtual terminal on a pseudo-terminal, in real time; COM1 is pointed at it.
+        agk36::testing::PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0});
+        QVERIFY(pty.ok());
+        qputenv("AGK36_COM1", QByteArray::fromStdString(pty.devicePath()));
+        agk36::Template t = agk36::ProgramStartTemplate();
+        t.blocks.comSettings.portIndex = 0;
+        const agk36::Template before = t;
+        ScriptedPrompts prompts;
+        MainWindow window{t, prompts};
+        DesktopTransfers transfers{t, prompts, &window};
+        agk36::shell::ConnectTransfers(window, transfers);
+        QSignalSpy ended(&transfers, &DesktopTransfers::transferEnded);
+        window.RunCommand(command::kDownloadProgram);
+        QVERIFY(ended.wait(20000));
+        qunsetenv("AGK36_COM1");
+        pty.Stop();
+        QCOMPARE(prompts.messages.size(), size_t{1});
+        QCOMPARE(prompts.messages[0].text, std::string("下载完毕!!"));
+        QCOMPARE(pty.FromPc(),
+                 agk36::testing::Concat(agk36::testing::ExpectedProgramPackets(before)));
+#endif
+    }
+
+    void ReceiveStatusBoxIsCentredAndCounts() {
+        QWidget near;
+        agk36::shell::ReceiveStatusBox box(&near);
+        box.Start();
+        QVERIFY(!box.isVisible());  // nothing before the first record
+        box.ShowCount(1);
+        QVERIFY(box.isVisible());
+        QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(box.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(box.Text(), QStringLiteral("Data received : 1"));
+        const QRect screen = near.screen()->geometry();
+        const QRect field = box.CountRect().translated(box.pos());
+        const int width =
+            box.fontMetrics().horizontalAdvance(QStringLiteral("Data received : 0   "));
+        QCOMPARE(field.width(), width + 20);
+        QCOMPARE(field.height(), 40);
+        QCOMPARE(field.left(), screen.x() + screen.width() / 2 - box.width() / 2 +
+                                   (box.width() - field.width()) / 2);
+        QVERIFY(std::abs(field.center().x() - (screen.x() + screen.width() / 2)) <= 1);
+        QCOMPARE(field.top(), screen.y() + screen.height() / 2 - 20);
+        box.ShowCount(12345);  // the box does not grow with the count
+        QCOMPARE(box.CountRect().width(), width + 20);
+        QCOMPARE(box.Text(), QStringLiteral("Data received : 12345"));
+        box.End();
+        QVERIFY(!box.isVisible());
+    }
+
+    void PromptsFromTheTransferThreadNeverDeadlockAClosingProgram() {
+        // The user-interface thread is busy (here: not looking at its events) when the
+        // program closes; a transfer thread waiting on a question gets the cautious answer.
+        ScriptedPrompts gui;
+        gui.defaultAnswer = Answer::Yes;
+        QObject context;
+        agk36::shell::GuiThreadPrompts prompts(gui, &context);
+        Answer answer = Answer::Retry;
+        std::optional<std::string> name = std::string("x");
+        QThread* thread = QThread::create([&] {
+            answer =
+                prompts.ShowMessage("错误", "下载失败,再试一次吗??", agk36::MessageIcon::Question,
+                                    agk36::MessageButtons::YesNo);
+            name = prompts.AskOpenFileName({});
+        });
+        thread->start();
+        QThread::msleep(50);
+        prompts.Close();
+        QVERIFY(thread->wait(5000));
+        delete thread;
+        QCOMPARE(answer, Answer::No);
+        QVERIFY(!name.has_value());
+        QTest::qWait(10);  // the call posted before closing does nothing when it comes
+        QCOMPARE(gui.messages.size(), size_t{0});
+
+        // Served, the answer is the user's.
+        agk36::shell::GuiThreadPrompts served(gui, &context);
+        QThread* thread2 = QThread::create([&] {
+            answer = served.ShowMessage("错误", "q", agk36::MessageIcon::Question,
+                                        agk36::MessageButtons::YesNo);
+        });
+        thread2->start();
+        QTRY_VERIFY(thread2->isFinished());
+        thread2->wait();
+        delete thread2;
+        QCOMPARE(answer, Answer::Yes);
+        QCOMPARE(gui.messages.size(), size_t{1});
+    }
+};
+
+QTEST_MAIN(TransfersTest)
+#include "TransfersTest.moc"
