@@ -294,7 +294,7 @@ Please choose an existing folder.</translation>
     </message>
     <message>
         <source>固定长度</source>
-        <translation type="unfinished">Fixed length</translation>
+        <translation>Fixed length</translation>
     </message>
     <message>
         <source>最大/最小 长度</source>
@@ -306,7 +306,7 @@ Please choose an existing folder.</translation>
     </message>
     <message>
         <source>最大长度：</source>
-        <translation type="unfinished">Maximum length:</translation>
+        <translation>Maximum length:</translation>
     </message>
     <message>
         <source>最小长度：</source>
@@ -362,7 +362,7 @@ Please choose an existing folder.</translation>
     </message>
     <message>
         <source>无</source>
-        <translation type="unfinished">None</translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>MSI 码参数</source>
@@ -536,7 +536,7 @@ Please choose an existing folder.</translation>
     <name>agk36::editor::BarcodeSettingsPage</name>
     <message>
         <source>条码设定</source>
-        <translation type="unfinished">Barcode settings</translation>
+        <translation>Barcode settings</translation>
     </message>
     <message>
         <source>扫描模式：</source>
@@ -595,11 +595,11 @@ Please choose an existing folder.</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>由环境变量 AGK36_COM%1 指定</source>
@@ -872,11 +872,11 @@ Please choose an existing folder.</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1063,7 +1063,7 @@ Please choose an existing folder.</translation>
     <name>agk36::editor::StartupPage</name>
     <message>
         <source>启动及其他</source>
-        <translation type="unfinished">Start-up and other</translation>
+        <translation>Start-up and other</translation>
     </message>
     <message>
         <source>程序起始位置：</source>
@@ -1087,7 +1087,7 @@ Please choose an existing folder.</translation>
     </message>
     <message>
         <source>无</source>
-        <translation type="unfinished">None</translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>数值：</source>
@@ -1135,7 +1135,7 @@ Please choose an existing folder.</translation>
     </message>
     <message>
         <source>下载索引文件</source>
-        <translation type="unfinished">Download lookup file</translation>
+        <translation>Download lookup file</translation>
     </message>
     <message>
         <source>检查安全密码项目和系统设定初始值</source>
@@ -1202,11 +1202,11 @@ Please choose an existing folder.</translation>
     <name>agk36::editor::SymbologyDialog</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1241,69 @@ Please choose an existing folder.</translation>
     <message>
         <source>版本 %1</source>
         <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::shell::DesktopTransfers</name>
+    <message>
+        <source>接收数据</source>
+        <translation>Receive data</translation>
+    </message>
+    <message>
+        <source>下载程序</source>
+        <translation>Download program</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>已取消。
+保留已接收的 %1 笔数据吗??</source>
+        <translation>Cancelled.
+Keep the %1 records received?</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::shell::ProgressWindow</name>
+    <message>
+        <source>下载程序</source>
+        <translation>Download program</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>Downloading...</translation>
+    </message>
+    <message>
+        <source>下载中</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正在取消...</source>
+        <translation>Cancelling...</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::shell::ReceiveStatusBox</name>
+    <message>
+        <source>接收数据</source>
+        <translation>Receive data</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Data received : 0   </source>
+        <translation>Data received : 0   </translation>
+    </message>
+    <message>
+        <source>Data received : %d</source>
+        <translation>Data received : %d</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "ProgressWindow.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,30 +27,43 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QString::fromLatin1(kProgressWindowName));
-    setWindowTitle(tr("下载程序"));
     setModal(false);
     setFixedSize(kClientWidth, kUpperHeight + kButtonRowHeight);
 
-    text_ = new QLabel(tr("下载中..."), this);
+    text_ = new QLabel(this);
     text_->setObjectName(QString::fromLatin1(kProgressTextName));
     text_->setGeometry(kBarMargin, 8, kClientWidth - 2 * kBarMargin, 18);
 
     bar_ = new QProgressBar(this);
     bar_->setObjectName(QString::fromLatin1(kProgressBarName));
-    bar_->setAccessibleName(tr("下载中"));
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
     bar_->setGeometry(kBarMargin, kUpperHeight / 2, kClientWidth - 2 * kBarMargin, kBarHeight);
 
-    cancel_ = new QPushButton(tr("取消"), this);
+    cancel_ = new QPushButton(this);
     cancel_->setObjectName(QString::fromLatin1(kCancelButtonName));
-    cancel_->setAccessibleName(tr("取消"));
+    SetTexts();
     const QSize buttonSize = cancel_->sizeHint().expandedTo(QSize(80, 26));
     cancel_->setGeometry((kClientWidth - buttonSize.width()) / 2,
                          kUpperHeight + (kButtonRowHeight - buttonSize.height()) / 2 - 2,
                          buttonSize.width(), buttonSize.height());
     connect(cancel_, &QPushButton::clicked, this, &ProgressWindow::RequestCancel);
+}
+
+void ProgressWindow::SetTexts() {
+    setWindowTitle(tr("下载程序"));
+    text_->setText(cancel_->isEnabled() ? tr("下载中...") : tr("正在取消..."));
+    bar_->setAccessibleName(tr("下载中"));
+    cancel_->setText(tr("取消"));
+    cancel_->setAccessibleName(tr("取消"));
+}
+
+void ProgressWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        SetTexts();
+    }
+    QDialog::changeEvent(event);
 }
 
 void ProgressWindow::Start() {

@@ -37,11 +37,14 @@ signals:
     void cancelRequested();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void RequestCancel();
+    // The texts in the current language; again when the user switches it.
+    void SetTexts();
 
     QLabel* text_;
     QProgressBar* bar_;

@@ -1,5 +1,6 @@
 #include "ReceiveStatusBox.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
@@ -25,6 +26,16 @@ ReceiveStatusBox::ReceiveStatusBox(QWidget* near)
     cancel_->setAccessibleName(tr("取消"));
     connect(cancel_, &QPushButton::clicked, this, &ReceiveStatusBox::RequestCancel);
     Start();
+}
+
+void ReceiveStatusBox::changeEvent(QEvent* event) {
+    // The user switched the language.
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(tr("接收数据"));
+        cancel_->setText(tr("取消"));
+        cancel_->setAccessibleName(tr("取消"));
+    }
+    QWidget::changeEvent(event);
 }
 
 void ReceiveStatusBox::Start() {

@@ -40,6 +40,7 @@ signals:
     void countShown(int count);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
