@@ -95,7 +95,7 @@ bool TerminalLink::SendPacket(std::size_t length) {
 bool TerminalLink::SendProgramImage(Template& t) {
     // Built at the start of every attempt, so a retried download sends the template as it is
     // now.
-    const ProgramImage image = BuildProgramImage(t);
+    const ProgramImage image = BuildDownloadImage(t);
     for (int n = 0; n < kProgramBlockCount; ++n) {
         const ProgramBlock block = MakeProgramBlock(image, n);
         std::copy(block.begin(), block.end(), packet_.begin());

@@ -44,7 +44,7 @@ TEST(PtyTransfer, ProgramDownloadPutsExactlyTheBlocksOnTheLine) {
     EXPECT_EQ(pty.FromPc(), Concat(ExpectedProgramPackets(before)));
     Template copy = before;
     ASSERT_EQ(pty.terminal.log().images.size(), 1u);
-    EXPECT_EQ(pty.terminal.log().images[0], BuildProgramImage(copy));
+    EXPECT_EQ(pty.terminal.log().images[0], BuildDownloadImage(copy));
     ASSERT_EQ(pc.prompts.messages.size(), 1u);
     EXPECT_EQ(pc.prompts.messages[0].text, "下载完毕!!");
 }
