@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <cstdio>
 
+#include "Messages.h"
 #include "template/FieldText.h"
 
 namespace agk36::cli {
@@ -23,8 +24,8 @@ std::string FieldToUtf8(const Byte* field, std::size_t size) {
 
 Answer StderrPrompts::ShowMessage(const std::string& caption, const std::string& text,
                                   MessageIcon /*icon*/, MessageButtons buttons) {
-    std::fprintf(stderr, "%s%s%s\n", caption.empty() ? "" : caption.c_str(),
-                 caption.empty() ? "" : ": ", text.c_str());
+    std::fprintf(stderr, "%s%s%s\n", caption.empty() ? "" : Localized(caption).c_str(),
+                 caption.empty() ? "" : ": ", Localized(text).c_str());
     if (buttons == MessageButtons::Ok) {
         return Answer::Ok;
     }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "CliSupport.h"
+#include "Messages.h"
 #include "link/PortTables.h"
 #include "link/qt/QtSerialLine.h"
 #include "seams/Clock.h"
@@ -77,7 +78,7 @@ void StderrTransferObserver::SetProgress(int position) {
     const int step = position / 10;
     if (step != shownStep_) {
         shownStep_ = step;
-        std::fprintf(stderr, "下载中... %d%%\n", step * 10);
+        std::fprintf(stderr, "%s %d%%\n", Localized("下载中...").c_str(), step * 10);
     }
 }
 
