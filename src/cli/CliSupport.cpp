@@ -5,6 +5,9 @@
 #include <QStringDecoder>
 #include <cstdio>
 
+#include "Messages.h"
+#include "template/FieldText.h"
+
 namespace agk36::cli {
 
 std::string Cp936ToUtf8(std::string_view bytes) {
@@ -15,17 +18,14 @@ std::string Cp936ToUtf8(std::string_view bytes) {
 }
 
 std::string FieldToUtf8(const Byte* field, std::size_t size) {
-    std::size_t n = 0;
-    while (n < size && field[n] != 0) {
-        ++n;
-    }
-    return Cp936ToUtf8(std::string_view(reinterpret_cast<const char*>(field), n));
+    return Cp936ToUtf8(
+        std::string_view(reinterpret_cast<const char*>(field), FieldTextLength(field, size)));
 }
 
 Answer StderrPrompts::ShowMessage(const std::string& caption, const std::string& text,
                                   MessageIcon /*icon*/, MessageButtons buttons) {
-    std::fprintf(stderr, "%s%s%s\n", caption.empty() ? "" : caption.c_str(),
-                 caption.empty() ? "" : ": ", text.c_str());
+    std::fprintf(stderr, "%s%s%s\n", caption.empty() ? "" : Localized(caption).c_str(),
+                 caption.empty() ? "" : ": ", Localized(text).c_str());
     if (buttons == MessageButtons::Ok) {
         return Answer::Ok;
     }
@@ -56,53 +56,26 @@ void StderrPrompts::OpenInViewer(const std::string& /*path*/) {}
 
 }  // namespace agk36::cli
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-
 #include "template/FileReplace.h"
 #include "template/TemplateFile.h"
 
 namespace agk36::cli {
 
-namespace {
-
-// The reader's message box: kept quiet here, the caller prints the one error line.
-class QuietPrompts : public StderrPrompts {
-public:
-    Answer ShowMessage(const std::string&, const std::string&, MessageIcon,
-                       MessageButtons) override {
-        return Answer::Ok;
-    }
-};
-
-}  // namespace
-
 bool LoadTemplateFile(const CommandCall& call, const std::string& path, Template& t) {
-    QuietPrompts prompts;
-    switch (ReadTemplateFile(t, path, prompts)) {
-        case ReadResult::Loaded:
-            return true;
-        case ReadResult::BadTag:
-            call.Fail(path, kFormatErrorText);
-            return false;
-        case ReadResult::CannotOpen:
-            break;
+    const TemplateRead read = ReadTemplateFile(t, path);
+    if (read.result == ReadResult::Loaded) {
+        return true;
     }
-    std::error_code ec;
-    const char* why = !std::filesystem::exists(path, ec)        ? "no such file"
-                      : std::filesystem::is_directory(path, ec) ? "is a folder"
-                                                                : "cannot be read";
-    call.Fail(path, why);
+    call.Fail(path, read.reason);
     return false;
 }
 
 bool WriteOutputFile(const CommandCall& call, const std::string& path, std::string_view bytes) {
-    if (ReplaceFileContents(path, bytes)) {
-        return true;
+    const WriteResult written = ReplaceFileContents(path, bytes);
+    if (!written) {
+        call.Fail(path, written.reason);
     }
-    call.Fail(path, "cannot write (folder missing, read-only or full?)");
-    return false;
+    return written.ok;
 }
 
 }  // namespace agk36::cli

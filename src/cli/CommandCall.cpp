@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "Commands.h"
+#include "Messages.h"
 
 namespace agk36::cli {
 
@@ -61,12 +62,13 @@ std::vector<std::string> CommandCall::Values(const char* option) const {
 }
 
 int CommandCall::Fail(const std::string& file, const std::string& reason) const {
-    std::fprintf(stderr, "agk36 %s: %s: %s\n", command_.name, file.c_str(), reason.c_str());
+    std::fprintf(stderr, "agk36 %s: %s: %s\n", command_.name, file.c_str(),
+                 Localized(reason).c_str());
     return kExitFailure;
 }
 
 int CommandCall::FailWithoutFile(const std::string& problem) const {
-    std::fprintf(stderr, "agk36 %s: %s\n", command_.name, problem.c_str());
+    std::fprintf(stderr, "agk36 %s: %s\n", command_.name, Localized(problem).c_str());
     return kExitFailure;
 }
 
@@ -102,6 +104,7 @@ std::string CommandHelp(const Command& command) {
     for (const OptionSpec& o : command.options) {
         AddHelpRow(out, OptionSynopsis(o), o.description);
     }
+    AddHelpRow(out, "--lang en|zh", "messages in English, or Chinese (the default)");
     AddHelpRow(out, "-h, --help", "print this help");
     if (!command.notes.empty()) {
         out += "\n" + command.notes + "\n";

@@ -1,7 +1,7 @@
 // convert and image: both read a template file exactly as Open does.
 #include "CliSupport.h"
 #include "Commands.h"
-#include "link/ProgramImage.h"
+#include "template/ProgramImage.h"
 #include "template/TemplateFile.h"
 
 namespace agk36::cli {
@@ -27,7 +27,7 @@ int RunImage(const CommandCall& call) {
     if (!LoadTemplateFile(call, call.Argument(0), t)) {
         return kExitFailure;
     }
-    const ProgramImage image = BuildProgramImage(t);
+    const ProgramImage image = BuildDownloadImage(t);
     const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
     return WriteOutputFile(call, call.Argument(1), bytes) ? kExitSuccess : kExitFailure;
 }

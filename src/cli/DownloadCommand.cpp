@@ -6,7 +6,7 @@
 #include "LinkCommandLine.h"
 #include "link/LinkTexts.h"
 #include "link/LookupFile.h"
-#include "link/ProgramImage.h"
+#include "template/ProgramImage.h"
 
 namespace agk36::cli {
 
@@ -55,7 +55,7 @@ int RunDownload(const CommandCall& call) {
     if (!LoadLinkTemplate(call, templatePath, t)) {
         return kExitFailure;
     }
-    const ProgramImage image = BuildProgramImage(t);
+    const ProgramImage image = BuildDownloadImage(t);
     return RunAttempts(call, templatePath, *commandLine, PortFor(*commandLine, t),
                        [&](TerminalLink& link) { return link.SendProgram(image); });
 }

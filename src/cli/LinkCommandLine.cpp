@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "CliSupport.h"
+#include "Messages.h"
 #include "link/LinkTexts.h"
 #include "link/PortTables.h"
 #include "link/qt/QtSerialLine.h"
@@ -123,7 +124,7 @@ void StderrTransferObserver::SetProgress(int position) {
     const int step = position / 10;
     if (step != shownStep_) {
         shownStep_ = step;
-        std::fprintf(stderr, "下载中... %d%%\n", step * 10);
+        std::fprintf(stderr, "%s %d%%\n", Localized("下载中...").c_str(), step * 10);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Commands.h"
 #include "link/PortTables.h"
 #include "template/BarcodeSettings.h"
+#include "template/FormRules.h"
 #include "template/Template.h"
 
 namespace agk36::cli {
@@ -172,7 +173,7 @@ void PrintFormLine(const FormRecord& f, int k) {
     if (type != kTypeNone && type != kTypeContinuation) {
         std::printf(" %s", Quoted(FieldToUtf8(f.prompt[k])).c_str());
     }
-    const bool takesInput = (type >= kTypeString && type <= kTypeLetters) || type == kTypeBoolean;
+    const bool takesInput = IsDataEntryType(type);
     if (takesInput || type == kTypeContinuation) {
         std::printf(", length %u-%u", f.minLength[k], f.maxLength[k]);
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Commands.h"
+#include "Messages.h"
 #include "Version.h"
 #include "template/FileCheck.h"
 
@@ -29,7 +30,7 @@ std::string GeneralHelp() {
     }
     out +=
         "\nagk36 help COMMAND or agk36 COMMAND --help shows a command's arguments and options.\n"
-        "agk36 --version prints the version.\n"
+        "agk36 --version prints the version; agk36 --lang en COMMAND ... gives English messages.\n"
         "\nexit status: 0 done, 1 the command failed (one line on stderr says why), 2 wrong usage\n";
     return out;
 }
@@ -39,6 +40,19 @@ int GeneralUsageError(const std::string& problem) {
                          "(agk36 --help lists the commands)\n",
                  problem.c_str());
     return kExitUsage;
+}
+
+// --lang: en for English messages, zh (or zh_CN) for the system's Chinese texts.
+bool SetLanguage(const QString& name) {
+    if (name == QLatin1String("en")) {
+        SetMessageLanguage(MessageLanguage::English);
+        return true;
+    }
+    if (name == QLatin1String("zh") || name == QLatin1String("zh_CN")) {
+        SetMessageLanguage(MessageLanguage::Chinese);
+        return true;
+    }
+    return false;
 }
 
 const Command* FindCommand(const QString& name) {
@@ -80,9 +94,13 @@ int RunCommand(const Command& command, const QStringList& arguments,
         }
     }
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    parser.addOption(QCommandLineOption(QStringLiteral("lang"), QString(), QStringLiteral("LANG")));
     CommandCall call(command, parser, raw);
     if (!parser.parse(QStringList{QStringLiteral("agk36")} + arguments)) {
         return call.UsageError(parser.errorText().toStdString());
+    }
+    if (parser.isSet(QStringLiteral("lang")) && !SetLanguage(parser.value(QStringLiteral("lang")))) {
+        return call.UsageError("--lang is en or zh");
     }
     if (parser.isSet(QStringLiteral("help"))) {
         return PrintHelp(CommandHelp(command));
@@ -130,6 +148,15 @@ int main(int argc, char** argv) {
         const QString option = arguments.takeFirst();
         if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
             return PrintHelp(GeneralHelp());
+        }
+        if (option == QLatin1String("--lang") || option.startsWith(QLatin1String("--lang="))) {
+            const QString value = option == QLatin1String("--lang")
+                                      ? (arguments.isEmpty() ? QString() : arguments.takeFirst())
+                                      : option.mid(7);
+            if (!SetLanguage(value)) {
+                return GeneralUsageError("--lang is en or zh");
+            }
+            continue;
         }
         if (option == QLatin1String("--version")) {
             return PrintHelp(std::string("agk36 ") + AGK36_VERSION + "\n");

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "PacketSender.h"
-#include "ProgramImage.h"
+#include "template/ProgramImage.h"
 #include "TransferObserver.h"
 #include "TransferResult.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ProgramImage.h"
+#include "template/ProgramImage.h"
 #include "template/Records.h"
 
 namespace agk36 {

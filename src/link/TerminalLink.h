@@ -20,7 +20,7 @@
 
 #include "LinkIo.h"
 #include "PortSetUp.h"
-#include "ProgramImage.h"
+#include "template/ProgramImage.h"
 #include "RecordFile.h"
 #include "SerialLine.h"
 #include "TransferObserver.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "ProgramImage.h"
+#include "template/ProgramImage.h"
 #include "TerminalLink.h"
 #include "TransferResult.h"
 #include "seams/Prompts.h"

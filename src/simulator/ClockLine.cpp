@@ -49,4 +49,8 @@ void Engine::ClockTick() {
     }
 }
 
+void Engine::SkipQuietTicks(std::uint64_t count) {
+    clockTick_ = static_cast<int>((static_cast<std::uint64_t>(clockTick_) + count % 10) % 10);
+}
+
 }  // namespace agk36::sim

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "template/FieldText.h"
 #include "template/Records.h"
 
 namespace agk36::sim {
@@ -64,11 +65,7 @@ struct DisplayModel {
 
 private:
     static std::string_view TextOf(const DisplayRow& row) {
-        std::size_t n = 0;
-        while (n < kDisplayColumnCount && row[n] != 0) {
-            ++n;
-        }
-        return {reinterpret_cast<const char*>(row.data()), n};
+        return {reinterpret_cast<const char*>(row.data()), FieldTextLength(row)};
     }
 };
 

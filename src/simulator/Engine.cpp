@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "template/FieldText.h"
+
 namespace agk36::sim {
 
 const char* StateName(EngineState state) {
@@ -120,18 +122,16 @@ void Engine::SetRow(int r, const Byte* bytes, std::size_t maxBytes) {
     DisplayRow& row = display_.rows[static_cast<std::size_t>(r)];
     row.fill(0);
     const std::size_t limit = std::min<std::size_t>(maxBytes, kDisplayColumnCount);
-    std::size_t n = 0;
-    for (; n < limit && bytes[n] != 0; ++n) {
-        row[n] = bytes[n];
-    }
+    const std::size_t n = FieldTextLength(bytes, limit);
+    std::copy(bytes, bytes + n, row.begin());
     // A text that a template file filled to its last byte can go on past the row's end; a
     // Chinese character cut in half there shows as a blank rather than as a stray byte.
     if (n == kDisplayColumnCount && maxBytes > n && bytes[n] != 0) {
         std::size_t i = 0;
         while (i + 1 < n) {
-            i += (row[i] >= 0x81 && row[i] <= 0xFE) ? 2 : 1;
+            i += IsDoubleByteLead(row[i]) ? 2 : 1;
         }
-        if (i == n - 1 && row[i] >= 0x81 && row[i] <= 0xFE) {
+        if (i == n - 1 && IsDoubleByteLead(row[i])) {
             row[i] = ' ';
         }
     }

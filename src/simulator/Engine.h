@@ -93,6 +93,9 @@ public:
     // The 100 ms timer: draws the main menu's clock line and completes a pending multi-tap letter
     // on the seventh tick after the last tap.
     void ClockTick();
+    // Lets count ticks pass that change nothing on the display: no letter is pending, and a
+    // later ClockTick draws the clock. Only the blinking phase moves on.
+    void SkipQuietTicks(std::uint64_t count);
 
     // --- Built-in screens and user menus -----------------------------------------------------
 

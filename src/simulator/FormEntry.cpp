@@ -5,6 +5,7 @@
 
 #include "simulator/Engine.h"
 #include "simulator/ScreenTexts.h"
+#include "template/FieldText.h"
 #include "template/FormRules.h"
 
 namespace agk36::sim {
@@ -12,18 +13,6 @@ namespace agk36::sim {
 namespace {
 
 constexpr int kCounterDigits = 5;
-
-bool IsLeadByte(Byte b) {
-    return b >= 0x81 && b <= 0xFE;
-}
-
-std::size_t TextLength(const Byte* text, std::size_t size) {
-    std::size_t n = 0;
-    while (n < size && text[n] != 0) {
-        ++n;
-    }
-    return n;
-}
 
 // A line's text as it is composed before it is fitted into its 20-byte row.
 struct LineBuffer {
@@ -39,7 +28,7 @@ struct LineBuffer {
 // The field's characters from `from` on. (What scrolls out to the left has always been typed over
 // with single-byte characters, so the left edge never cuts a Chinese character.)
 void AddFieldText(LineBuffer& line, const FieldState& field, int from) {
-    const std::size_t length = TextLength(field.text.data(), field.text.size());
+    const std::size_t length = FieldTextLength(field.text.data(), field.text.size());
     for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < length; ++i) {
         line.Add(field.text[i]);
     }
@@ -52,7 +41,7 @@ DisplayRow FitToRow(const LineBuffer& line) {
     int i = 0;
     while (i < line.size && i < kDisplayColumnCount) {
         const Byte b = line.bytes[static_cast<std::size_t>(i)];
-        if (IsLeadByte(b) && i + 1 < line.size) {
+        if (IsDoubleByteLead(b) && i + 1 < line.size) {
             if (i + 1 >= kDisplayColumnCount) {
                 row[static_cast<std::size_t>(i)] = ' ';
                 break;
@@ -91,11 +80,11 @@ void Engine::StartForm(int target) {
         // At most 19, so that the cursor stays on the row even after a 20-byte prompt from a
         // template file.
         field.promptLength = static_cast<int>(std::min<std::size_t>(
-            TextLength(f.prompt[idx].data(), kDisplayColumnCount), kDisplayColumnCount - 1));
+            FieldTextLength(f.prompt[idx].data(), kDisplayColumnCount), kDisplayColumnCount - 1));
         field.column = field.promptLength;
         if (f.initialValueOn[idx] != 0) {
             const std::size_t n =
-                TextLength(f.initialValue[idx].data(), f.initialValue[idx].size());
+                FieldTextLength(f.initialValue[idx].data(), f.initialValue[idx].size());
             std::memcpy(field.text.data(), f.initialValue[idx].data(), n);
         }
     }
@@ -116,6 +105,13 @@ void Engine::RedrawFormLine(int line) {
         for (int i = 0; i < field.promptLength; ++i) {
             buffer.Add(f.prompt[idx][static_cast<std::size_t>(i)]);
         }
+        // A prompt from a damaged file can be cut inside a Chinese character (at its 19th byte,
+        // or by its own end); the half character shows as a blank instead of pairing up with
+        // the field's first byte.
+        if (EndsInHalfCharacter(f.prompt[idx].data(),
+                                static_cast<std::size_t>(field.promptLength))) {
+            buffer.bytes[static_cast<std::size_t>(field.promptLength - 1)] = ' ';
+        }
         if (type == kTypeCounter && line < lastInputLine) {
             // The display has five digits for the counter; past 99999 it shows the last five.
             std::uint32_t shown = formCounter_ % 100000;
@@ -130,7 +126,7 @@ void Engine::RedrawFormLine(int line) {
         }
         AddFieldText(buffer, field, field.scroll);
     } else if (type != kTypeNone) {
-        const std::size_t n = TextLength(f.prompt[idx].data(), kDisplayColumnCount);
+        const std::size_t n = FieldTextLength(f.prompt[idx].data(), kDisplayColumnCount);
         for (std::size_t i = 0; i < n; ++i) {
             buffer.Add(f.prompt[idx][i]);
         }
@@ -251,7 +247,7 @@ void Engine::FinishField() {
     const int line = f.simLine;
     const auto idx = static_cast<std::size_t>(line);
     const FieldState& field = fields_[idx];
-    if (TextLength(field.text.data(), field.text.size()) < f.minLength[idx]) {
+    if (FieldTextLength(field.text.data(), field.text.size()) < f.minLength[idx]) {
         ShowMessage(kMessageTooShort);
         return;
     }

@@ -10,7 +10,25 @@
 
 namespace agk36 {
 
-// Length of the text in a field, counting at most limit bytes.
+// Whether a code page 936 byte starts a double-byte character (the next byte is its second).
+constexpr bool IsDoubleByteLead(Byte b) {
+    return b >= 0x81 && b <= 0xFE;
+}
+
+// Whether the first n bytes of a text end in the first half of a double-byte character (its
+// second byte is beyond n, or missing).
+inline bool EndsInHalfCharacter(const Byte* text, std::size_t n) {
+    std::size_t i = 0;
+    bool half = false;
+    while (i < n) {
+        half = IsDoubleByteLead(text[i]) && i + 1 == n;
+        i += IsDoubleByteLead(text[i]) ? 2 : 1;
+    }
+    return half;
+}
+
+// Length of a zero-terminated text in a field, counting at most limit bytes (a text that fills
+// its field has no terminator).
 inline std::size_t FieldTextLength(const Byte* field, std::size_t limit) {
     std::size_t n = 0;
     while (n < limit && field[n] != 0) {

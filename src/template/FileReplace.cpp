@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -14,6 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::size_t kNameLimit = 255;
+constexpr char kSavingTag[] = ".saving-";
+// Room for the tag, a process id and a counter after the name.
+constexpr std::size_t kSuffixRoom = sizeof(kSavingTag) - 1 + 20 + 1 + 10;
+
 bool IsReadOnly(fs::perms p) {
     return (p & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
            fs::perms::none;
@@ -21,69 +27,163 @@ bool IsReadOnly(fs::perms p) {
 
 // Whether this process may write the existing file (root may write anything, so the write
 // bits are checked separately).
-bool CanOpenForWriting(const fs::path& path) {
+std::error_code OpenForWritingError(const fs::path& path) {
     std::FILE* f = std::fopen(path.string().c_str(), "ab");
     if (f == nullptr) {
-        return false;
+        return LastSystemError();
     }
     std::fclose(f);
-    return true;
+    return {};
 }
 
-fs::path TemporaryNameBeside(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    const std::string name = "." + target.filename().string() + ".saving-" +
-                             std::to_string(SyncProcessId()) + "-" + std::to_string(counter++);
-    return target.parent_path() / name;
+WriteResult Failed(std::string reason) {
+    return {false, std::move(reason)};
+}
+
+// Temporary files of earlier saves of the same file whose process is gone: a save that was
+// killed left them. Those of a save still running elsewhere stay.
+void RemoveLeftovers(const fs::path& target) {
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string prefix = TemporaryNamePrefix(target.filename().string());
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        // ".saving-PID-N": the process id up to the next '-'.
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        if (dash == std::string::npos || dash == 0 ||
+            rest.find_first_not_of("0123456789") != dash ||
+            rest.find_first_not_of("0123456789", dash + 1) != std::string::npos) {
+            continue;
+        }
+        const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+        if (pid == SyncProcessId() || !ProcessIsRunning(pid)) {
+            std::error_code removeError;
+            fs::remove(it->path(), removeError);
+        }
+    }
 }
 
 }  // namespace
 
-bool ReplaceFileContents(const std::string& pathText, std::string_view bytes) {
+std::string WriteErrorReason(const std::error_code& error) {
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+        return "folder missing";
+    }
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+        return "no permission to write there";
+    }
+    if (error == std::errc::read_only_file_system) {
+        return "read-only";
+    }
+    if (error == std::errc::no_space_on_device) {
+        return "disk full";
+    }
+#ifdef EDQUOT
+    if (error.value() == EDQUOT && error.category() == std::generic_category()) {
+        return "disk full (quota)";
+    }
+#endif
+    if (error == std::errc::filename_too_long) {
+        return "file name too long";
+    }
+    return error.message();
+}
+
+std::string TemporaryNamePrefix(const std::string& targetName) {
+    std::string name = targetName;
+    if (1 + name.size() + kSuffixRoom > kNameLimit) {
+        std::size_t keep = kNameLimit - kSuffixRoom - 1;
+        // Never cut a UTF-8 character in half.
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
+            --keep;
+        }
+        name.resize(keep);
+    }
+    return "." + name + kSavingTag;
+}
+
+std::string TemporaryNameFor(const std::string& targetName, long processId, unsigned counter) {
+    return TemporaryNamePrefix(targetName) + std::to_string(processId) + "-" +
+           std::to_string(counter);
+}
+
+WriteResult ReplaceFileContents(const std::string& pathText, std::string_view bytes) {
     std::error_code ec;
     fs::path target(pathText);
     if (target.filename().empty()) {
-        return false;
+        return Failed("is a folder");
     }
     const fs::file_status status = fs::status(target, ec);
     const bool exists = !ec && fs::exists(status);
-    std::optional<fs::perms> keepPerms;
+    // A file's own permissions are kept; a new one gets them only once it is complete.
+    unsigned finalPerms = 0;
+    unsigned tempPerms = 0600;
     if (exists) {
-        if (!fs::is_regular_file(status) || IsReadOnly(status.permissions()) ||
-            !CanOpenForWriting(target)) {
-            return false;
+        if (fs::is_directory(status)) {
+            return Failed("is a folder");
+        }
+        if (!fs::is_regular_file(status)) {
+            return Failed("is not a regular file");
+        }
+        if (IsReadOnly(status.permissions())) {
+            return Failed("read-only");
+        }
+        if (const std::error_code error = OpenForWritingError(target)) {
+            return Failed(WriteErrorReason(error));
         }
         // Replace the file a link points at, not the link.
         target = fs::canonical(target, ec);
         if (ec) {
-            return false;
+            return Failed(WriteErrorReason(ec));
         }
-        keepPerms = status.permissions();
+        finalPerms = static_cast<unsigned>(status.permissions()) & 0777u;
+        tempPerms = finalPerms;
+    } else {
+        finalPerms = NewFilePermissions();
     }
 
-    const fs::path temp = TemporaryNameBeside(target);
-    std::FILE* f = std::fopen(temp.string().c_str(), "wbx");
+    RemoveLeftovers(target);
+    static std::atomic<unsigned> counter{0};
+    const fs::path temp = target.parent_path() / TemporaryNameFor(target.filename().string(),
+                                                                  SyncProcessId(), counter++);
+    std::error_code error;
+    std::FILE* f = CreateNewFile(temp.string(), tempPerms, error);
     if (f == nullptr) {
-        return false;
+        return Failed(WriteErrorReason(error));
     }
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
+    ok = ok && std::fflush(f) == 0;
     ok = ok && SyncFileToDisk(f);
-    ok = std::fclose(f) == 0 && ok;
-    if (ok && keepPerms) {
-        fs::permissions(temp, *keepPerms, ec);
+    if (!ok) {
+        error = LastSystemError();
+    }
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        error = LastSystemError();
+    }
+    if (ok && finalPerms != tempPerms) {
+        fs::permissions(temp, static_cast<fs::perms>(finalPerms), ec);
         ok = !ec;
+        error = ec;
     }
     if (ok) {
         fs::rename(temp, target, ec);
         ok = !ec;
+        error = ec;
     }
     if (!ok) {
         fs::remove(temp, ec);
-        return false;
+        if (!error) {
+            error = std::make_error_code(std::errc::io_error);
+        }
+        return Failed(WriteErrorReason(error));
     }
     SyncDirectoryOf(target.string());
-    return true;
+    return {};
 }
 
 }  // namespace agk36

@@ -3,12 +3,35 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace agk36 {
 
+// The outcome of a write: done, or the reason it failed ("folder missing", "read-only",
+// "disk full", or the system's own text).
+struct WriteResult {
+    bool ok = true;
+    std::string reason;
+    explicit operator bool() const { return ok; }
+};
+
+// The reason for a failed write, in the words the messages use.
+std::string WriteErrorReason(const std::error_code& error);
+
 // Writes bytes to a temporary file beside path, flushes it to the disk, and only then puts it
-// in place of path. Refuses to replace a file that is read-only or not a regular file. Returns
-// false on any failure, leaving path as it was.
-bool ReplaceFileContents(const std::string& path, std::string_view bytes);
+// in place of path. Refuses to replace a file that is read-only or not a regular file. On any
+// failure path stays as it was and the result says why.
+//
+// The temporary file has the permissions the target will have from the moment it exists (0600
+// until it is complete when the target is new), and its name stays within the 255-byte limit of
+// a name. Temporary files that earlier saves of the same file left behind when they were killed
+// are removed.
+WriteResult ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+// The hidden temporary name a save of target uses beside it: "." + the name + ".saving-PID-N",
+// the name cut short (at a character boundary) when the whole would pass 255 bytes.
+std::string TemporaryNameFor(const std::string& targetName, long processId, unsigned counter);
+// The part every temporary name of target starts with.
+std::string TemporaryNamePrefix(const std::string& targetName);
 
 }  // namespace agk36

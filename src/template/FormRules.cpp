@@ -4,7 +4,13 @@
 
 namespace agk36 {
 
-namespace {
+bool IsDataEntryType(Byte type) {
+    return (type >= kTypeString && type <= kTypeLetters) || type == kTypeBoolean;
+}
+
+bool IsInputLineType(Byte type) {
+    return IsDataEntryType(type) || type == kTypeCounter;
+}
 
 bool TakesNoPrompt(Byte type) {
     return type == kTypeNone || type == kTypeContinuation;
@@ -15,20 +21,64 @@ bool TakesNoLookupField(Byte type) {
            type == kTypeCounter;
 }
 
-}  // namespace
-
-bool IsDataEntryType(Byte type) {
-    return (type >= kTypeString && type <= kTypeLetters) || type == kTypeBoolean;
+void ClearAttributesByType(FormRecord& f) {
+    for (int k = 0; k < kFormLineCount; ++k) {
+        if (TakesNoPrompt(f.dataType[k])) {
+            f.prompt[k][0] = 0;
+        }
+        if (TakesNoLookupField(f.dataType[k])) {
+            f.indexField[k] = 0;
+        }
+    }
 }
 
 Byte LastInputLine(const FormRecord& form) {
     Byte last = 0;
     for (int k = 0; k < kFormLineCount; ++k) {
-        if (IsDataEntryType(form.dataType[k]) || form.dataType[k] == kTypeCounter) {
+        if (IsInputLineType(form.dataType[k])) {
             last = static_cast<Byte>(k + 1);
         }
     }
     return last;
+}
+
+int MenuTextWidth(const MenuRecord& menu) {
+    return menu.compactLayout != 0 ? kCompactMenuTextWidth : kMenuTextWidth;
+}
+
+bool HasVisibleCharacter(const std::array<Byte, 21>& text, int width) {
+    const std::size_t length = FieldTextLength(text, static_cast<std::size_t>(width));
+    for (std::size_t i = 0; i < length; ++i) {
+        if (text[i] > 0x20) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Byte CountMenuItems(const MenuRecord& menu) {
+    const int width = MenuTextWidth(menu);
+    Byte count = 0;
+    for (const auto& item : menu.itemText) {
+        if (HasVisibleCharacter(item, width)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+int SystemMenuSize(const TemplateBlocks& blocks) {
+    const LookupRecord& first = blocks.lookups[0];
+    return (first.recordLength != 0 && first.fieldCount != 0) ? 8 : 7;
+}
+
+void WriteMenuCountsAndLastInputLines(Template& t) {
+    for (MenuRecord& m : t.blocks.menus) {
+        m.itemCount = CountMenuItems(m);
+    }
+    for (FormRecord& f : t.blocks.forms) {
+        f.lastInputLine = LastInputLine(f);
+    }
 }
 
 void NormalizeForms(Template& t) {
@@ -45,19 +95,13 @@ void NormalizeForms(Template& t) {
             if (f.minLength[k] > f.maxLength[k]) {
                 f.minLength[k] = f.maxLength[k];
             }
-            if (TakesNoPrompt(f.dataType[k])) {
-                f.prompt[k][0] = 0;
-            }
-            if (TakesNoLookupField(f.dataType[k])) {
-                f.indexField[k] = 0;
-            }
         }
+        ClearAttributesByType(f);
     }
 }
 
 int DeriveContinuations(Template& t) {
-    const LookupRecord& first = t.blocks.lookups[0];
-    const int systemMenuCount = (first.recordLength != 0 && first.fieldCount != 0) ? 8 : 7;
+    const int systemMenuCount = SystemMenuSize(t.blocks);
 
     for (FormRecord& f : t.blocks.forms) {
         for (int k = 0; k <= 3; ++k) {

@@ -80,6 +80,9 @@ constexpr int kDataTypeCount = 11;
 
 constexpr int kPromptLimit = 15;  // bytes a prompt, title or menu option may hold
 constexpr int kMaxFieldLength = 50;
+// How much of a menu title or option the terminal shows, in the normal and the compact layout.
+constexpr int kMenuTextWidth = 20;
+constexpr int kCompactMenuTextWidth = 15;
 
 // Block E holds ten of these. Per-line arrays hold lines 0 to 7.
 struct FormRecord {

@@ -52,7 +52,11 @@ bool OpenTemplate(Template& t, Prompts& prompts) {
     if (!chosen || chosen->empty()) {
         return false;
     }
-    if (ReadTemplateFile(t, *chosen, prompts) != ReadResult::Loaded) {
+    const TemplateRead read = ReadTemplateFile(t, *chosen);
+    if (read.result == ReadResult::BadTag) {
+        prompts.ShowError(kFormatErrorText);
+    }
+    if (read.result != ReadResult::Loaded) {
         return false;
     }
     t.templateFileName = *chosen;
@@ -65,7 +69,7 @@ bool SaveTemplate(Template& t, Prompts& prompts) {
     if (t.templateFileName.empty() || HasEnglishEditionName(t.templateFileName)) {
         return SaveTemplateAs(t, prompts);
     }
-    return WriteTemplateFile(t, t.templateFileName);
+    return WriteTemplateFile(t, t.templateFileName).ok;
 }
 
 bool SaveTemplateAs(Template& t, Prompts& prompts) {

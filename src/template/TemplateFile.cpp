@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
+#include "FileCheck.h"
 #include "FileReplace.h"
+#include "FileSync.h"
 
 namespace agk36 {
 
@@ -62,24 +63,24 @@ bool HasEnglishEditionName(const std::string& path) {
     return last == "atx";
 }
 
-ReadResult ReadTemplateFile(Template& t, const std::string& path, Prompts& prompts) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        return ReadResult::CannotOpen;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return ReadResult::CannotOpen;
+TemplateRead ReadTemplateFile(Template& t, const std::string& path) {
+    // A named pipe or a device would block the open or the read: it is refused unopened.
+    if (const std::optional<std::string> problem = ReadableFileProblem(path)) {
+        return {ReadResult::CannotOpen, *problem};
     }
     // The whole readable part is read first, so the blocks change only once the tag is known
     // to be good.
-    std::string file(kReadLimit, '\0');
-    in.read(file.data(), static_cast<std::streamsize>(file.size()));
-    file.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    std::string file;
+    if (const std::error_code error = ReadFileStart(path, kReadLimit, file)) {
+        // Replaced by something else since it was looked at, or not readable.
+        return {ReadResult::CannotOpen, ReadableFileProblem(path).value_or(
+                                            error == std::errc::permission_denied
+                                                ? "no permission to read it"
+                                                : error.message())};
+    }
 
     if (!TagAccepted(file)) {
-        prompts.ShowError(kFormatErrorText);
-        return ReadResult::BadTag;
+        return {ReadResult::BadTag, kFormatErrorText};
     }
 
     TemplateBlocks& b = t.blocks;
@@ -98,7 +99,7 @@ ReadResult ReadTemplateFile(Template& t, const std::string& path, Prompts& promp
     if (b.extraSettings.marker != kExtraSettingsMarker) {
         b.extraSettings = DefaultExtraSettings();
     }
-    return ReadResult::Loaded;
+    return {};
 }
 
 std::string TemplateFileBytes(const TemplateBlocks& b) {
@@ -117,7 +118,7 @@ std::string TemplateFileBytes(const TemplateBlocks& b) {
     return out;
 }
 
-bool WriteTemplateFile(const Template& t, const std::string& path) {
+WriteResult WriteTemplateFile(const Template& t, const std::string& path) {
     return ReplaceFileContents(path, TemplateFileBytes(t.blocks));
 }
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "FileReplace.h"
 #include "Template.h"
-#include "seams/Prompts.h"
 
 namespace agk36 {
 
@@ -20,19 +20,27 @@ bool HasEnglishEditionName(const std::string& path);
 
 enum class ReadResult { Loaded, CannotOpen, BadTag };
 
-// Loads a template file into the blocks of t. A file that cannot be opened leaves t unchanged
-// and says nothing; a tag that is neither accepted one shows the format error through prompts
-// and leaves t unchanged. A file that ends early loads what it holds: the rest keeps its
-// contents. A block J without its '@' marker takes its defaults. The file name and modified flag
-// are not touched.
-ReadResult ReadTemplateFile(Template& t, const std::string& path, Prompts& prompts);
+// What reading a template file came to, and why it failed: the system's reason ("no such
+// file", "is a named pipe, not a file", ...) or the format error text for a refused tag.
+struct TemplateRead {
+    ReadResult result = ReadResult::Loaded;
+    std::string reason;
+};
+
+// Loads a template file into the blocks of t and shows nothing. A file that cannot be opened
+// (anything but a regular file is refused before it could block) or whose tag is neither
+// accepted one leaves t unchanged. A file that ends early loads what it holds: the rest keeps
+// its contents. A block J without its '@' marker takes its defaults. The file name and modified
+// flag are not touched.
+TemplateRead ReadTemplateFile(Template& t, const std::string& path);
 
 // The bytes a written template file holds.
 std::string TemplateFileBytes(const TemplateBlocks& blocks);
 
 // Writes the blocks of t in the current layout. The file is written to a temporary file beside
 // it and put in place only once everything was written and flushed, so a failed save leaves the
-// old file as it was. An existing read-only file is not replaced. Returns false on any failure.
-bool WriteTemplateFile(const Template& t, const std::string& path);
+// old file as it was. An existing read-only file is not replaced. The result says why a write
+// failed.
+WriteResult WriteTemplateFile(const Template& t, const std::string& path);
 
 }  // namespace agk36

@@ -101,6 +101,21 @@ class CommandLineTest(unittest.TestCase):
                 self.assertEqual(result.stderr.decode(),
                                  "agk36 %s: %s: is a named pipe, not a file\n" % (command, fifo))
 
+    def test_messages_stay_chinese_unless_english_is_asked_for(self):
+        bad = os.path.join(self.dir.name, "bad.ATC")
+        with open(bad, "wb") as f:
+            f.write(b"K3x-9.99" + bytes(100))
+        for args, reason in ((["show", bad], "文件格式错误!!"),
+                             (["--lang", "en", "show", bad], "File format error!!"),
+                             (["show", bad, "--lang=en"], "File format error!!"),
+                             (["--lang", "en", "show", bad, "--lang", "zh"], "文件格式错误!!")):
+            with self.subTest(args=args):
+                result = self.run_agk36(*args)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr.decode(), "agk36 show: %s: %s\n" % (bad, reason))
+        for args in (["--lang", "fr", "show", bad], ["show", bad, "--lang", "fr"]):
+            self.assertEqual(self.run_agk36(*args).returncode, 2)
+
     def test_a_file_name_that_is_not_utf8_reaches_the_file(self):
         name = os.path.join(self.dir.name.encode(), "模板".encode("gbk") + b".ATC")
         self.assertEqual(subprocess.run([AGK36, "new", name]).returncode, 0)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -114,6 +116,11 @@ struct ExchangeCase {
     std::string file;                  // what the file holds afterwards
     std::vector<std::string> answers;  // the PC's writes
 };
+
+// A failing case is shown by its name rather than as the bytes of the struct.
+void PrintTo(const ExchangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReceiveExchange : public ::testing::TestWithParam<ExchangeCase> {};
 
@@ -248,6 +255,11 @@ struct RequestCase {
     int requests;
     const char* message;
 };
+
+// A failing case is shown by its name rather than as the bytes of the struct.
+void PrintTo(const RequestCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReceiveRequest : public ::testing::TestWithParam<RequestCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "link/Frames.h"
 
 namespace agk36 {
@@ -35,6 +37,11 @@ struct FrameCase {
     std::vector<Byte> data;
     std::vector<Byte> lookupFrame;  // data, high, low, CR
 };
+
+// A failing case is shown by its name rather than as the bytes of the struct.
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LookupFrameTest : public ::testing::TestWithParam<FrameCase> {};
 

@@ -55,7 +55,7 @@ TEST_P(LateReply, CountsOnlyForThePacketItAnswers) {
         } else {
             Template copy = ProgramStartTemplate();
             ASSERT_EQ(rig.terminal.log().images.size(), 1u);
-            EXPECT_EQ(rig.terminal.log().images[0], BuildProgramImage(copy));
+            EXPECT_EQ(rig.terminal.log().images[0], BuildDownloadImage(copy));
         }
     } else {
         EXPECT_EQ(rig.MessageTexts(),

@@ -11,7 +11,7 @@
 #include "support/ScriptedPrompts.h"
 #include "link/emulator/LinePeer.h"
 #include "link/PortTables.h"
-#include "link/ProgramImage.h"
+#include "template/ProgramImage.h"
 #include "link/TerminalLink.h"
 #include "link/TransferDialogs.h"
 #include "link/emulator/VirtualCradle.h"
@@ -102,7 +102,7 @@ struct LinkRig {
     // The three commands as the desktop program runs them: dialogs, questions and messages
     // through the scripted prompts.
     TransferResult DownloadProgram(bool cradle = false) {
-        const ProgramImage image = BuildProgramImage(t);
+        const ProgramImage image = BuildDownloadImage(t);
         return dialogs->DownloadProgram(Port(cradle), image);
     }
     TransferResult DownloadLookup(bool cradle = false) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +39,11 @@ struct FileCase {
     std::string file;
     std::vector<std::string> lines;  // the records that go out, in order
 };
+
+// A failing case is shown by its name rather than as the bytes of the struct.
+void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LookupDownloadFile : public ::testing::TestWithParam<FileCase> {};
 

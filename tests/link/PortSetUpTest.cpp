@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "LinkRig.h"
 #include "link/LinkTexts.h"
 #include "link/PortSetUp.h"
@@ -103,6 +105,11 @@ struct FailureCase {
     TransferOutcome outcome;
 };
 
+// A failing case is shown by its name rather than as the bytes of the struct.
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OpenPortFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(OpenPortFailure, ShowsTheCommandsMessageAndLeavesThePortClosed) {
@@ -145,6 +152,11 @@ struct ProbeCase {
     std::uint32_t cradleSpeed;
     std::vector<std::uint32_t> probes;  // the speeds tried, in order
 };
+
+// A failing case is shown by its name rather than as the bytes of the struct.
+void PrintTo(const ProbeCase& c, std::ostream* os) {
+    *os << "cradle at " << c.cradleSpeed;
+}
 
 class CradleProbe : public ::testing::TestWithParam<ProbeCase> {};
 

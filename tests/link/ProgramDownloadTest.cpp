@@ -4,7 +4,7 @@
 
 #include "LinkRig.h"
 #include "support/ExpectedFrames.h"
-#include "link/ProgramImage.h"
+#include "template/ProgramImage.h"
 
 namespace agk36::testing {
 namespace {
@@ -34,7 +34,7 @@ TEST(ProgramDownload, SendsTheHandshakeAndEveryBlockAndTheTerminalGetsTheImage) 
     EXPECT_EQ(rig.Writes(), ExpectedProgramPackets(before));
     Template copy = before;
     ASSERT_EQ(rig.terminal.log().images.size(), 1u);
-    EXPECT_EQ(rig.terminal.log().images[0], BuildProgramImage(copy));
+    EXPECT_EQ(rig.terminal.log().images[0], BuildDownloadImage(copy));
 
     ASSERT_EQ(rig.prompts.messages.size(), 1u);
     EXPECT_EQ(rig.prompts.messages[0].caption, "Download");
@@ -151,7 +151,7 @@ TEST(ProgramDownload, ALateReplyMakesTheBlockGoAgainAndTheImageStillArrives) {
     EXPECT_TRUE(rig.DownloadProgram().ok());
     Template copy = rig.t;
     ASSERT_EQ(rig.terminal.log().images.size(), 1u);
-    EXPECT_EQ(rig.terminal.log().images[0], BuildProgramImage(copy));
+    EXPECT_EQ(rig.terminal.log().images[0], BuildDownloadImage(copy));
     // Block 3 went twice: its answer came after the window.
     int block3 = 0;
     for (const std::vector<Byte>& w : rig.Writes()) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "LinkRig.h"
 #include "link/ReplyLine.h"
 
@@ -17,6 +19,11 @@ struct ReplyCase {
     std::string reply;
     std::uint64_t elapsedMs;  // from the write to the reply
 };
+
+// A failing case is shown by its name rather than as the bytes of the struct.
+void PrintTo(const ReplyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SendAndGetReplyTest : public ::testing::TestWithParam<ReplyCase> {};
 

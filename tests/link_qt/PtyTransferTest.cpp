@@ -23,7 +23,7 @@ struct RealLink {
     }
     // The program download as the desktop program runs it.
     bool Download(Template& t, bool cradle) {
-        const ProgramImage image = BuildProgramImage(t);
+        const ProgramImage image = BuildDownloadImage(t);
         return dialogs.DownloadProgram(Port(t, cradle), image).ok();
     }
     std::string device;
@@ -55,7 +55,7 @@ TEST(PtyTransfer, ProgramDownloadPutsExactlyTheBlocksOnTheLine) {
     EXPECT_EQ(pty.FromPc(), Concat(ExpectedProgramPackets(before)));
     Template copy = before;
     ASSERT_EQ(pty.terminal.log().images.size(), 1u);
-    EXPECT_EQ(pty.terminal.log().images[0], BuildProgramImage(copy));
+    EXPECT_EQ(pty.terminal.log().images[0], BuildDownloadImage(copy));
     ASSERT_EQ(pc.prompts.messages.size(), 1u);
     EXPECT_EQ(pc.prompts.messages[0].text, "下载完毕!!");
 }

@@ -1,8 +1,7 @@
 """Reference model of the K36 template, its file and the program image.
 
-This is the test oracle for agk36: it is written from the design documents alone and never from
-the C++ sources, so that when the two disagree one of them has read the documents differently and
-we get to find out which.
+This is the test oracle for agk36. It is independent of the C++ sources, so that when the two
+disagree one of them is wrong and we get to find out which.
 
 A template here is one bytearray of 8640 bytes: the ten blocks A to J back to back, in the order
 of the template file. Every routine works on that buffer in place, the way the program works on

@@ -153,7 +153,7 @@ private slots:
         rig.Run(command::kDownloadProgram);
 
         QCOMPARE(rig.terminal.log().images.size(), size_t{1});
-        QVERIFY(rig.terminal.log().images[0] == agk36::BuildProgramImage(expected));
+        QVERIFY(rig.terminal.log().images[0] == agk36::BuildDownloadImage(expected));
         QCOMPARE(rig.Texts(), std::vector<std::string>{"下载完毕!!"});
         QCOMPARE(rig.prompts.messages[0].caption, std::string("Download"));
         QCOMPARE(rig.prompts.messages[0].icon, agk36::MessageIcon::Warning);

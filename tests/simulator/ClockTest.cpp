@@ -1,4 +1,6 @@
 // The clock line of the main menu and the 100 ms timer in virtual time.
+#include <chrono>
+
 #include "SimulatorHarness.h"
 #include "simulator/ClockLine.h"
 
@@ -90,6 +92,44 @@ TEST(VirtualTimer, TicksAtEveryHundredMilliseconds) {
     EXPECT_EQ(sim.timer->LetTimePass(50), 1);
     EXPECT_EQ(sim.clock.NowMs(), 400u);
     EXPECT_EQ(sim.engine->ClockTickCount(), 4);
+}
+
+TEST(VirtualTimer, ALongWaitEndsAsTheTicksOneByOneWouldLeaveIt) {
+    // Waits that run every tick (none longer than one tick) against the same time in one wait,
+    // with a letter pending at the start of it and on different screens.
+    for (const char* keys : {"", "d1", "d1 ALPHA d2 d2", "FN"}) {
+        SCOPED_TRACE(keys);
+        Simulator stepwise;
+        Simulator atOnce;
+        for (Simulator* sim : {&stepwise, &atOnce}) {
+            SetLine(sim->t.blocks.forms[0], 0, kTypeString, "A:");
+            sim->Start();
+            sim->Keys(keys);
+        }
+        const std::uint64_t total = 2 * 3600 * 1000 + 12345;
+        int ticks = 0;
+        for (std::uint64_t done = 0; done < total; done += 100) {
+            ticks += stepwise.timer->LetTimePass(done + 100 <= total ? 100 : total - done);
+        }
+        EXPECT_EQ(atOnce.timer->LetTimePass(total), ticks);
+        EXPECT_EQ(atOnce.Rows(), stepwise.Rows());
+        EXPECT_EQ(atOnce.Clock(), stepwise.Clock());
+        EXPECT_EQ(atOnce.engine->ClockTickCount(), stepwise.engine->ClockTickCount());
+        EXPECT_EQ(atOnce.clock.NowMs(), stepwise.clock.NowMs());
+        EXPECT_EQ(atOnce.engine->Display().letterPending, stepwise.engine->Display().letterPending);
+    }
+}
+
+TEST(VirtualTimer, AHundredDaysPassQuickly) {
+    Simulator sim;
+    sim.Start();
+    const auto start = std::chrono::steady_clock::now();
+    for (int day = 0; day < 100; ++day) {
+        sim.timer->LetTimePass(24ull * 3600 * 1000);
+    }
+    const auto spent = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(spent, std::chrono::seconds(1));  // every tick one by one took over ten seconds
+    EXPECT_EQ(sim.Clock(), "MAR 19,  8:5   00000");
 }
 
 }  // namespace

@@ -359,5 +359,32 @@ TEST(Prompts, TwentyBytePromptFromAFileKeepsTheCursorOnTheRow) {
     EXPECT_EQ(sim.Row(0), "ABCDEFGHIJKLMNOPQRS");
 }
 
+TEST(Prompts, AHalfCharacterAtThePromptsEndShowsAsABlank) {
+    struct Case {
+        const char* name;
+        std::string prompt;  // code page 936 bytes, at most 21
+        std::string row;     // UTF-8, the field holding its initial value 12
+    };
+    const std::string lead = Gbk("货").substr(0, 1);
+    const Case cases[] = {
+        {"cut at the 19th byte", "ABCDEFGHIJKLMNOPQR" + Gbk("货"), "ABCDEFGHIJKLMNOPQR 1"},
+        {"whole character before the cut", "ABCDEFGHIJKLMNOPQ" + Gbk("货") + "X",
+         "ABCDEFGHIJKLMNOPQ货1"},
+        {"lone lead byte at the end", "AB" + lead, "AB 12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Simulator sim;
+        FormRecord& f = sim.t.blocks.forms[0];
+        SetLine(f, 0, kTypeString, "");
+        f.prompt[0].fill(0);
+        std::memcpy(f.prompt[0].data(), c.prompt.data(), c.prompt.size());
+        SetInitialValue(f, 0, "12");
+        sim.Start();
+        sim.Keys("d1");
+        EXPECT_EQ(sim.Row(0), c.row);
+    }
+}
+
 }  // namespace
 }  // namespace agk36::sim::testing

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "link/ProgramImage.h"
+#include "template/ProgramImage.h"
 #include "template/Template.h"
 
 namespace agk36::testing {
@@ -17,7 +17,7 @@ inline std::vector<Byte> TextBytes(std::string_view text) {
 // A whole program download: the handshake, then every block of the image with its sum (high
 // byte first) and its number.
 inline std::vector<std::vector<Byte>> ExpectedProgramPackets(Template t) {
-    const ProgramImage image = BuildProgramImage(t);
+    const ProgramImage image = BuildDownloadImage(t);
     std::vector<std::vector<Byte>> packets{TextBytes("TARVIN\r")};
     for (int n = 0; n < 105; ++n) {
         std::vector<Byte> block(image.begin() + n * 100, image.begin() + n * 100 + 100);

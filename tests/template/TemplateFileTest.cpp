@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "support/ScriptedPrompts.h"
@@ -56,7 +58,7 @@ TEST_F(TemplateFileTest, WrittenFileReadsBackByteForByte) {
     const std::string pattern = PatternFile(kTemplateFileSize - 86, kTemplateTag, 8634);
     const std::string path = dir.File("a.ATC");
     WriteBytes(path, pattern);
-    ASSERT_EQ(ReadTemplateFile(t, path, prompts), ReadResult::Loaded);
+    ASSERT_EQ(ReadTemplateFile(t, path).result, ReadResult::Loaded);
 
     const std::string out = dir.File("b.ATC");
     ASSERT_TRUE(WriteTemplateFile(t, out));
@@ -66,7 +68,7 @@ TEST_F(TemplateFileTest, WrittenFileReadsBackByteForByte) {
     EXPECT_EQ(written.substr(8648), std::string(86, '\0'));
 
     Template again = ProgramStartTemplate();
-    ASSERT_EQ(ReadTemplateFile(again, out, prompts), ReadResult::Loaded);
+    ASSERT_EQ(ReadTemplateFile(again, out).result, ReadResult::Loaded);
     EXPECT_EQ(TemplateFileBytes(again.blocks), written);
     EXPECT_TRUE(prompts.messages.empty());
 }
@@ -75,7 +77,7 @@ TEST_F(TemplateFileTest, OlderTagLoadsAndIsSavedWithTheCurrentTag) {
     Template t = ProgramStartTemplate();
     const std::string path = dir.File("old.ATC");
     WriteBytes(path, PatternFile(8734, kOlderTemplateTag, 8634));
-    ASSERT_EQ(ReadTemplateFile(t, path, prompts), ReadResult::Loaded);
+    ASSERT_EQ(ReadTemplateFile(t, path).result, ReadResult::Loaded);
     EXPECT_EQ(TemplateFileBytes(t.blocks).substr(0, 8), "K3x-4.00");
     EXPECT_EQ(TemplateFileBytes(t.blocks).substr(8, 8640), ReadBytes(path).substr(8, 8640));
 }
@@ -90,21 +92,31 @@ TEST_F(TemplateFileTest, RefusedTagsShowTheFormatMessageAndChangeNothing) {
         const std::string before = TemplateFileBytes(t.blocks);
         const std::string path = dir.File("bad.ATC");
         WriteBytes(path, content);
-        ScriptedPrompts p;
-        EXPECT_EQ(ReadTemplateFile(t, path, p), ReadResult::BadTag);
-        ASSERT_EQ(p.messages.size(), 1u);
-        EXPECT_EQ(p.messages[0].text, "文件格式错误!!");
-        EXPECT_EQ(p.messages[0].caption, "错误");
-        EXPECT_EQ(p.messages[0].icon, MessageIcon::Warning);
+        const TemplateRead read = ReadTemplateFile(t, path);
+        EXPECT_EQ(read.result, ReadResult::BadTag);
+        EXPECT_EQ(read.reason, "文件格式错误!!");
         EXPECT_EQ(TemplateFileBytes(t.blocks), before);
     }
 }
 
-TEST_F(TemplateFileTest, MissingFileOrFolderCannotBeOpenedAndSaysNothing) {
+TEST_F(TemplateFileTest, WhatCannotBeOpenedIsRefusedWithItsReasonAndWithoutBlocking) {
     Template t = ProgramStartTemplate();
-    EXPECT_EQ(ReadTemplateFile(t, dir.File("none.ATC"), prompts), ReadResult::CannotOpen);
-    EXPECT_EQ(ReadTemplateFile(t, dir.Path().string(), prompts), ReadResult::CannotOpen);
-    EXPECT_TRUE(prompts.messages.empty());
+    const std::string before = TemplateFileBytes(t.blocks);
+    const std::string fifo = dir.File("pipe.ATC");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.File("none.ATC"), "no such file"},
+        {dir.Path().string(), "is a folder"},
+        {fifo, "is a named pipe, not a file"},  // no writer: an ordinary open would wait for one
+        {"/dev/zero", "is a device, not a file"},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path);
+        const TemplateRead read = ReadTemplateFile(t, path);
+        EXPECT_EQ(read.result, ReadResult::CannotOpen);
+        EXPECT_EQ(read.reason, reason);
+    }
+    EXPECT_EQ(TemplateFileBytes(t.blocks), before);
 }
 
 TEST_F(TemplateFileTest, EnglishEditionNameReadsBlocksHToJAfterTheExtraBytes) {
@@ -114,7 +126,7 @@ TEST_F(TemplateFileTest, EnglishEditionNameReadsBlocksHToJAfterTheExtraBytes) {
         Template t = ProgramStartTemplate();
         const std::string path = dir.File(name);
         WriteBytes(path, bytes);
-        ASSERT_EQ(ReadTemplateFile(t, path, prompts), ReadResult::Loaded);
+        ASSERT_EQ(ReadTemplateFile(t, path).result, ReadResult::Loaded);
         EXPECT_EQ(BlocksAToG(t.blocks), bytes.substr(8, kOffsetH - 8));
         EXPECT_EQ(BlocksHToJ(t.blocks), bytes.substr(kEnglishOffsetH, 44));
     }
@@ -122,7 +134,7 @@ TEST_F(TemplateFileTest, EnglishEditionNameReadsBlocksHToJAfterTheExtraBytes) {
     Template t = ProgramStartTemplate();
     const std::string path = dir.File("e.ATC");
     WriteBytes(path, bytes);
-    ASSERT_EQ(ReadTemplateFile(t, path, prompts), ReadResult::Loaded);
+    ASSERT_EQ(ReadTemplateFile(t, path).result, ReadResult::Loaded);
     EXPECT_EQ(BlocksAToG(t.blocks), bytes.substr(8, kOffsetH - 8));
     EXPECT_EQ(BlockBytes(&t.blocks.systemSettings, 20), bytes.substr(kOffsetH, 20));
     EXPECT_EQ(BlockBytes(&t.blocks.securityPassword, 10), bytes.substr(kOffsetH + 20, 10));
@@ -144,7 +156,7 @@ TEST_F(TemplateFileTest, ShortFilesLoadWhatTheyHoldAndKeepTheRest) {
             PatternFile(c.size, kTemplateTag, (english ? kEnglishOffsetH : kOffsetH) + 30);
         const std::string path = dir.File(c.name);
         WriteBytes(path, file);
-        ASSERT_EQ(ReadTemplateFile(t, path, prompts), ReadResult::Loaded);
+        ASSERT_EQ(ReadTemplateFile(t, path).result, ReadResult::Loaded);
 
         // Blocks A to G: the file's bytes as far as it goes, the old bytes after.
         const std::size_t endAToG = std::min(c.size, kOffsetH);
@@ -168,7 +180,7 @@ TEST_F(TemplateFileTest, BlockJWithoutMarkerTakesItsDefaults) {
     file[8634] = 0;
     const std::string path = dir.File("nomarker.ATC");
     WriteBytes(path, file);
-    ASSERT_EQ(ReadTemplateFile(t, path, prompts), ReadResult::Loaded);
+    ASSERT_EQ(ReadTemplateFile(t, path).result, ReadResult::Loaded);
     EXPECT_EQ(BlockBytes(&t.blocks.extraSettings, 14),
               std::string("\x40\x01\0\0\0\x01\x01\x01\0\0\0\0\0\0", 14));
     EXPECT_EQ(BlocksAToG(t.blocks), file.substr(8, kOffsetH - 8));
@@ -181,8 +193,8 @@ TEST_F(TemplateFileTest, TrailingBytesAreIgnored) {
     const std::string file = PatternFile(8734, kTemplateTag, 8634);
     WriteBytes(dir.File("a.ATC"), file);
     WriteBytes(dir.File("b.ATC"), file + std::string(5000, '\x7F'));
-    ASSERT_EQ(ReadTemplateFile(a, dir.File("a.ATC"), prompts), ReadResult::Loaded);
-    ASSERT_EQ(ReadTemplateFile(b, dir.File("b.ATC"), prompts), ReadResult::Loaded);
+    ASSERT_EQ(ReadTemplateFile(a, dir.File("a.ATC")).result, ReadResult::Loaded);
+    ASSERT_EQ(ReadTemplateFile(b, dir.File("b.ATC")).result, ReadResult::Loaded);
     EXPECT_EQ(TemplateFileBytes(a.blocks), TemplateFileBytes(b.blocks));
 }
 
@@ -193,12 +205,14 @@ TEST_F(TemplateFileTest, FailedWritesReportFailureAndKeepTheOldFile) {
     const std::string readOnly = dir.File("ro.ATC");
     WriteBytes(readOnly, "old contents");
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_FALSE(WriteTemplateFile(t, readOnly));
+    EXPECT_EQ(WriteTemplateFile(t, readOnly).reason, "read-only");
     EXPECT_EQ(ReadBytes(readOnly), "old contents");
 
-    EXPECT_FALSE(WriteTemplateFile(t, dir.File("no/such/folder/x.ATC")));
+    const WriteResult noFolder = WriteTemplateFile(t, dir.File("no/such/folder/x.ATC"));
+    EXPECT_FALSE(noFolder);
+    EXPECT_EQ(noFolder.reason, "folder missing");
     fs::create_directory(dir.File("folder.ATC"));
-    EXPECT_FALSE(WriteTemplateFile(t, dir.File("folder.ATC")));
+    EXPECT_EQ(WriteTemplateFile(t, dir.File("folder.ATC")).reason, "is a folder");
 
     // Nothing is left behind by the failed attempts, and a good save replaces the old file.
     const std::string good = dir.File("good.ATC");

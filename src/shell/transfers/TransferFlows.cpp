@@ -15,7 +15,7 @@ FlowRequest PrepareFlow(TransferKind kind, bool cradle, Template& t) {
     request.port.speedIndex = SafeSpeedIndex(settings.speedIndex);
     request.port.cradle = cradle;
     if (kind == TransferKind::Program) {
-        request.image = BuildProgramImage(t);
+        request.image = BuildDownloadImage(t);
     }
     return request;
 }

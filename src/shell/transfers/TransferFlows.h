@@ -6,7 +6,7 @@
 #include <string>
 
 #include "TransferPort.h"
-#include "link/ProgramImage.h"
+#include "template/ProgramImage.h"
 #include "link/TransferResult.h"
 #include "seams/Prompts.h"
 #include "template/Template.h"

@@ -1,8 +1,11 @@
-#include "ProgramImage.h"
+#include "template/ProgramImage.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <utility>
 
+#include "template/FieldText.h"
 #include "template/FormRules.h"
 
 namespace agk36 {
@@ -21,43 +24,26 @@ constexpr std::size_t kImagePassword = 8614;
 constexpr std::size_t kImageExtra = 8624;
 constexpr Byte kImageExtraMarker = 0x42;  // 'B': how the terminal knows the extra settings
 
-constexpr int kTextWidth = 20;
-constexpr int kCompactTextWidth = 15;
-
 // A title or option text becomes exactly width characters: blanks after its last character, a
 // zero at the width. A longer text is cut there.
 void PadText(std::array<Byte, 21>& text, int width) {
-    int length = 0;
-    while (length < width && text[length] != 0) {
-        ++length;
-    }
+    const auto length =
+        static_cast<std::ptrdiff_t>(FieldTextLength(text, static_cast<std::size_t>(width)));
     std::fill(text.begin() + length, text.begin() + width, Byte{0x20});
-    text[width] = 0;
+    text[static_cast<std::size_t>(width)] = 0;
 }
 
-bool HasVisibleCharacter(const std::array<Byte, 21>& text, int width) {
-    for (int i = 0; i < width && text[i] != 0; ++i) {
-        if (text[i] > 0x20) {
-            return true;
-        }
-    }
-    return false;
-}
-
-MenuRecord PrepareMenu(const MenuRecord& menu) {
+// The menu as the terminal gets it: texts padded to its width (the option count was written
+// into the template by PrepareTemplateForImage).
+MenuRecord PadMenu(const MenuRecord& menu) {
     MenuRecord out = menu;
-    const int width = menu.compactLayout != 0 ? kCompactTextWidth : kTextWidth;
+    const int width = MenuTextWidth(menu);
     if (out.showTitle != 0) {
         PadText(out.title, width);
     }
-    Byte present = 0;
     for (auto& item : out.itemText) {
-        if (HasVisibleCharacter(item, width)) {
-            ++present;
-        }
         PadText(item, width);
     }
-    out.itemCount = present;
     return out;
 }
 
@@ -100,10 +86,7 @@ Byte ShiftPairUp(Byte b, int shift) {
 }  // namespace
 
 void ConvertCodeList(std::array<Byte, 10>& field) {
-    std::size_t length = 0;
-    while (length < field.size() && field[length] != 0) {
-        ++length;
-    }
+    const std::size_t length = FieldTextLength(field);
     for (std::size_t i = 0; i < length; ++i) {
         if (field[i] != ' ' && (field[i] < '0' || field[i] > '9')) {
             return;  // not a code list: the terminal gets the text
@@ -135,17 +118,24 @@ void ConvertCodeList(std::array<Byte, 10>& field) {
     field[out] = 0;
 }
 
-ProgramImage BuildProgramImage(Template& t) {
+void PrepareTemplateForImage(Template& t) {
     NormalizeForms(t);
-    TemplateBlocks& b = t.blocks;
+    WriteMenuCountsAndLastInputLines(t);
+    t.blocks.extraSettings.marker = kExtraSettingsMarker;
+}
+
+ProgramImage BuildDownloadImage(Template& t) {
+    PrepareTemplateForImage(t);
+    return BuildProgramImage(std::as_const(t));
+}
+
+ProgramImage BuildProgramImage(const Template& t) {
+    const TemplateBlocks& b = t.blocks;
 
     std::array<MenuRecord, kMenuCount> menus;
     for (int m = 0; m < kMenuCount; ++m) {
-        menus[m] = PrepareMenu(b.menus[m]);
+        menus[m] = PadMenu(b.menus[m]);
         menus[m].compactLayout = 1;
-    }
-    for (FormRecord& f : b.forms) {
-        f.lastInputLine = LastInputLine(f);
     }
     std::array<FormRecord, kFormCount> forms;
     for (int n = 0; n < kFormCount; ++n) {
@@ -182,7 +172,6 @@ ProgramImage BuildProgramImage(Template& t) {
     }
     Put(image, kImagePassword, password);
 
-    b.extraSettings.marker = kExtraSettingsMarker;
     ExtraSettings extra = b.extraSettings;
     extra.marker = kImageExtraMarker;
     Put(image, kImageExtra, extra);

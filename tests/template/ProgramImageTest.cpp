@@ -3,8 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "link/ProgramImage.h"
+#include "template/ProgramImage.h"
 #include "template/FieldText.h"
+#include "template/TemplateFile.h"
 
 namespace agk36 {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(ProgramImageTest, FieldConversions) {
     t.blocks.barcodeSettings.bytes[4] = 0x94;  // pairs 2 (bits 1-2) and 2 (bits 3-4), bit 7
     t.blocks.systemSettings = {0, 1, 4, 1, 99, 0, 1, 7, {1, 0, 1, 0, 0, 0}, {0, 0, 0, 0, 0, 1}};
     SetFieldText(t.blocks.securityPassword.password, "ab9Z\xC4\xE3z");
-    const ProgramImage image = BuildProgramImage(t);
+    const ProgramImage image = BuildDownloadImage(t);
 
     EXPECT_EQ(image.size(), 10500u);
     EXPECT_EQ(image[0], 11);
@@ -88,14 +89,14 @@ TEST_F(ProgramImageTest, FieldConversions) {
 
     t.blocks.startItem.startItem = 0;
     t.blocks.barcodeSettings.bytes[4] = 0x1E;  // both pairs 3: 3 + 1 wraps to 0
-    const ProgramImage second = BuildProgramImage(t);
+    const ProgramImage second = BuildDownloadImage(t);
     EXPECT_EQ(second[0], 1);
     EXPECT_EQ(second[5], 0x00);
 }
 
 TEST_F(ProgramImageTest, MarkerIsWrittenBackIntoTheTemplate) {
     t.blocks.extraSettings.marker = 0x00;
-    const ProgramImage image = BuildProgramImage(t);
+    const ProgramImage image = BuildDownloadImage(t);
     EXPECT_EQ(t.blocks.extraSettings.marker, 0x40);
     EXPECT_EQ(image[kExtra], 0x42);
 }
@@ -116,7 +117,7 @@ TEST_F(ProgramImageTest, MenusArePaddedAndCounted) {
     SetFieldText(compact.itemText[9], "\xB2\xE2");  // a double-byte character counts
     MenuRecord& untitled = t.blocks.menus[2];
     SetFieldText(untitled.title, "Hidden");
-    const ProgramImage image = BuildProgramImage(t);
+    const ProgramImage image = BuildDownloadImage(t);
 
     const std::size_t menu1 = kMenus;
     EXPECT_EQ(image[menu1], 1) << "every menu is sent as compact";
@@ -133,7 +134,27 @@ TEST_F(ProgramImageTest, MenusArePaddedAndCounted) {
     const std::size_t menu3 = kMenus + 500;
     EXPECT_EQ(Bytes(image, menu3 + 2, 7), std::string("Hidden\0", 7)) << "no title: untouched";
     EXPECT_EQ(image[menu3 + 247], 0);
-    EXPECT_EQ(t.blocks.menus[0].itemCount, 0) << "the template's menus are not changed";
+    EXPECT_EQ(t.blocks.menus[0].itemCount, 3) << "the count is written into the template";
+    EXPECT_EQ(t.blocks.menus[0].title[3], 0) << "the template's texts are not padded";
+}
+
+TEST_F(ProgramImageTest, TheBuildReadsAPreparedTemplateAndLeavesItAsItIs) {
+    FormRecord& f = t.blocks.forms[2];
+    f.dataType[1] = kTypeCounter;
+    f.maxLength[1] = 200;
+    SetFieldText(t.blocks.menus[0].itemText[0], "One");
+    t.blocks.extraSettings.marker = 0;
+    PrepareTemplateForImage(t);
+    const Template prepared = t;
+    PrepareTemplateForImage(t);
+    EXPECT_EQ(TemplateFileBytes(t.blocks), TemplateFileBytes(prepared.blocks)) << "idempotent";
+    EXPECT_EQ(f.lastInputLine, 2);
+    EXPECT_EQ(t.blocks.menus[0].itemCount, 1);
+
+    const ProgramImage image = BuildProgramImage(prepared);
+    EXPECT_EQ(TemplateFileBytes(prepared.blocks), TemplateFileBytes(t.blocks));
+    EXPECT_EQ(image, BuildDownloadImage(t));
+    EXPECT_EQ(image[kForms + 2 * 601 + 599], 2);
 }
 
 TEST_F(ProgramImageTest, FormsAreNormalisedAndGetTheirLastInputLine) {
@@ -147,7 +168,7 @@ TEST_F(ProgramImageTest, FormsAreNormalisedAndGetTheirLastInputLine) {
     f.suffixOn[4] = 1;
     SetFieldText(f.suffix[4], "6A");
     SetFieldText(f.prefix[1], "13");  // prefix not on: stays text
-    const ProgramImage image = BuildProgramImage(t);
+    const ProgramImage image = BuildDownloadImage(t);
 
     EXPECT_EQ(f.lastInputLine, 5) << "written into the template";
     EXPECT_EQ(f.maxLength[0], 50) << "normalised in the template";
