@@ -87,6 +87,15 @@ QString TranslateCoreText(const std::string& text) {
             return translated.arg(source.left(marker));
         }
     }
+    // A message over several lines (a text, then a file's name and the system's reason): each
+    // line on its own; the name and the reason stay as they are.
+    if (source.contains(QLatin1Char('\n'))) {
+        QStringList lines = source.split(QLatin1Char('\n'));
+        for (QString& line : lines) {
+            line = TranslateCoreText(line.toStdString());
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
     return source;
 }
 

@@ -55,6 +55,9 @@ bool OpenTemplate(Template& t, Prompts& prompts) {
     const TemplateRead read = ReadTemplateFile(t, *chosen);
     if (read.result == ReadResult::BadTag) {
         prompts.ShowError(kFormatErrorText);
+    } else if (read.result == ReadResult::CannotOpen) {
+        // Gone since the dialog, or a pipe or device that reading would wait on for ever.
+        prompts.ShowError(std::string(kCannotOpenFileText) + "\n" + *chosen + "\n" + read.reason);
     }
     if (read.result != ReadResult::Loaded) {
         return false;

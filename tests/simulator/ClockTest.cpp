@@ -1,5 +1,4 @@
 // The clock line of the main menu and the 100 ms timer in virtual time.
-#include <chrono>
 
 #include "SimulatorHarness.h"
 #include "simulator/ClockLine.h"
@@ -120,15 +119,15 @@ TEST(VirtualTimer, ALongWaitEndsAsTheTicksOneByOneWouldLeaveIt) {
     }
 }
 
-TEST(VirtualTimer, AHundredDaysPassQuickly) {
+// How long such waits take is measured by bench/simulate_wait.sh, not here.
+TEST(VirtualTimer, AHundredDaysOfWaitingCountEveryTickAndEndOnTheRightClock) {
     Simulator sim;
     sim.Start();
-    const auto start = std::chrono::steady_clock::now();
+    std::uint64_t ticks = 0;
     for (int day = 0; day < 100; ++day) {
-        sim.timer->LetTimePass(24ull * 3600 * 1000);
+        ticks += static_cast<std::uint64_t>(sim.timer->LetTimePass(24ull * 3600 * 1000));
     }
-    const auto spent = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(spent, std::chrono::seconds(1));  // every tick one by one took over ten seconds
+    EXPECT_EQ(ticks, 100ull * 864000);
     EXPECT_EQ(sim.Clock(), "MAR 19,  8:5   00000");
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "support/ScriptedPrompts.h"
@@ -63,8 +65,22 @@ TEST_F(TemplateDocumentTest, OpenThatLoadsNothingLeavesNoFileName) {
         EXPECT_TRUE(t.templateModified);
         EXPECT_EQ(TemplateFileBytes(t.blocks), before);
     }
-    ASSERT_EQ(prompts.messages.size(), 1u) << "only the bad tag is reported";
+    ASSERT_EQ(prompts.messages.size(), 2u) << "a cancelled dialog says nothing";
     EXPECT_EQ(prompts.messages[0].text, "文件格式错误!!");
+    EXPECT_EQ(prompts.messages[1].text.rfind("无法打开文件!!\n" + dir.File("missing.ATC") + "\n", 0),
+              0u)
+        << prompts.messages[1].text;
+}
+
+TEST_F(TemplateDocumentTest, OpenRefusesANamedPipeAtOnceNamingTheFile) {
+    const std::string fifo = dir.File("pipe.ATC");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    prompts.fileNames.push_back(fifo);
+    EXPECT_FALSE(OpenTemplate(t, prompts));  // returns: nothing waits for a writer
+    EXPECT_EQ(t.templateFileName, "");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].text.find(fifo), std::string::npos);
+    EXPECT_NE(prompts.messages[0].text.find("pipe"), std::string::npos) << prompts.messages[0].text;
 }
 
 TEST_F(TemplateDocumentTest, SaveWithoutNameOrToAnEnglishEditionFileAsksForANewName) {
