@@ -8,14 +8,20 @@ ProgramBlock MakeProgramBlock(const ProgramImage& image, int blockNumber) {
     ProgramBlock block{};
     const auto start = image.begin() + blockNumber * kProgramBlockDataSize;
     std::copy(start, start + kProgramBlockDataSize, block.begin());
-    unsigned sum = 0;  // at most 25500
-    for (int i = 0; i < kProgramBlockDataSize; ++i) {
-        sum += block[static_cast<std::size_t>(i)];
-    }
+    const std::uint16_t sum =
+        ProgramBlockSum(std::span<const Byte>(block.data(), kProgramBlockDataSize));
     block[100] = static_cast<Byte>(sum >> 8);
     block[101] = static_cast<Byte>(sum & 0xFF);
     block[102] = static_cast<Byte>(blockNumber);
     return block;
+}
+
+std::uint16_t ProgramBlockSum(std::span<const Byte> data) {
+    unsigned sum = 0;
+    for (Byte b : data) {
+        sum += b;
+    }
+    return static_cast<std::uint16_t>(sum);
 }
 
 FrameSum SumOfFrameBytes(std::span<const Byte> bytes) {

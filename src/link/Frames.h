@@ -30,6 +30,14 @@ constexpr int kProgramBlockCount = kProgramImageSize / kProgramBlockDataSize;  /
 constexpr int kProgramBlockSize = kProgramBlockDataSize + 3;                   // 103
 using ProgramBlock = std::array<Byte, kProgramBlockSize>;
 ProgramBlock MakeProgramBlock(const ProgramImage& image, int blockNumber);
+// The sum of a block's 100 data bytes (at most 25500), as the block carries it and the terminal
+// checks it.
+std::uint16_t ProgramBlockSum(std::span<const Byte> data);
+
+// The infrared cradle's set-up bytes, for the link and for the virtual cradle.
+constexpr Byte kCradleHello = 0x0F;     // answered with 0x0F at the speed the cradle listens at
+constexpr Byte kCradleSetSpeed = 0x07;  // followed by a speed code
+constexpr Byte kCradleCommit = 0x51;    // "Q": listen at the new speed from now on
 
 // The packet buffer of the downloads holds 256 bytes, so a lookup line carries at most 253.
 constexpr int kPacketBufferSize = 256;

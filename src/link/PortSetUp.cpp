@@ -1,5 +1,6 @@
 #include "PortSetUp.h"
 
+#include "Frames.h"
 #include "LinkTexts.h"
 #include "PortTables.h"
 
@@ -16,10 +17,6 @@ constexpr std::uint32_t kCradleStartSpeed = 38400;
 // The order in which the cradle's speed is looked for.
 constexpr std::uint32_t kCradleProbeSpeeds[] = {9600, 115200, 38400, 57600, 19200};
 constexpr std::uint32_t kCradleProbeWindowMs = 100;
-
-constexpr Byte kCradleHello = 0x0F;     // answered with 0x0F at the speed the cradle listens at
-constexpr Byte kCradleSetSpeed = 0x07;  // followed by a speed code
-constexpr Byte kCradleCommit = 0x51;    // "Q": listen at the new speed from now on
 
 int SpeedIndexOf(const PortChoice& port) {
     return port.speedIndex >= 0 && port.speedIndex < kSpeedCount ? port.speedIndex : 0;

@@ -1,13 +1,11 @@
 #include "VirtualCradle.h"
 
+#include "link/Frames.h"
 #include "link/PortTables.h"
 
 namespace agk36 {
 
 namespace {
-constexpr Byte kHello = 0x0F;
-constexpr Byte kSetSpeed = 0x07;
-constexpr Byte kCommit = 0x51;
 constexpr Byte kNoise = 0xF0;
 }  // namespace
 
@@ -23,7 +21,8 @@ bool VirtualCradle::AddressedToCradle(std::span<const Byte> bytes, const PcLineS
     if (setUp_ != SetUp::None) {
         return bytes.size() == 1;
     }
-    return bytes.size() == 1 && (bytes[0] == kHello || bytes[0] == kSetSpeed) && terminal_.IsIdle();
+    return bytes.size() == 1 && (bytes[0] == kCradleHello || bytes[0] == kCradleSetSpeed) &&
+           terminal_.IsIdle();
 }
 
 void VirtualCradle::OnBytes(std::span<const Byte> bytes, const PcLineState& line,
@@ -44,11 +43,11 @@ void VirtualCradle::OnBytes(std::span<const Byte> bytes, const PcLineState& line
 
 void VirtualCradle::Listen(Byte b, const PcLineState& line, std::uint64_t now) {
     const bool atOurSpeed = line.baudRate == 0 || line.baudRate == listenSpeed_;
-    if (b == kHello && setUp_ == SetUp::None) {
+    if (b == kCradleHello && setUp_ == SetUp::None) {
         log_.probeSpeeds.push_back(line.baudRate);
     }
     if (!atOurSpeed) {
-        if (b == kHello && behaviour_.noisy && toPc_ != nullptr) {
+        if (b == kCradleHello && behaviour_.noisy && toPc_ != nullptr) {
             const Byte noise[] = {kNoise};
             toPc_->Send(now + behaviour_.replyDelayMs, noise);
         }
@@ -56,11 +55,11 @@ void VirtualCradle::Listen(Byte b, const PcLineState& line, std::uint64_t now) {
     }
     switch (setUp_) {
         case SetUp::None:
-            if (b == kHello && toPc_ != nullptr) {
+            if (b == kCradleHello && toPc_ != nullptr) {
                 ++log_.probesAnswered;
-                const Byte answer[] = {behaviour_.wrongAnswer ? kNoise : kHello};
+                const Byte answer[] = {behaviour_.wrongAnswer ? kNoise : kCradleHello};
                 toPc_->Send(now + behaviour_.replyDelayMs, answer);
-            } else if (b == kSetSpeed) {
+            } else if (b == kCradleSetSpeed) {
                 setUp_ = SetUp::AwaitCode;
             }
             break;
@@ -74,7 +73,7 @@ void VirtualCradle::Listen(Byte b, const PcLineState& line, std::uint64_t now) {
             setUp_ = pendingSpeed_ != 0 ? SetUp::AwaitCommit : SetUp::None;
             break;
         case SetUp::AwaitCommit:
-            if (b == kCommit) {
+            if (b == kCradleCommit) {
                 listenSpeed_ = pendingSpeed_;
                 ++log_.speedChanges;
                 if (reporter_) {

@@ -24,10 +24,8 @@ bool Equals(const std::vector<Byte>& bytes, std::string_view text) {
 
 // The program block checks of the terminal: the sum of the 100 data bytes, high byte first.
 bool BlockSumMatches(const std::vector<Byte>& block) {
-    unsigned sum = 0;
-    for (int i = 0; i < kProgramBlockDataSize; ++i) {
-        sum += block[static_cast<std::size_t>(i)];
-    }
+    const std::uint16_t sum =
+        ProgramBlockSum(std::span<const Byte>(block.data(), kProgramBlockDataSize));
     return block[100] == static_cast<Byte>(sum >> 8) && block[101] == static_cast<Byte>(sum);
 }
 
