@@ -1,5 +1,6 @@
 // show: a summary of a template a person can read, texts decoded from code page 936. The
 // security password is never printed.
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "link/PortTables.h"
 #include "template/BarcodeSettings.h"
 #include "template/FormRules.h"
+#include "template/ReaderNames.h"
 #include "template/Template.h"
 
 namespace agk36::cli {
@@ -20,6 +22,11 @@ std::string Pick(const char* const (&names)[N], unsigned code) {
         return names[code];
     }
     return "? (code " + std::to_string(code) + ")";
+}
+
+template <std::size_t N>
+std::string Pick(const std::array<const char*, N>& names, unsigned code) {
+    return code < N ? names[code] : "? (code " + std::to_string(code) + ")";
 }
 
 std::string TargetName(unsigned code) {
@@ -72,37 +79,6 @@ constexpr const char* kManualAuto[] = {"手动", "自动"};
 constexpr const char* kYesNo[] = {"是", "否"};
 constexpr const char* kNotFound[] = {"继续", "显示警告信息", "插入到索引文件",
                                      "显示警告信息并插入"};
-constexpr const char* kScanModes[] = {"Auto Off",  "Continuous", "Auto Power Off",
-                                      "Alternate", "Momentary",  "Repeat",
-                                      "Laser",     "Test",       "Aiming"};
-constexpr const char* kKeyboardTypes[] = {"PCAT (US)",
-                                          "PCAT (French)",
-                                          "PCAT (German)",
-                                          "PCAT (Italian)",
-                                          "PCAT (Swedish)",
-                                          "PCAT (Norwegian)",
-                                          "PCAT (UK)",
-                                          "PCAT (Belgium)",
-                                          "PCAT (Spanish)",
-                                          "PCAT (Portuguese)",
-                                          "PS55 A01-1",
-                                          "PS55 A01-2",
-                                          "PS55 A01-3",
-                                          "PS55 001-1",
-                                          "PS55 001-81",
-                                          "PS55 001-2",
-                                          "PS55 001-82",
-                                          "PS55 001-3",
-                                          "PS55 001-8A",
-                                          "PS55 002-1, 003-1",
-                                          "PS55 002-81, 003-81",
-                                          "PS55 002-2, 003-2",
-                                          "PS55 002-82, 003-82",
-                                          "PS55 002-3, 003-3",
-                                          "PS55 002-8A, 003-8A",
-                                          "IBM 3477 TYPE 4",
-                                          "PS2-30",
-                                          "Memorex Telex 122 Keys"};
 constexpr const char* kRepeats[] = {"不重复", "重复一次", "重复二次", "重复三次"};
 constexpr const char* kProtected[] = {"系统设定",     "编辑数据",     "删除数据",
                                       "设定日期时间", "下载系统程序", "下载索引文件"};
@@ -328,12 +304,12 @@ void PrintSettings(const TemplateBlocks& b) {
     }
     std::printf("Barcodes: %s\n", enabled.empty() ? "none" : enabled.c_str());
     std::printf("Scanning: %s, %s, time-out %u s%s\n",
-                Pick(kScanModes, c.Get(barcode::scanMode)).c_str(),
+                Pick(kScanModeNames, c.Get(barcode::scanMode)).c_str(),
                 Pick(kRepeats, c.Get(barcode::repeatCount)).c_str(), c.Get(barcode::scanTimeout),
                 c.Get(barcode::readInverted) ? ", inverted barcodes too" : "");
     std::printf(
         "Keyboard wedge: %s, %u ms between characters, time-out %u s, %s\n",
-        Pick(kKeyboardTypes, c.Get(barcode::wedgeKeyboardType)).c_str(),
+        Pick(kKeyboardTypeNames, c.Get(barcode::wedgeKeyboardType)).c_str(),
         c.Get(barcode::wedgeCharDelay), c.Get(barcode::wedgeTimeout),
         b.extraSettings.wedgeAppendNewline ? "line break after each record" : "no line break");
 }

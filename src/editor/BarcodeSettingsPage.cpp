@@ -13,6 +13,7 @@
 #include "EditorFont.h"
 #include "SettingsWidgets.h"
 #include "SymbologyDialog.h"
+#include "template/ReaderNames.h"
 
 namespace agk36::editor {
 
@@ -39,10 +40,10 @@ void BarcodeSettingsPage::Read() {
     // The scan settings along the top.
     auto* scanRow = new QHBoxLayout;
     auto* modeLabel = new QLabel(tr("扫描模式："), this);
-    const QStringList modes = {
-        QStringLiteral("Auto Off"),  QStringLiteral("Continuous"), QStringLiteral("Auto Power Off"),
-        QStringLiteral("Alternate"), QStringLiteral("Momentary"),  QStringLiteral("Repeat"),
-        QStringLiteral("Laser"),     QStringLiteral("Test"),       QStringLiteral("Aiming")};
+    QStringList modes;
+    for (const char* mode : kScanModeNames) {
+        modes << QString::fromLatin1(mode);
+    }
     auto* modeList =
         MakeSettingsList(701, modeLabel->text(), modes, logic_->scanModeSelection(), this);
     modeLabel->setBuddy(modeList);

@@ -17,41 +17,6 @@
 
 namespace agk36::editor {
 
-namespace {
-
-constexpr const char* kKeyboardTypes[kKeyboardTypeCount] = {
-    "PCAT (US)",
-    "PCAT (French)",
-    "PCAT (German)",
-    "PCAT (Italian)",
-    "PCAT (Swedish)",
-    "PCAT (Norwegian)",
-    "PCAT (UK)",
-    "PCAT (Belgium)",
-    "PCAT (Spanish)",
-    "PCAT (Portuguese)",
-    "PS55 A01-1",
-    "PS55 A01-2",
-    "PS55 A01-3",
-    "PS55 001-1",
-    "PS55 001-81",
-    "PS55 001-2",
-    "PS55 001-82",
-    "PS55 001-3",
-    "PS55 001-8A",
-    "PS55 002-1, 003-1",
-    "PS55 002-81, 003-81",
-    "PS55 002-2, 003-2",
-    "PS55 002-82, 003-82",
-    "PS55 002-3, 003-3",
-    "PS55 002-8A, 003-8A",
-    "IBM 3477 TYPE 4",
-    "PS2-30",
-    "Memorex Telex 122 Keys",
-};
-
-}  // namespace
-
 KeyboardWedgeDialog::KeyboardWedgeDialog(Template& t, QWidget* owner)
     : QDialog(owner), template_(t), logic_(t) {
     setObjectName(QStringLiteral("KeyboardWedgeDlg"));
@@ -62,7 +27,7 @@ KeyboardWedgeDialog::KeyboardWedgeDialog(Template& t, QWidget* owner)
     auto* grid = new QGridLayout;
 
     QStringList types;
-    for (const char* type : kKeyboardTypes) {
+    for (const char* type : kKeyboardTypeNames) {
         types << QString::fromLatin1(type);
     }
     auto* typeLabel = new QLabel(tr("键盘/终端 类型"), this);

@@ -7,11 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "template/ReaderNames.h"
 #include "template/Template.h"
 
 namespace agk36::editor {
 
-constexpr int kKeyboardTypeCount = 28;
+constexpr int kKeyboardTypeCount = static_cast<int>(kKeyboardTypeNames.size());
 
 // The Caps Lock group, in the order its buttons appear: 407 "自动检测" (bit 7), 408 "固定大写"
 // (bit 6), 409 "默认设定" (bit 5).

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "support/WhenOpen.h"
+
 namespace agk36::testing {
 
 template <typename T>
@@ -57,20 +59,6 @@ inline void Click(QAbstractButton* button) {
         at.setX(qMin(8, button->width() / 2));
     }
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
-}
-
-// Runs act on the modal dialog once it is open (the code that opens it blocks in exec()).
-inline void WhenDialogOpens(std::function<void(QDialog*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(dialog);
-        }
-    });
-    timer->start();
 }
 
 inline void Snapshot(QWidget* widget, const QString& name) {

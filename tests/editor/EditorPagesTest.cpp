@@ -16,6 +16,7 @@
 #include "editor/AdvanceDialog.h"
 #include "editor/EditorSheet.h"
 #include "editor/RuleEdit.h"
+#include "support/WhenOpen.h"
 #include "template/FieldText.h"
 
 using namespace agk36;
@@ -56,21 +57,6 @@ void Compose(QWidget* edit, const QString& text) {
         event.setCommitString(QString(c));
         QApplication::sendEvent(edit, &event);
     }
-}
-
-// Runs `act` on the modal dialog of type T once it is open.
-template <typename T>
-void WhenOpen(std::function<void(T*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(w);
-        }
-    });
-    timer->start();
 }
 
 struct Sheet {
@@ -232,7 +218,7 @@ private slots:
         QWidget* forms = s.Show(kFormsPage);
         Control<QComboBox>(forms, 701)->setCurrentIndex(kTypeString);
         QTest::keyClicks(Control<QLineEdit>(forms, 601), QStringLiteral("Item"));
-        WhenOpen<AdvanceDialog>([](AdvanceDialog* d) {
+        agk36::test::WhenOpen<AdvanceDialog>([](AdvanceDialog* d) {
             Control<QCheckBox>(d, 102)->click();
             QTest::keyClicks(Control<QLineEdit>(d, 602), QStringLiteral("abc"));
             Paste(Control<QLineEdit>(d, 607), QStringLiteral("30"));

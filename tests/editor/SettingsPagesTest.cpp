@@ -252,7 +252,7 @@ private slots:
         StartupPage page(context);
         page.Read();
         page.show();
-        WhenDialogOpens([](QDialog* dialog) {
+        agk36::test::WhenOpen<QDialog>([](QDialog* dialog) {
             QCOMPARE(dialog->objectName(), QStringLiteral("KeyboardWedgeDlg"));
             ChooseEntry(Control<QComboBox>(dialog, 701), 26);
             Click(Control<QRadioButton>(dialog, 409));
@@ -328,7 +328,7 @@ private slots:
         page.Read();
         page.show();
         Click(Control<QCheckBox>(&page, 123));  // decode Telepen, on the page
-        WhenDialogOpens([](QDialog* dialog) {
+        agk36::test::WhenOpen<QDialog>([](QDialog* dialog) {
             QCOMPARE(dialog->objectName(), QStringLiteral("TelepenDlg"));
             Click(Control<QRadioButton>(dialog, 401));  // "原始Telepen"
             Click(Control<QPushButton>(dialog, 1));
@@ -359,7 +359,7 @@ private slots:
         using agk36::editor::EditorSheet;
         Template t = agk36::ProgramStartTemplate();
         const auto changeWedge = [](QWidget* page) {
-            WhenDialogOpens([](QDialog* dialog) {
+            agk36::test::WhenOpen<QDialog>([](QDialog* dialog) {
                 ChooseEntry(Control<QComboBox>(dialog, 701), 3);
                 Click(Control<QCheckBox>(dialog, 102));  // no line break
                 Click(Control<QPushButton>(dialog, 1));

@@ -273,7 +273,7 @@ private slots:
         sheet.show();
         sheet.Tabs()->setCurrentIndex(agk36::editor::kBarcodePage);
         QWidget* page = sheet.Page(agk36::editor::kBarcodePage);
-        WhenDialogOpens([](QDialog* dialog) {
+        agk36::test::WhenOpen<QDialog>([](QDialog* dialog) {
             Click(Control<QCheckBox>(dialog, 104));  // Code 39 Full ASCII
             Click(Control<QPushButton>(dialog, 1));
         });

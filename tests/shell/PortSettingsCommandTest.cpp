@@ -12,22 +12,9 @@
 
 #include "shell/DesktopProgram.h"
 #include "simulator/qt/CommandMenu.h"
+#include "support/WhenOpen.h"
 
 namespace {
-
-// Runs act on the modal dialog once it is open.
-void WhenDialogOpens(std::function<void(QDialog*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(dialog);
-        }
-    });
-    timer->start();
-}
 
 void Choose(QDialog* dialog, int id, int position) {
     auto* list = dialog->findChild<QComboBox*>(QString::number(id));
@@ -55,7 +42,7 @@ private slots:
         agk36::shell::DesktopProgram program;
         program.Window().show();
         QWidget* owner = nullptr;
-        WhenDialogOpens([&](QDialog* dialog) {
+        agk36::test::WhenOpen<QDialog>([&](QDialog* dialog) {
             QCOMPARE(dialog->objectName(), QStringLiteral("ComSettingDlg"));
             owner = dialog->parentWidget();
             Choose(dialog, 701, 2);
@@ -68,7 +55,7 @@ private slots:
         // Opened again, the dialog shows what was stored.
         int port = -1;
         int speed = -1;
-        WhenDialogOpens([&](QDialog* dialog) {
+        agk36::test::WhenOpen<QDialog>([&](QDialog* dialog) {
             port = dialog->findChild<QComboBox*>(QStringLiteral("701"))->currentIndex();
             speed = dialog->findChild<QComboBox*>(QStringLiteral("702"))->currentIndex();
             dialog->reject();
@@ -79,7 +66,7 @@ private slots:
 
         // Nothing to save: closing asks nothing.
         bool asked = false;
-        WhenDialogOpens([&](QDialog* dialog) {
+        agk36::test::WhenOpen<QDialog>([&](QDialog* dialog) {
             asked = qobject_cast<QMessageBox*>(dialog) != nullptr;
             dialog->reject();
         });
