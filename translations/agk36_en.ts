@@ -287,6 +287,17 @@ Please choose an existing folder.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsDialogs</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>SymbologyDialog</name>
     <message>
         <source>长度要求</source>
@@ -594,14 +605,6 @@ Please choose an existing folder.</translation>
         <translation>Device on this computer:</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>由环境变量 AGK36_COM%1 指定</source>
         <translation>Set by the environment variable AGK36_COM%1</translation>
     </message>
@@ -869,14 +872,6 @@ Please choose an existing folder.</translation>
     <message>
         <source>默认设定</source>
         <translation>Defaults</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1196,17 +1191,6 @@ Please choose an existing folder.</translation>
     <message>
         <source>否</source>
         <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>agk36::editor::SymbologyDialog</name>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -90,19 +90,7 @@ ComSettingDialog::ComSettingDialog(Template& t, QWidget* owner)
     grid->addWidget(deviceNote_, 3, 0, 1, 2);
     layout->addLayout(grid);
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(tr("确定"), this);
-    NameControl(ok, 1, ok->text());
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("取消"), this);
-    NameControl(cancel, 2, cancel->text());
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    AddOkCancelRow(this, layout);
 
     ShowAssignment();
     resize(DialogUnitSize(font(), 130, 90).expandedTo(sizeHint()));

@@ -83,19 +83,7 @@ KeyboardWedgeDialog::KeyboardWedgeDialog(Template& t, QWidget* owner)
             [this](int state) { logic_.ChooseCapsLock(static_cast<CapsLockState>(state)); });
     layout->addWidget(capsBox);
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(tr("确定"), this);
-    NameControl(ok, 1, ok->text());
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("取消"), this);
-    NameControl(cancel, 2, cancel->text());
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    AddOkCancelRow(this, layout);
 }
 
 void KeyboardWedgeDialog::accept() {

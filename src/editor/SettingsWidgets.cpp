@@ -1,6 +1,10 @@
 #include "SettingsWidgets.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -50,6 +54,22 @@ std::optional<std::string> EncodeCp936(const QString& text) {
         return std::nullopt;
     }
     return bytes.toStdString();
+}
+
+void AddOkCancelRow(QDialog* dialog, QBoxLayout* layout) {
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(QCoreApplication::translate("SettingsDialogs", "确定"), dialog);
+    NameControl(ok, 1, ok->text());
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QCoreApplication::translate("SettingsDialogs", "取消"), dialog);
+    NameControl(cancel, 2, cancel->text());
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addStretch();
+    layout->addLayout(buttons);
 }
 
 void CentreOnWorkArea(QWidget* dialog) {

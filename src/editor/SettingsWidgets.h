@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 
+class QBoxLayout;
 class QComboBox;
+class QDialog;
 class QWidget;
 
 namespace agk36::editor {
@@ -33,6 +35,10 @@ QComboBox* MakeSettingsList(int id, const QString& label, const QStringList& ent
 // Record texts are code page 936 bytes (FromCp936 in Cp936Text.h turns them back). Nothing
 // when the text holds a character that code page 936 lacks.
 std::optional<std::string> EncodeCp936(const QString& text);
+
+// Ends a dialog's layout with its OK (1, the default button) and Cancel (2) buttons at the
+// bottom right, wired to accept and reject.
+void AddOkCancelRow(QDialog* dialog, QBoxLayout* layout);
 
 // Places a dialog in the middle of the work area of its screen.
 void CentreOnWorkArea(QWidget* dialog);

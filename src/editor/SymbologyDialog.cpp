@@ -111,19 +111,7 @@ SymbologyDialog::SymbologyDialog(const SymbologyDialogSpec& spec, BarcodeSetting
         layout->addWidget(box);
     }
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(tr("确定"), this);
-    NameControl(ok, 1, tr("确定"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("取消"), this);
-    NameControl(cancel, 2, tr("取消"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    AddOkCancelRow(this, layout);
 
     resize(DialogUnitSize(font(), spec.widthUnits, spec.heightUnits).expandedTo(sizeHint()));
 }
