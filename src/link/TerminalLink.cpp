@@ -1,5 +1,7 @@
 #include "TerminalLink.h"
 
+#include <functional>
+
 #include "DownloadPhases.h"
 #include "LinkTexts.h"
 #include "LookupFile.h"
@@ -56,6 +58,19 @@ TransferResult TerminalLink::OpenDownloadPort(const PortChoice& port) {
 }
 
 TransferResult TerminalLink::SendProgram(const ProgramImage& image) {
+    return SendAttempt([&](PacketSender& sender) {
+        return SendProgramBlocks(sender, io_.observer(), image);
+    });
+}
+
+TransferResult TerminalLink::SendLookupFile(const std::string& path) {
+    return SendAttempt([&](PacketSender& sender) {
+        return SendLookupRecords(sender, io_.observer(), path);
+    });
+}
+
+TransferResult TerminalLink::SendAttempt(
+    const std::function<TransferResult(PacketSender&)>& dataPhase) {
     return Guarded(
         [&] {
             io_.line().SetTimeouts(kTransferTimeouts);
@@ -65,21 +80,7 @@ TransferResult TerminalLink::SendProgram(const ProgramImage& image) {
                 return Failure(TransferOutcome::TerminalNotReady, link_text::kTerminalNotReady);
             }
             const ProgressWindow progress(io_.observer());
-            return SendProgramBlocks(sender, io_.observer(), image);
-        },
-        true);
-}
-
-TransferResult TerminalLink::SendLookupFile(const std::string& path) {
-    return Guarded(
-        [&] {
-            io_.line().SetTimeouts(kTransferTimeouts);
-            PacketSender sender(io_);
-            if (!sender.Handshake()) {
-                return Failure(TransferOutcome::TerminalNotReady, link_text::kTerminalNotReady);
-            }
-            const ProgressWindow progress(io_.observer());
-            return SendLookupRecords(sender, io_.observer(), path);
+            return dataPhase(sender);
         },
         true);
 }

@@ -15,6 +15,7 @@
 // acknowledged record as a receive failure does.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@
 #include "seams/Clock.h"
 
 namespace agk36 {
+
+class PacketSender;
 
 class TerminalLink {
 public:
@@ -79,6 +82,9 @@ public:
     const LineSettings& lineSettings() const { return portSetUp_.lineSettings(); }
 
 private:
+    // One download attempt: the transfer time-outs, the handshake, then the data phase while
+    // the progress window shows.
+    TransferResult SendAttempt(const std::function<TransferResult(PacketSender&)>& dataPhase);
     // Runs body and turns the link's own exceptions into results; the port is closed after
     // PortLost and Cancelled.
     template <typename Body>

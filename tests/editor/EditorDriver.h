@@ -23,6 +23,22 @@ T* Control(QWidget* parent, int id) {
     return parent->findChild<T*>(QString::number(id));
 }
 
+// The control with that identifier, which must be there: a test stops at once when it is not.
+template <typename T>
+T* Existing(QWidget* parent, int id) {
+    T* w = Control<T>(parent, id);
+    if (w == nullptr) {
+        qFatal("no control %d", id);
+    }
+    return w;
+}
+
+// Replaces the edit's text in one step, as pasting does.
+inline void Paste(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    edit->insert(text);
+}
+
 // Replaces an edit's text by typing, as a person who selected it all would.
 inline void TypeInto(QLineEdit* edit, const QString& text) {
     edit->setFocus();

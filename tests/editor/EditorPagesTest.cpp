@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "editor/AdvanceDialog.h"
+#include "EditorDriver.h"
 #include "editor/EditorSheet.h"
 #include "editor/RuleEdit.h"
 #include "support/WhenOpen.h"
@@ -28,20 +29,8 @@ bool SameBlocks(const Template& a, const Template& b) {
     return std::memcmp(&a.blocks, &b.blocks, sizeof a.blocks) == 0;
 }
 
-template <typename T>
-T* Control(QWidget* page, int id) {
-    T* w = page->findChild<T*>(QString::number(id));
-    if (w == nullptr) {
-        qFatal("no control %d", id);
-    }
-    return w;
-}
-
-// Replaces the edit's text in one step, as pasting does.
-void Paste(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    edit->insert(text);
-}
+using agk36::testing::Existing;
+using agk36::testing::Paste;
 
 // Types after clearing the edit, one key at a time.
 void Type(QLineEdit* edit, const QString& text) {
@@ -87,27 +76,27 @@ private slots:
         Sheet s(t);
         QWidget* p = s.Show(kFormsPage);
         QCOMPARE(p->objectName(), QStringLiteral("FORMDLG"));
-        QCOMPARE(Control<QComboBox>(p, 700)->currentText(), QStringLiteral("窗体  1"));
-        QCOMPARE(Control<QComboBox>(p, 751)->currentText(), QStringLiteral("主菜单"));
-        QCOMPARE(Control<QComboBox>(p, 752)->currentText(), QStringLiteral("窗体  1"));
+        QCOMPARE(Existing<QComboBox>(p, 700)->currentText(), QStringLiteral("窗体  1"));
+        QCOMPARE(Existing<QComboBox>(p, 751)->currentText(), QStringLiteral("主菜单"));
+        QCOMPARE(Existing<QComboBox>(p, 752)->currentText(), QStringLiteral("窗体  1"));
         for (int id : {753, 754, 755}) {
-            QCOMPARE(Control<QComboBox>(p, id)->currentText(), QStringLiteral("无"));
+            QCOMPARE(Existing<QComboBox>(p, id)->currentText(), QStringLiteral("无"));
         }
-        QCOMPARE(Control<QComboBox>(p, 756)->currentText(), QStringLiteral("存入数据文件"));
+        QCOMPARE(Existing<QComboBox>(p, 756)->currentText(), QStringLiteral("存入数据文件"));
         for (int r = 0; r < 4; ++r) {
-            QCOMPARE(Control<QComboBox>(p, 701 + r)->currentText(), QStringLiteral("无"));
-            QCOMPARE(Control<QComboBox>(p, 711 + r)->currentText(), QStringLiteral("都可以"));
-            QCOMPARE(Control<QLineEdit>(p, 611 + r)->text(), QStringLiteral("0"));
-            QCOMPARE(Control<QLineEdit>(p, 621 + r)->text(), QStringLiteral("50"));
-            QVERIFY(!Control<QLineEdit>(p, 601 + r)->isEnabled());
-            QVERIFY(!Control<QPushButton>(p, 201 + r)->isEnabled());
+            QCOMPARE(Existing<QComboBox>(p, 701 + r)->currentText(), QStringLiteral("无"));
+            QCOMPARE(Existing<QComboBox>(p, 711 + r)->currentText(), QStringLiteral("都可以"));
+            QCOMPARE(Existing<QLineEdit>(p, 611 + r)->text(), QStringLiteral("0"));
+            QCOMPARE(Existing<QLineEdit>(p, 621 + r)->text(), QStringLiteral("50"));
+            QVERIFY(!Existing<QLineEdit>(p, 601 + r)->isEnabled());
+            QVERIFY(!Existing<QPushButton>(p, 201 + r)->isEnabled());
         }
         // Form 7 leads to itself after completion.
-        Control<QComboBox>(p, 700)->setCurrentIndex(6);
-        QCOMPARE(Control<QComboBox>(p, 752)->currentText(), QStringLiteral("窗体  7"));
+        Existing<QComboBox>(p, 700)->setCurrentIndex(6);
+        QCOMPARE(Existing<QComboBox>(p, 752)->currentText(), QStringLiteral("窗体  7"));
         // Controls are found by what a person reads.
-        QCOMPARE(Control<QComboBox>(p, 753)->accessibleName(), QStringLiteral("日期戳记"));
-        QCOMPARE(Control<QLineEdit>(p, 623)->accessibleName(), QStringLiteral("#3 最大长度"));
+        QCOMPARE(Existing<QComboBox>(p, 753)->accessibleName(), QStringLiteral("日期戳记"));
+        QCOMPARE(Existing<QLineEdit>(p, 623)->accessibleName(), QStringLiteral("#3 最大长度"));
     }
 
     void MenusPageAfterNew() {
@@ -115,20 +104,20 @@ private slots:
         Sheet s(t);
         QWidget* p = s.Show(kMenusPage);
         QCOMPARE(p->objectName(), QStringLiteral("MENUDLG"));
-        QCOMPARE(Control<QComboBox>(p, 700)->currentText(), QStringLiteral("菜单  1"));
-        QCOMPARE(Control<QComboBox>(p, 751)->count(), 21);
-        QCOMPARE(Control<QComboBox>(p, 751)->itemText(20), QStringLiteral("菜单  10"));
-        QCOMPARE(Control<QComboBox>(p, 751)->currentText(), QStringLiteral("主菜单"));
-        QVERIFY(!Control<QCheckBox>(p, 101)->isChecked());
-        QVERIFY(!Control<QLineEdit>(p, 691)->isEnabled());
+        QCOMPARE(Existing<QComboBox>(p, 700)->currentText(), QStringLiteral("菜单  1"));
+        QCOMPARE(Existing<QComboBox>(p, 751)->count(), 21);
+        QCOMPARE(Existing<QComboBox>(p, 751)->itemText(20), QStringLiteral("菜单  10"));
+        QCOMPARE(Existing<QComboBox>(p, 751)->currentText(), QStringLiteral("主菜单"));
+        QVERIFY(!Existing<QCheckBox>(p, 101)->isChecked());
+        QVERIFY(!Existing<QLineEdit>(p, 691)->isEnabled());
         for (int id : {102, 103, 104}) {
-            QVERIFY(!Control<QCheckBox>(p, id)->isChecked());
+            QVERIFY(!Existing<QCheckBox>(p, id)->isChecked());
         }
         for (int k = 1; k <= 10; ++k) {
-            QVERIFY(Control<QLineEdit>(p, 600 + k)->text().isEmpty());
-            QCOMPARE(Control<QComboBox>(p, 700 + k)->currentText(), QStringLiteral("主菜单"));
+            QVERIFY(Existing<QLineEdit>(p, 600 + k)->text().isEmpty());
+            QCOMPARE(Existing<QComboBox>(p, 700 + k)->currentText(), QStringLiteral("主菜单"));
         }
-        QCOMPARE(Control<QLineEdit>(p, 603)->accessibleName(), QStringLiteral("#3 选项名称"));
+        QCOMPARE(Existing<QLineEdit>(p, 603)->accessibleName(), QStringLiteral("#3 选项名称"));
     }
 
     void LookupPageAfterNew() {
@@ -136,31 +125,31 @@ private slots:
         Sheet s(t);
         QWidget* p = s.Show(kLookupPage);
         QCOMPARE(p->objectName(), QStringLiteral("LOOKUPDLG"));
-        QVERIFY(Control<QRadioButton>(p, 1017)->isChecked());
-        QCOMPARE(Control<QLabel>(p, 501)->text(), QStringLiteral("   长度"));
-        QCOMPARE(Control<QLineEdit>(p, 609)->text(), QStringLiteral("0"));
-        QVERIFY(Control<QLineEdit>(p, 609)->isEnabled());
-        QVERIFY(!Control<QLineEdit>(p, 619)->isEnabled());
-        QCOMPARE(Control<QComboBox>(p, 701)->currentText(), QStringLiteral(" 0"));
-        QVERIFY(Control<QRadioButton>(p, 401)->isChecked());
+        QVERIFY(Existing<QRadioButton>(p, 1017)->isChecked());
+        QCOMPARE(Existing<QLabel>(p, 501)->text(), QStringLiteral("   长度"));
+        QCOMPARE(Existing<QLineEdit>(p, 609)->text(), QStringLiteral("0"));
+        QVERIFY(Existing<QLineEdit>(p, 609)->isEnabled());
+        QVERIFY(!Existing<QLineEdit>(p, 619)->isEnabled());
+        QCOMPARE(Existing<QComboBox>(p, 701)->currentText(), QStringLiteral(" 0"));
+        QVERIFY(Existing<QRadioButton>(p, 401)->isChecked());
         for (int k = 1; k <= 8; ++k) {
-            QCOMPARE(Control<QLineEdit>(p, 600 + k)->text(), QStringLiteral("1"));
-            QCOMPARE(Control<QLineEdit>(p, 610 + k)->text(), QStringLiteral("0"));
-            QVERIFY(!Control<QLineEdit>(p, 610 + k)->isEnabled());
+            QCOMPARE(Existing<QLineEdit>(p, 600 + k)->text(), QStringLiteral("1"));
+            QCOMPARE(Existing<QLineEdit>(p, 610 + k)->text(), QStringLiteral("0"));
+            QVERIFY(!Existing<QLineEdit>(p, 610 + k)->isEnabled());
         }
-        QVERIFY(Control<QCheckBox>(p, 101)->isChecked());
-        QCOMPARE(Control<QComboBox>(p, 702)->currentText(), QStringLiteral("继续"));
-        QVERIFY(!Control<QComboBox>(p, 702)->isEditable());
+        QVERIFY(Existing<QCheckBox>(p, 101)->isChecked());
+        QCOMPARE(Existing<QComboBox>(p, 702)->currentText(), QStringLiteral("继续"));
+        QVERIFY(!Existing<QComboBox>(p, 702)->isEditable());
     }
 
     void MenuTextsAreCutAfterTheirFifteenthByte() {
         Template t = ProgramStartTemplate();
         Sheet s(t);
         QWidget* p = s.Show(kMenusPage);
-        auto* first = Control<QLineEdit>(p, 601);
+        auto* first = Existing<QLineEdit>(p, 601);
         QTest::keyClicks(first, QStringLiteral("abcdefghijklmnop"));
         QCOMPARE(first->text(), QStringLiteral("abcdefghijklmno"));
-        auto* second = Control<QLineEdit>(p, 602);
+        auto* second = Existing<QLineEdit>(p, 602);
         Compose(second, kZhong.repeated(8));
         QCOMPARE(second->text(), kZhong.repeated(7));  // never half a character
         s.sheet.accept();
@@ -178,9 +167,9 @@ private slots:
             std::string("\xd6\xd0\xd6\xd0\xd6\xd0\xd6\xd0\xd6\xd0\xd6\xd0\xd6\xd0\xd6\xd0"));
         Sheet s(t);
         QWidget* forms = s.Show(kFormsPage);
-        QCOMPARE(Control<QLineEdit>(forms, 601)->text(), kZhong.repeated(7));
+        QCOMPARE(Existing<QLineEdit>(forms, 601)->text(), kZhong.repeated(7));
         QWidget* menus = s.Show(kMenusPage);
-        QCOMPARE(Control<QLineEdit>(menus, 691)->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
+        QCOMPARE(Existing<QLineEdit>(menus, 691)->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
         s.sheet.accept();
         QCOMPARE(FieldText(t.blocks.menus[0].title), std::string("ABCDEFGHIJKLMNO"));
         QCOMPARE(FieldText(t.blocks.forms[0].prompt[0]).size(), std::size_t{14});
@@ -190,8 +179,8 @@ private slots:
         Template t = ProgramStartTemplate();
         Sheet s(t);
         QWidget* p = s.Show(kMenusPage);
-        auto* show = Control<QCheckBox>(p, 101);
-        auto* title = Control<QLineEdit>(p, 691);
+        auto* show = Existing<QCheckBox>(p, 101);
+        auto* title = Existing<QLineEdit>(p, 691);
         show->click();
         QVERIFY(title->isEnabled());
         QTest::keyClicks(title, QStringLiteral("Stock"));
@@ -200,9 +189,9 @@ private slots:
         QVERIFY(!title->isEnabled());
         QCOMPARE(title->text(), QStringLiteral("Stock"));
         // Another menu and back: the name is still there, and still hidden.
-        Control<QComboBox>(p, 700)->setCurrentIndex(4);
+        Existing<QComboBox>(p, 700)->setCurrentIndex(4);
         QVERIFY(title->text().isEmpty());
-        Control<QComboBox>(p, 700)->setCurrentIndex(0);
+        Existing<QComboBox>(p, 700)->setCurrentIndex(0);
         QCOMPARE(title->text(), QStringLiteral("Stock"));
         show->click();
         QVERIFY(title->isEnabled());
@@ -216,19 +205,19 @@ private slots:
         const Template before = t;
         Sheet s(t);
         QWidget* forms = s.Show(kFormsPage);
-        Control<QComboBox>(forms, 701)->setCurrentIndex(kTypeString);
-        QTest::keyClicks(Control<QLineEdit>(forms, 601), QStringLiteral("Item"));
+        Existing<QComboBox>(forms, 701)->setCurrentIndex(kTypeString);
+        QTest::keyClicks(Existing<QLineEdit>(forms, 601), QStringLiteral("Item"));
         agk36::test::WhenOpen<AdvanceDialog>([](AdvanceDialog* d) {
-            Control<QCheckBox>(d, 102)->click();
-            QTest::keyClicks(Control<QLineEdit>(d, 602), QStringLiteral("abc"));
-            Paste(Control<QLineEdit>(d, 607), QStringLiteral("30"));
-            Control<QPushButton>(d, 1)->click();
+            Existing<QCheckBox>(d, 102)->click();
+            QTest::keyClicks(Existing<QLineEdit>(d, 602), QStringLiteral("abc"));
+            Paste(Existing<QLineEdit>(d, 607), QStringLiteral("30"));
+            Existing<QPushButton>(d, 1)->click();
         });
-        Control<QPushButton>(forms, 201)->click();
+        Existing<QPushButton>(forms, 201)->click();
         QWidget* menus = s.Show(kMenusPage);
-        QTest::keyClicks(Control<QLineEdit>(menus, 601), QStringLiteral("Out"));
+        QTest::keyClicks(Existing<QLineEdit>(menus, 601), QStringLiteral("Out"));
         QWidget* lookup = s.Show(kLookupPage);
-        Paste(Control<QLineEdit>(lookup, 609), QStringLiteral("40"));
+        Paste(Existing<QLineEdit>(lookup, 609), QStringLiteral("40"));
         QTest::keyClick(&s.sheet, Qt::Key_Escape);
         QCOMPARE(s.sheet.result(), int(QDialog::Rejected));
         QVERIFY(SameBlocks(t, before));
@@ -244,7 +233,7 @@ private slots:
         t.blocks.lookups[0].fieldCount = 2;
         const Template before = t;
         Sheet s(t);
-        Control<QPushButton>(&s.sheet, 1)->click();
+        Existing<QPushButton>(&s.sheet, 1)->click();
         QCOMPARE(s.sheet.result(), int(QDialog::Accepted));
         QVERIFY(t.templateModified);
         QVERIFY(SameBlocks(t, before));
@@ -255,9 +244,9 @@ private slots:
         Template t = ProgramStartTemplate();
         Sheet s(t);
         QWidget* p = s.Show(kFormsPage);
-        Control<QComboBox>(p, 701)->setCurrentIndex(kTypeString);
-        auto* max = Control<RuleEdit>(p, 621);
-        auto* min = Control<RuleEdit>(p, 611);
+        Existing<QComboBox>(p, 701)->setCurrentIndex(kTypeString);
+        auto* max = Existing<RuleEdit>(p, 621);
+        auto* min = Existing<RuleEdit>(p, 611);
         QVERIFY(max->isEnabled());
         // 51 is not taken, and the edit says so.
         Paste(max, QStringLiteral("51"));
@@ -271,8 +260,8 @@ private slots:
         Type(min, QStringLiteral("x"));
         QCOMPARE(min->text(), QStringLiteral("0"));
         Type(min, QStringLiteral("30"));  // above the maximum: corrected at OK
-        Paste(Control<QLineEdit>(p, 612), QString());
-        QVERIFY(Control<QLineEdit>(p, 612)->text().isEmpty());
+        Paste(Existing<QLineEdit>(p, 612), QString());
+        QVERIFY(Existing<QLineEdit>(p, 612)->text().isEmpty());
         s.sheet.accept();
         QCOMPARE(t.blocks.forms[0].maxLength[0], 20);
         QCOMPARE(t.blocks.forms[0].minLength[0], 20);
@@ -283,8 +272,8 @@ private slots:
         Template t = ProgramStartTemplate();
         Sheet s(t);
         QWidget* p = s.Show(kFormsPage);
-        Control<QComboBox>(p, 701)->setCurrentIndex(kTypeInteger);
-        Paste(Control<QLineEdit>(p, 621), QStringLiteral("51"));
+        Existing<QComboBox>(p, 701)->setCurrentIndex(kTypeInteger);
+        Paste(Existing<QLineEdit>(p, 621), QStringLiteral("51"));
         s.sheet.accept();
         QCOMPARE(t.blocks.forms[0].maxLength[0], 50);
     }
@@ -294,10 +283,10 @@ private slots:
         t.blocks.forms[1].dataType[2] = kTypeBoolean;
         Sheet s(t);
         QWidget* p = s.Show(kFormsPage);
-        Control<QComboBox>(p, 700)->setCurrentIndex(1);
-        QCOMPARE(Control<QLineEdit>(p, 623)->text(), QStringLiteral("1"));
-        QVERIFY(!Control<QLineEdit>(p, 623)->isEnabled());
-        QVERIFY(Control<QPushButton>(p, 203)->isEnabled());
+        Existing<QComboBox>(p, 700)->setCurrentIndex(1);
+        QCOMPARE(Existing<QLineEdit>(p, 623)->text(), QStringLiteral("1"));
+        QVERIFY(!Existing<QLineEdit>(p, 623)->isEnabled());
+        QVERIFY(Existing<QPushButton>(p, 203)->isEnabled());
         s.sheet.accept();
         QCOMPARE(t.blocks.forms[1].maxLength[2], 1);
     }
@@ -306,12 +295,12 @@ private slots:
         Template t = ProgramStartTemplate();
         Sheet s(t);
         QWidget* p = s.Show(kFormsPage);
-        Control<QComboBox>(p, 701)->setCurrentIndex(kTypeString);
-        QTest::keyClicks(Control<QLineEdit>(p, 601), QStringLiteral("Item: "));
-        Paste(Control<QLineEdit>(p, 621), QStringLiteral("20"));
-        Control<QComboBox>(p, 702)->setCurrentIndex(kTypeContinuation);
-        Control<QComboBox>(p, 703)->setCurrentIndex(kTypeContinuation);
-        QVERIFY(!Control<QLineEdit>(p, 602)->isEnabled());
+        Existing<QComboBox>(p, 701)->setCurrentIndex(kTypeString);
+        QTest::keyClicks(Existing<QLineEdit>(p, 601), QStringLiteral("Item: "));
+        Paste(Existing<QLineEdit>(p, 621), QStringLiteral("20"));
+        Existing<QComboBox>(p, 702)->setCurrentIndex(kTypeContinuation);
+        Existing<QComboBox>(p, 703)->setCurrentIndex(kTypeContinuation);
+        QVERIFY(!Existing<QLineEdit>(p, 602)->isEnabled());
         s.sheet.accept();
         QCOMPARE(t.blocks.forms[0].maxLength[1], 11);
         QCOMPARE(t.blocks.forms[0].maxLength[2], 252);
@@ -322,9 +311,9 @@ private slots:
         {
             Sheet s(t);
             QWidget* p = s.Show(kLookupPage);
-            Paste(Control<QLineEdit>(p, 609), QStringLiteral("12"));
-            Control<QComboBox>(p, 701)->setCurrentIndex(1);
-            QVERIFY(Control<QLineEdit>(p, 611)->isEnabled());
+            Paste(Existing<QLineEdit>(p, 609), QStringLiteral("12"));
+            Existing<QComboBox>(p, 701)->setCurrentIndex(1);
+            QVERIFY(Existing<QLineEdit>(p, 611)->isEnabled());
             s.sheet.accept();
             QCOMPARE(s.applied, std::vector<int>{7});
         }
@@ -338,17 +327,17 @@ private slots:
         Template t = ProgramStartTemplate();
         Sheet s(t);
         QWidget* p = s.Show(kLookupPage);
-        Control<QComboBox>(p, 700)->setCurrentIndex(1);
-        Control<QComboBox>(p, 701)->setCurrentIndex(3);
-        Control<QRadioButton>(p, 1018)->click();
-        QCOMPARE(Control<QLabel>(p, 501)->text(), QStringLiteral("最大长度"));
-        QVERIFY(!Control<QLineEdit>(p, 601)->isEnabled());
-        QVERIFY(!Control<QLineEdit>(p, 609)->isEnabled());
-        Paste(Control<QLineEdit>(p, 619), QStringLiteral("44"));
-        Paste(Control<QLineEdit>(p, 611), QStringLiteral("10"));
-        Paste(Control<QLineEdit>(p, 612), QStringLiteral("5"));
-        Paste(Control<QLineEdit>(p, 613), QStringLiteral("8"));
-        Control<QRadioButton>(p, 402)->click();
+        Existing<QComboBox>(p, 700)->setCurrentIndex(1);
+        Existing<QComboBox>(p, 701)->setCurrentIndex(3);
+        Existing<QRadioButton>(p, 1018)->click();
+        QCOMPARE(Existing<QLabel>(p, 501)->text(), QStringLiteral("最大长度"));
+        QVERIFY(!Existing<QLineEdit>(p, 601)->isEnabled());
+        QVERIFY(!Existing<QLineEdit>(p, 609)->isEnabled());
+        Paste(Existing<QLineEdit>(p, 619), QStringLiteral("44"));
+        Paste(Existing<QLineEdit>(p, 611), QStringLiteral("10"));
+        Paste(Existing<QLineEdit>(p, 612), QStringLiteral("5"));
+        Paste(Existing<QLineEdit>(p, 613), QStringLiteral("8"));
+        Existing<QRadioButton>(p, 402)->click();
         s.sheet.accept();
         const LookupRecord& r = t.blocks.lookups[1];
         QCOMPARE(t.blocks.extraSettings.lookupSeparator[1], 44);
@@ -363,18 +352,18 @@ private slots:
         Template t = ProgramStartTemplate();
         Sheet s(t);
         QWidget* p = s.Show(kLookupPage);
-        Control<QComboBox>(p, 701)->setCurrentIndex(2);
-        Control<QRadioButton>(p, 1018)->click();
-        Paste(Control<QLineEdit>(p, 619), QStringLiteral("59"));
-        Paste(Control<QLineEdit>(p, 611), QStringLiteral("200"));
-        auto* second = Control<RuleEdit>(p, 612);
+        Existing<QComboBox>(p, 701)->setCurrentIndex(2);
+        Existing<QRadioButton>(p, 1018)->click();
+        Paste(Existing<QLineEdit>(p, 619), QStringLiteral("59"));
+        Paste(Existing<QLineEdit>(p, 611), QStringLiteral("200"));
+        auto* second = Existing<RuleEdit>(p, 612);
         Paste(second, QStringLiteral("50"));  // 200 + 1 + 50 = 251
         QVERIFY(second->OutOfRange());
         QVERIFY(!second->toolTip().isEmpty());
         Paste(second, QStringLiteral("49"));
         QVERIFY(!second->OutOfRange());
         // Typing 300 as the separator is not taken either.
-        Paste(Control<QLineEdit>(p, 619), QStringLiteral("300"));
+        Paste(Existing<QLineEdit>(p, 619), QStringLiteral("300"));
         s.sheet.accept();
         QCOMPARE(t.blocks.extraSettings.lookupSeparator[0], 59);
         QCOMPARE(t.blocks.lookups[0].recordLength, 250);
@@ -390,14 +379,14 @@ private slots:
         t.blocks.extraSettings.lookupSeparator[2] = 44;
         Sheet s(t);
         QWidget* p = s.Show(kLookupPage);
-        Control<QComboBox>(p, 700)->setCurrentIndex(2);
-        QVERIFY(Control<QRadioButton>(p, 1018)->isChecked());
-        Control<QComboBox>(p, 701)->setCurrentIndex(2);
-        QVERIFY(!Control<QLineEdit>(p, 613)->isEnabled());
-        QCOMPARE(Control<QLineEdit>(p, 613)->text(), QStringLiteral("8"));
-        Control<QRadioButton>(p, 1017)->click();
-        QVERIFY(Control<QLineEdit>(p, 602)->isEnabled());
-        QVERIFY(!Control<QLineEdit>(p, 603)->isEnabled());
+        Existing<QComboBox>(p, 700)->setCurrentIndex(2);
+        QVERIFY(Existing<QRadioButton>(p, 1018)->isChecked());
+        Existing<QComboBox>(p, 701)->setCurrentIndex(2);
+        QVERIFY(!Existing<QLineEdit>(p, 613)->isEnabled());
+        QCOMPARE(Existing<QLineEdit>(p, 613)->text(), QStringLiteral("8"));
+        Existing<QRadioButton>(p, 1017)->click();
+        QVERIFY(Existing<QLineEdit>(p, 602)->isEnabled());
+        QVERIFY(!Existing<QLineEdit>(p, 603)->isEnabled());
         s.sheet.accept();
         QCOMPARE(t.blocks.extraSettings.lookupSeparator[2], 0);
         QCOMPARE(t.blocks.lookups[2].fieldCount, 2);
@@ -409,17 +398,17 @@ private slots:
         Template t = ProgramStartTemplate();
         Sheet s(t);
         QWidget* p = s.Show(kLookupPage);
-        Control<QComboBox>(p, 701)->setCurrentIndex(2);
-        Paste(Control<QLineEdit>(p, 611), QStringLiteral("200"));
-        Paste(Control<QLineEdit>(p, 612), QStringLiteral("60"));  // fixed form: taken
-        QVERIFY(!Control<RuleEdit>(p, 612)->OutOfRange());
-        Control<QRadioButton>(p, 1018)->click();
-        Paste(Control<QLineEdit>(p, 619), QStringLiteral("9"));
-        QVERIFY(Control<RuleEdit>(p, 612)->OutOfRange());  // 200 + 1 + 60 is too long
-        Control<QComboBox>(p, 701)->setCurrentIndex(1);
-        QVERIFY(!Control<RuleEdit>(p, 612)->OutOfRange());  // field 2 is gone
-        Control<QComboBox>(p, 701)->setCurrentIndex(2);
-        QVERIFY(Control<RuleEdit>(p, 612)->OutOfRange());
+        Existing<QComboBox>(p, 701)->setCurrentIndex(2);
+        Paste(Existing<QLineEdit>(p, 611), QStringLiteral("200"));
+        Paste(Existing<QLineEdit>(p, 612), QStringLiteral("60"));  // fixed form: taken
+        QVERIFY(!Existing<RuleEdit>(p, 612)->OutOfRange());
+        Existing<QRadioButton>(p, 1018)->click();
+        Paste(Existing<QLineEdit>(p, 619), QStringLiteral("9"));
+        QVERIFY(Existing<RuleEdit>(p, 612)->OutOfRange());  // 200 + 1 + 60 is too long
+        Existing<QComboBox>(p, 701)->setCurrentIndex(1);
+        QVERIFY(!Existing<RuleEdit>(p, 612)->OutOfRange());  // field 2 is gone
+        Existing<QComboBox>(p, 701)->setCurrentIndex(2);
+        QVERIFY(Existing<RuleEdit>(p, 612)->OutOfRange());
         s.sheet.accept();
         QCOMPARE(t.blocks.lookups[0].recordLength, 250);  // never more than the file can hold
         QCOMPARE(t.blocks.lookups[0].fieldLength[1], 49);
@@ -429,10 +418,10 @@ private slots:
         Template t = ProgramStartTemplate();
         Sheet s(t);
         QWidget* p = s.Show(kLookupPage);
-        Control<QComboBox>(p, 701)->setCurrentIndex(1);
-        Paste(Control<QLineEdit>(p, 611), QStringLiteral("7"));
-        Control<QRadioButton>(p, 1018)->click();  // 619 shows 0
-        QVERIFY(Control<QRadioButton>(p, 1018)->isChecked());
+        Existing<QComboBox>(p, 701)->setCurrentIndex(1);
+        Paste(Existing<QLineEdit>(p, 611), QStringLiteral("7"));
+        Existing<QRadioButton>(p, 1018)->click();  // 619 shows 0
+        QVERIFY(Existing<QRadioButton>(p, 1018)->isChecked());
         s.sheet.accept();
         QCOMPARE(t.blocks.extraSettings.lookupSeparator[0], 0);
         QCOMPARE(t.blocks.lookups[0].recordLength, 0);  // nothing computed
@@ -446,28 +435,28 @@ private slots:
         {
             AdvanceDialog d(form, 3, 1);
             QCOMPARE(d.objectName(), QStringLiteral("AdvanceDlg"));
-            QCOMPARE(Control<QLabel>(&d, 501)->text(), QStringLiteral("3"));
-            QCOMPARE(Control<QLabel>(&d, 502)->text(), QStringLiteral("2"));
-            QCOMPARE(Control<QLineEdit>(&d, 606)->text(), QStringLiteral("1"));
-            QCOMPARE(Control<QLineEdit>(&d, 607)->text(), QStringLiteral("20"));
-            QVERIFY(!Control<QLineEdit>(&d, 601)->isEnabled());
-            QVERIFY(!Control<QComboBox>(&d, 701)->isEditable());
-            QVERIFY(!Control<QComboBox>(&d, 702)->isEditable());
-            Control<QCheckBox>(&d, 101)->click();
-            QVERIFY(Control<QLineEdit>(&d, 601)->isEnabled());
-            Paste(Control<QLineEdit>(&d, 601), QStringLiteral("300"));
+            QCOMPARE(Existing<QLabel>(&d, 501)->text(), QStringLiteral("3"));
+            QCOMPARE(Existing<QLabel>(&d, 502)->text(), QStringLiteral("2"));
+            QCOMPARE(Existing<QLineEdit>(&d, 606)->text(), QStringLiteral("1"));
+            QCOMPARE(Existing<QLineEdit>(&d, 607)->text(), QStringLiteral("20"));
+            QVERIFY(!Existing<QLineEdit>(&d, 601)->isEnabled());
+            QVERIFY(!Existing<QComboBox>(&d, 701)->isEditable());
+            QVERIFY(!Existing<QComboBox>(&d, 702)->isEditable());
+            Existing<QCheckBox>(&d, 101)->click();
+            QVERIFY(Existing<QLineEdit>(&d, 601)->isEnabled());
+            Paste(Existing<QLineEdit>(&d, 601), QStringLiteral("300"));
             QCOMPARE(form.fixedLength[1], 44);
-            Type(Control<QLineEdit>(&d, 601), QStringLiteral("ab"));
-            QCOMPARE(Control<QLineEdit>(&d, 601)->text(), QStringLiteral("1"));
-            Control<QCheckBox>(&d, 108)->click();
-            QTest::keyClicks(Control<QLineEdit>(&d, 608), QStringLiteral("1234567"));
-            QCOMPARE(Control<QLineEdit>(&d, 608)->text(), QStringLiteral("123456"));
-            Control<QCheckBox>(&d, 102)->click();
-            QTest::keyClicks(Control<QLineEdit>(&d, 602), QStringLiteral("0123456789"));
-            QCOMPARE(Control<QLineEdit>(&d, 602)->text(), QStringLiteral("012345678"));
-            Paste(Control<QLineEdit>(&d, 606), QStringLiteral("0"));
-            Paste(Control<QLineEdit>(&d, 607), QStringLiteral("60"));
-            Control<QPushButton>(&d, 1)->click();
+            Type(Existing<QLineEdit>(&d, 601), QStringLiteral("ab"));
+            QCOMPARE(Existing<QLineEdit>(&d, 601)->text(), QStringLiteral("1"));
+            Existing<QCheckBox>(&d, 108)->click();
+            QTest::keyClicks(Existing<QLineEdit>(&d, 608), QStringLiteral("1234567"));
+            QCOMPARE(Existing<QLineEdit>(&d, 608)->text(), QStringLiteral("123456"));
+            Existing<QCheckBox>(&d, 102)->click();
+            QTest::keyClicks(Existing<QLineEdit>(&d, 602), QStringLiteral("0123456789"));
+            QCOMPARE(Existing<QLineEdit>(&d, 602)->text(), QStringLiteral("012345678"));
+            Paste(Existing<QLineEdit>(&d, 606), QStringLiteral("0"));
+            Paste(Existing<QLineEdit>(&d, 607), QStringLiteral("60"));
+            Existing<QPushButton>(&d, 1)->click();
         }
         QCOMPARE(form.fixedLength[1], 1);
         QCOMPARE(form.fixedLengthOn[1], 1);
@@ -481,18 +470,18 @@ private slots:
         FormRecord other = before;
         {
             AdvanceDialog d(other, 3, 1);
-            Paste(Control<QLineEdit>(&d, 607), QStringLiteral("0"));
-            Control<QPushButton>(&d, 1)->click();
+            Paste(Existing<QLineEdit>(&d, 607), QStringLiteral("0"));
+            Existing<QPushButton>(&d, 1)->click();
         }
         QCOMPARE(other.partialLength[1], 50);
         FormRecord cancelled = before;
         {
             AdvanceDialog d(cancelled, 3, 1);
-            Control<QCheckBox>(&d, 104)->click();
-            QTest::keyClicks(Control<QLineEdit>(&d, 604), QStringLiteral("13 10"));
-            Control<QCheckBox>(&d, 104)->click();
-            QVERIFY(!Control<QLineEdit>(&d, 604)->isEnabled());
-            QCOMPARE(Control<QLineEdit>(&d, 604)->text(), QStringLiteral("13 10"));
+            Existing<QCheckBox>(&d, 104)->click();
+            QTest::keyClicks(Existing<QLineEdit>(&d, 604), QStringLiteral("13 10"));
+            Existing<QCheckBox>(&d, 104)->click();
+            QVERIFY(!Existing<QLineEdit>(&d, 604)->isEnabled());
+            QCOMPARE(Existing<QLineEdit>(&d, 604)->text(), QStringLiteral("13 10"));
             QTest::keyClick(&d, Qt::Key_Escape);
         }
         QCOMPARE(std::memcmp(&cancelled, &before, sizeof before), 0);

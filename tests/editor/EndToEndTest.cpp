@@ -13,6 +13,7 @@
 #include <QTest>
 #include <cstring>
 
+#include "EditorDriver.h"
 #include "editor/EditorSheet.h"
 #include "template/FieldText.h"
 #include "template/FormRules.h"
@@ -23,19 +24,8 @@ using namespace agk36::editor;
 
 namespace {
 
-template <typename T>
-T* Control(QWidget* page, int id) {
-    T* w = page->findChild<T*>(QString::number(id));
-    if (w == nullptr) {
-        qFatal("no control %d", id);
-    }
-    return w;
-}
-
-void Paste(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    edit->insert(text);
-}
+using agk36::testing::Existing;
+using agk36::testing::Paste;
 
 // Runs the command-line program; its standard output, or a failure.
 QByteArray Agk36(const QStringList& arguments) {
@@ -110,48 +100,48 @@ void DesignThroughTheEditor(Template& t) {
     sheet.show();
 
     QWidget* menus = (sheet.Tabs()->setCurrentIndex(kMenusPage), sheet.Page(kMenusPage));
-    Control<QCheckBox>(menus, 101)->click();
-    QTest::keyClicks(Control<QLineEdit>(menus, 691), QStringLiteral("Stock"));
-    QTest::keyClicks(Control<QLineEdit>(menus, 601), QStringLiteral("Receive"));
-    Control<QComboBox>(menus, 701)->setCurrentIndex(1);
-    QTest::keyClicks(Control<QLineEdit>(menus, 602), QStringLiteral("Lookup"));
-    Control<QComboBox>(menus, 702)->setCurrentIndex(12);
-    Control<QCheckBox>(menus, 103)->click();
-    Control<QComboBox>(menus, 700)->setCurrentIndex(1);
+    Existing<QCheckBox>(menus, 101)->click();
+    QTest::keyClicks(Existing<QLineEdit>(menus, 691), QStringLiteral("Stock"));
+    QTest::keyClicks(Existing<QLineEdit>(menus, 601), QStringLiteral("Receive"));
+    Existing<QComboBox>(menus, 701)->setCurrentIndex(1);
+    QTest::keyClicks(Existing<QLineEdit>(menus, 602), QStringLiteral("Lookup"));
+    Existing<QComboBox>(menus, 702)->setCurrentIndex(12);
+    Existing<QCheckBox>(menus, 103)->click();
+    Existing<QComboBox>(menus, 700)->setCurrentIndex(1);
     // A name kept but not shown as the title.
-    Control<QCheckBox>(menus, 101)->click();
-    QTest::keyClicks(Control<QLineEdit>(menus, 691), QStringLiteral("Lookup"));
-    Control<QCheckBox>(menus, 101)->click();
-    QTest::keyClicks(Control<QLineEdit>(menus, 601), QStringLiteral("Back"));
-    Control<QComboBox>(menus, 701)->setCurrentIndex(11);
-    Control<QComboBox>(menus, 751)->setCurrentIndex(11);
+    Existing<QCheckBox>(menus, 101)->click();
+    QTest::keyClicks(Existing<QLineEdit>(menus, 691), QStringLiteral("Lookup"));
+    Existing<QCheckBox>(menus, 101)->click();
+    QTest::keyClicks(Existing<QLineEdit>(menus, 601), QStringLiteral("Back"));
+    Existing<QComboBox>(menus, 701)->setCurrentIndex(11);
+    Existing<QComboBox>(menus, 751)->setCurrentIndex(11);
 
     QWidget* forms = (sheet.Tabs()->setCurrentIndex(kFormsPage), sheet.Page(kFormsPage));
-    Control<QComboBox>(forms, 752)->setCurrentIndex(11);
-    Control<QComboBox>(forms, 754)->setCurrentIndex(1);
-    Control<QComboBox>(forms, 755)->setCurrentIndex(1);
-    Control<QComboBox>(forms, 701)->setCurrentIndex(kTypeString);
-    QTest::keyClicks(Control<QLineEdit>(forms, 601), QStringLiteral("Item code: "));
-    Control<QComboBox>(forms, 711)->setCurrentIndex(0);
-    Paste(Control<QLineEdit>(forms, 621), QStringLiteral("20"));
-    Control<QComboBox>(forms, 721)->setCurrentIndex(1);
-    Control<QComboBox>(forms, 702)->setCurrentIndex(kTypeContinuation);
-    Control<QComboBox>(forms, 703)->setCurrentIndex(kTypeInteger);
-    QTest::keyClicks(Control<QLineEdit>(forms, 603), QStringLiteral("Qty:"));
-    Control<QComboBox>(forms, 713)->setCurrentIndex(1);
-    Paste(Control<QLineEdit>(forms, 613), QStringLiteral("1"));
-    Paste(Control<QLineEdit>(forms, 623), QStringLiteral("6"));
-    Control<QComboBox>(forms, 704)->setCurrentIndex(kTypeBoolean);
-    QTest::keyClicks(Control<QLineEdit>(forms, 604), QStringLiteral("OK?"));
+    Existing<QComboBox>(forms, 752)->setCurrentIndex(11);
+    Existing<QComboBox>(forms, 754)->setCurrentIndex(1);
+    Existing<QComboBox>(forms, 755)->setCurrentIndex(1);
+    Existing<QComboBox>(forms, 701)->setCurrentIndex(kTypeString);
+    QTest::keyClicks(Existing<QLineEdit>(forms, 601), QStringLiteral("Item code: "));
+    Existing<QComboBox>(forms, 711)->setCurrentIndex(0);
+    Paste(Existing<QLineEdit>(forms, 621), QStringLiteral("20"));
+    Existing<QComboBox>(forms, 721)->setCurrentIndex(1);
+    Existing<QComboBox>(forms, 702)->setCurrentIndex(kTypeContinuation);
+    Existing<QComboBox>(forms, 703)->setCurrentIndex(kTypeInteger);
+    QTest::keyClicks(Existing<QLineEdit>(forms, 603), QStringLiteral("Qty:"));
+    Existing<QComboBox>(forms, 713)->setCurrentIndex(1);
+    Paste(Existing<QLineEdit>(forms, 613), QStringLiteral("1"));
+    Paste(Existing<QLineEdit>(forms, 623), QStringLiteral("6"));
+    Existing<QComboBox>(forms, 704)->setCurrentIndex(kTypeBoolean);
+    QTest::keyClicks(Existing<QLineEdit>(forms, 604), QStringLiteral("OK?"));
 
     QWidget* lookup = (sheet.Tabs()->setCurrentIndex(kLookupPage), sheet.Page(kLookupPage));
-    Control<QComboBox>(lookup, 701)->setCurrentIndex(3);
-    Control<QRadioButton>(lookup, 1018)->click();
-    Paste(Control<QLineEdit>(lookup, 619), QStringLiteral("44"));
-    Paste(Control<QLineEdit>(lookup, 611), QStringLiteral("10"));
-    Paste(Control<QLineEdit>(lookup, 612), QStringLiteral("5"));
-    Paste(Control<QLineEdit>(lookup, 613), QStringLiteral("8"));
-    Control<QRadioButton>(lookup, 402)->click();
+    Existing<QComboBox>(lookup, 701)->setCurrentIndex(3);
+    Existing<QRadioButton>(lookup, 1018)->click();
+    Paste(Existing<QLineEdit>(lookup, 619), QStringLiteral("44"));
+    Paste(Existing<QLineEdit>(lookup, 611), QStringLiteral("10"));
+    Paste(Existing<QLineEdit>(lookup, 612), QStringLiteral("5"));
+    Paste(Existing<QLineEdit>(lookup, 613), QStringLiteral("8"));
+    Existing<QRadioButton>(lookup, 402)->click();
 
     sheet.accept();
 }
