@@ -63,6 +63,33 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void EachTransferCommandAsksForItsTransferAndWay() {
+        struct Case {
+            int id;
+            std::string call;
+        };
+        const Case cases[] = {{command::kDownloadProgram, "download direct program"},
+                              {command::kDownloadProgramCradle, "download cradle program"},
+                              {command::kDownloadLookup, "download direct lookup"},
+                              {command::kDownloadLookupCradle, "download cradle lookup"},
+                              {command::kReceiveData, "receive direct"},
+                              {command::kReceiveDataCradle, "receive cradle"}};
+        for (const Case& c : cases) {
+            Fixture f;
+            std::vector<std::string> calls;
+            f.window.SetTransferHandlers(
+                [&](bool cradle, bool lookup) {
+                    calls.push_back(std::string("download ") + (cradle ? "cradle" : "direct") +
+                                    (lookup ? " lookup" : " program"));
+                },
+                [&](bool cradle) {
+                    calls.push_back(std::string("receive ") + (cradle ? "cradle" : "direct"));
+                });
+            f.window.RunCommand(c.id);
+            QCOMPARE(calls, std::vector<std::string>{c.call});
+        }
+    }
+
     void WindowIsTheCaptionlessPictureAtItsPlace() {
         Fixture f;
         auto* picture = new agk36::simqt::TerminalPicture;
