@@ -171,12 +171,6 @@ Do you want to replace it?</translation>
         <translation>Cannot open the file!</translation>
     </message>
     <message>
-        <source>无法打开文件!!
-(每行须以 CR LF 结束)</source>
-        <translation>Cannot open the file!
-(Every line must end with CR LF)</translation>
-    </message>
-    <message>
         <source>打开 / 新建文件失败!!</source>
         <translation>Opening or creating the file failed!</translation>
     </message>
@@ -205,6 +199,84 @@ View the received data now?</translation>
     <message>
         <source>连接端口已断开!!</source>
         <translation>The port was disconnected!</translation>
+    </message>
+    <message>
+        <source>Norvatek&apos;s K36 Application Generator</source>
+        <translation>Norvatek&apos;s K36 Application Generator</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>无法打开文件!!
+%1
+%2</source>
+        <translation>Cannot open the file!
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Application Template (*.ATC)</source>
+        <translation>Application Template (*.ATC)</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>Downloading...</translation>
+    </message>
+    <message>
+        <source>Lookup data files {*.TXT}</source>
+        <translation>Lookup data files {*.TXT}</translation>
+    </message>
+    <message>
+        <source>All files {*.*}</source>
+        <translation>All files {*.*}</translation>
+    </message>
+    <message>
+        <source>无法打开文件!! (%1)</source>
+        <translation>Cannot open the file! (%1)</translation>
+    </message>
+    <message>
+        <source>索引文件第 %1 行太长 (%2 字节, 一行最多 %3 字节), 文件没有下载!!</source>
+        <translation>Line %1 of the lookup file is too long (%2 bytes, at most %3 bytes a line); the file was not downloaded!</translation>
+    </message>
+    <message>
+        <source>索引文件第 %1 行太长 (%2 字节, 一行最多 %3 字节), 文件没有下载!!
+(每行须以 CR LF 结束)</source>
+        <translation>Line %1 of the lookup file is too long (%2 bytes, at most %3 bytes a line); the file was not downloaded!
+(Every line must end with CR LF)</translation>
+    </message>
+    <message>
+        <source>索引文件在下载中被修改, 下载中止!!</source>
+        <translation>The lookup file was changed during the download; the download was stopped!</translation>
+    </message>
+    <message>
+        <source>Data files {*.TXT}</source>
+        <translation>Data files {*.TXT}</translation>
+    </message>
+    <message>
+        <source>打开 / 新建文件失败!! (%1)</source>
+        <translation>Opening or creating the file failed! (%1)</translation>
+    </message>
+    <message>
+        <source>写入数据文件失败, 接收的数据没有保存!! (%1)</source>
+        <translation>Writing the data file failed; the received data was not saved! (%1)</translation>
+    </message>
+    <message>
+        <source>连续收到太多错误的数据, 接收中止!!</source>
+        <translation>Too many bad frames in a row; the receive was stopped!</translation>
+    </message>
+    <message>
+        <source>已确认接收的 %1 笔数据保存在 %2</source>
+        <translation>The %1 records acknowledged are kept in %2</translation>
+    </message>
+    <message>
+        <source>Data received : %1</source>
+        <translation>Data received : %1</translation>
+    </message>
+    <message>
+        <source>传输已取消!!</source>
+        <translation>The transfer was cancelled!</translation>
     </message>
 </context>
 <context>
@@ -1255,10 +1327,6 @@ Keep the %1 records received?</translation>
         <translation>Download program</translation>
     </message>
     <message>
-        <source>下载中...</source>
-        <translation>Downloading...</translation>
-    </message>
-    <message>
         <source>下载中</source>
         <translation>Downloading</translation>
     </message>
@@ -1280,14 +1348,6 @@ Keep the %1 records received?</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Data received : 0   </source>
-        <translation>Data received : 0   </translation>
-    </message>
-    <message>
-        <source>Data received : %d</source>
-        <translation>Data received : %d</translation>
     </message>
 </context>
 </TS>

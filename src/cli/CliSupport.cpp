@@ -22,10 +22,11 @@ std::string FieldToUtf8(const Byte* field, std::size_t size) {
         std::string_view(reinterpret_cast<const char*>(field), FieldTextLength(field, size)));
 }
 
-Answer StderrPrompts::ShowMessage(const std::string& caption, const std::string& text,
-                                  MessageIcon /*icon*/, MessageButtons buttons) {
-    std::fprintf(stderr, "%s%s%s\n", caption.empty() ? "" : Localized(caption).c_str(),
-                 caption.empty() ? "" : ": ", Localized(text).c_str());
+Answer StderrPrompts::ShowMessage(const Message& caption, const Message& text, MessageIcon /*icon*/,
+                                  MessageButtons buttons) {
+    const std::string captionLine = caption.empty() ? std::string() : MessageLine(caption);
+    std::fprintf(stderr, "%s%s%s\n", captionLine.c_str(), captionLine.empty() ? "" : ": ",
+                 MessageLine(text).c_str());
     if (buttons == MessageButtons::Ok) {
         return Answer::Ok;
     }
@@ -66,14 +67,15 @@ bool LoadTemplateFile(const CommandCall& call, const std::string& path, Template
     if (read.result == ReadResult::Loaded) {
         return true;
     }
-    call.Fail(path, read.reason);
+    call.Fail(path, read.result == ReadResult::BadTag ? Message(MessageId::FormatError)
+                                                      : Message::Verbatim(read.reason));
     return false;
 }
 
 bool WriteOutputFile(const CommandCall& call, const std::string& path, std::string_view bytes) {
     const WriteResult written = ReplaceFileContents(path, bytes);
     if (!written) {
-        call.Fail(path, written.reason);
+        call.Fail(path, Message::Verbatim(written.reason));
     }
     return written.ok;
 }

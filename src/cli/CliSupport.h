@@ -26,7 +26,7 @@ std::string FieldToUtf8(const std::array<Byte, N>& field) {
 // given default; file dialogs get the queued file names, then nothing (cancelled).
 class StderrPrompts : public Prompts {
 public:
-    Answer ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
+    Answer ShowMessage(const Message& caption, const Message& text, MessageIcon icon,
                        MessageButtons buttons) override;
     std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) override;
     std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) override;

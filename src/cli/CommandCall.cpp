@@ -21,7 +21,8 @@ std::string OptionSynopsis(const OptionSpec& o) {
 void AddHelpRow(std::string& out, const std::string& left, const std::string& right) {
     constexpr std::size_t kColumn = 30;
     std::string row = "  " + left;
-    row += row.size() < kColumn ? std::string(kColumn - row.size(), ' ') : "\n" + std::string(kColumn, ' ');
+    row += row.size() < kColumn ? std::string(kColumn - row.size(), ' ')
+                                : "\n" + std::string(kColumn, ' ');
     out += row + right + "\n";
 }
 
@@ -61,14 +62,19 @@ std::vector<std::string> CommandCall::Values(const char* option) const {
     return out;
 }
 
-int CommandCall::Fail(const std::string& file, const std::string& reason) const {
+int CommandCall::Fail(const std::string& file, const Message& reason) const {
     std::fprintf(stderr, "agk36 %s: %s: %s\n", command_.name, file.c_str(),
-                 Localized(reason).c_str());
+                 MessageLine(reason).c_str());
     return kExitFailure;
 }
 
+int CommandCall::Fail(const std::string& file, const std::string& reason) const {
+    return Fail(file, Message::Verbatim(reason));
+}
+
 int CommandCall::FailWithoutFile(const std::string& problem) const {
-    std::fprintf(stderr, "agk36 %s: %s\n", command_.name, Localized(problem).c_str());
+    std::fprintf(stderr, "agk36 %s: %s\n", command_.name,
+                 MessageLine(Message::Verbatim(problem)).c_str());
     return kExitFailure;
 }
 

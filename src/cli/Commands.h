@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "seams/Message.h"
+
 namespace agk36::cli {
 
 // The exit statuses of agk36.
@@ -67,7 +69,9 @@ public:
     // The option names as given, in order, repeats included (for options whose order matters).
     QStringList OptionNamesInOrder() const { return parser_.optionNames(); }
 
-    // "agk36 CMD: FILE: reason" on stderr; returns kExitFailure.
+    // "agk36 CMD: FILE: reason" on stderr, the reason on one line; returns kExitFailure.
+    int Fail(const std::string& file, const Message& reason) const;
+    // The same for a reason of the command line's own, shown as it is.
     int Fail(const std::string& file, const std::string& reason) const;
     // "agk36 CMD: problem" on stderr (no file involved); returns kExitFailure.
     int FailWithoutFile(const std::string& problem) const;

@@ -4,7 +4,7 @@
 #include "CliSupport.h"
 #include "Commands.h"
 #include "LinkCommandLine.h"
-#include "link/LinkTexts.h"
+#include "Messages.h"
 #include "link/LookupFile.h"
 #include "template/ProgramImage.h"
 
@@ -25,7 +25,7 @@ int RunAttempts(const CommandCall& call, const std::string& file,
         for (int tries = 0;; ++tries) {
             result = attempt(link);
             if (result.ok()) {
-                std::fprintf(stderr, "%s\n", link_text::kDownloadDone);
+                std::fprintf(stderr, "%s\n", MessageLine(Message(MessageId::DownloadDone)).c_str());
                 break;
             }
             // Only a terminal that did not take the data is worth another attempt; a lost

@@ -8,7 +8,6 @@
 
 #include "CliSupport.h"
 #include "Messages.h"
-#include "link/LinkTexts.h"
 #include "link/PortTables.h"
 #include "link/qt/QtSerialLine.h"
 #include "seams/Clock.h"
@@ -61,10 +60,9 @@ std::optional<LinkCommandLine> LinkCommandLineFrom(const CommandCall& call) {
     }
     if (isSet("speed")) {
         int rate = 0;
-        const std::optional<int> index =
-            ParseCount(call.Value("speed"), rate)
-                ? SpeedIndexForRate(static_cast<std::uint32_t>(rate))
-                : std::nullopt;
+        const std::optional<int> index = ParseCount(call.Value("speed"), rate)
+                                             ? SpeedIndexForRate(static_cast<std::uint32_t>(rate))
+                                             : std::nullopt;
         if (!index) {
             std::string speeds;
             for (const SpeedEntry& s : kSpeeds) {
@@ -96,7 +94,8 @@ PortChoice PortFor(const LinkCommandLine& commandLine, const Template& t) {
     port.portName = !commandLine.overrides.portName.empty()
                         ? commandLine.overrides.portName
                         : kPortNames[static_cast<std::size_t>(SafePortIndex(settings.portIndex))];
-    port.speedIndex = commandLine.overrides.speedIndex.value_or(SafeSpeedIndex(settings.speedIndex));
+    port.speedIndex =
+        commandLine.overrides.speedIndex.value_or(SafeSpeedIndex(settings.speedIndex));
     port.cradle = commandLine.cradle;
     return port;
 }
@@ -124,7 +123,8 @@ void StderrTransferObserver::SetProgress(int position) {
     const int step = position / 10;
     if (step != shownStep_) {
         shownStep_ = step;
-        std::fprintf(stderr, "%s %d%%\n", Localized("下载中...").c_str(), step * 10);
+        std::fprintf(stderr, "%s %d%%\n", MessageLine(Message(MessageId::Downloading)).c_str(),
+                     step * 10);
     }
 }
 
@@ -134,7 +134,7 @@ void StderrTransferObserver::HideProgress() {
 
 void StderrTransferObserver::ShowReceiveStatus(ReceiveStatusMode mode, int count) {
     if (mode == ReceiveStatusMode::Show && count % 100 == 0) {
-        std::fprintf(stderr, "Data received : %d\n", count);
+        std::fprintf(stderr, "%s\n", MessageLine(Message(MessageId::ReceiveStatus, count)).c_str());
     }
 }
 
@@ -161,10 +161,7 @@ int ReportTransfer(const CommandCall& call, const std::string& file, const Trans
     }
     const int status = call.Fail(file, result.reason);
     if (!result.keptPath.empty()) {
-        char text[64 + 4096];
-        std::snprintf(text, sizeof text, link_text::kPartialKept, result.count,
-                      result.keptPath.c_str());
-        call.Fail(file, text);
+        call.Fail(file, Message(MessageId::PartialKept, result.count, result.keptPath));
     }
     return status;
 }

@@ -1,61 +1,38 @@
 #include "Messages.h"
 
-#include <utility>
+#include <QString>
+#include <QTranslator>
+#include <memory>
 
-#include "link/LinkTexts.h"
-#include "template/TemplateFile.h"
+#include "seams/qt/MessageTranslation.h"
 
 namespace agk36::cli {
 
 namespace {
 
-using namespace link_text;
-
 MessageLanguage language = MessageLanguage::Chinese;
-
-// The system's texts with their English forms.
-constexpr std::pair<std::string_view, std::string_view> kEnglish[] = {
-    {kFormatErrorText, "File format error!!"},
-    {kErrorCaption, "Error"},
-    {kReceiveCaption, "Receive data"},
-    {kDownloadPortCannotOpen, "The port cannot be opened!!"},
-    {kDownloadCradleFailed, "Setting up the infrared cradle failed!!"},
-    {kDownloadSettingsRefused, "Setting up the port failed!!"},
-    {kReceivePortCannotOpen, "Cannot open the port!!"},
-    {kReceiveCradleFailed, "Cannot set up the infrared cradle!!"},
-    {kTerminalNotReady, "The terminal is not ready!!"},
-    {kDownloadFailed, "Download failed!!"},
-    {kRetryQuestion, "Download failed, try again??"},
-    {kDownloadDone, "Download complete!!"},
-    {kCannotOpenFile, "Cannot open the file!!"},
-    {kCannotCreateFile, "Opening / creating the file failed!!"},
-    {kTimeout, "Time-out!!"},
-    {kCannotGetThrough, "The port cannot get through!!"},
-    {kNothingReceived, "No data received!!"},
-    {kCannotWriteFile, "Writing the data file failed, the data received was not saved!!"},
-    {kPortLost, "The port was disconnected!!"},
-    {"下载中...", "Downloading..."},
-};
+// The command line has no application object to install a translator in: it asks its own.
+std::unique_ptr<QTranslator> english;
 
 }  // namespace
 
 void SetMessageLanguage(MessageLanguage l) {
     language = l;
+    if (l == MessageLanguage::English && !english) {
+        english = std::make_unique<QTranslator>();
+        if (!english->load(QString::fromLatin1(kEnglishTranslationFile))) {
+            english.reset();  // the Chinese texts, then: better than no text
+        }
+    }
 }
 
 MessageLanguage CurrentMessageLanguage() {
     return language;
 }
 
-std::string Localized(std::string_view text) {
-    if (language == MessageLanguage::English) {
-        for (const auto& [chinese, english] : kEnglish) {
-            if (text == chinese) {
-                return std::string(english);
-            }
-        }
-    }
-    return std::string(text);
+std::string MessageLine(const Message& message) {
+    const QTranslator* translator = language == MessageLanguage::English ? english.get() : nullptr;
+    return TranslatedLine(message, translator).toStdString();
 }
 
 }  // namespace agk36::cli

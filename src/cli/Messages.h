@@ -3,17 +3,19 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "seams/Message.h"
 
 namespace agk36::cli {
 
 enum class MessageLanguage { Chinese, English };
 
+// English loads the program's translation, the same one the desktop program uses.
 void SetMessageLanguage(MessageLanguage language);
 MessageLanguage CurrentMessageLanguage();
 
-// A message as the user reads it: the text itself, or its English form under --lang en. Texts
-// without an English form stay as they are.
-std::string Localized(std::string_view text);
+// A message as the user reads it on one line: in the chosen language, its values filled in, the
+// line breaks a dialog would show turned into spaces.
+std::string MessageLine(const Message& message);
 
 }  // namespace agk36::cli

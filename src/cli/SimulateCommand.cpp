@@ -37,16 +37,17 @@ struct Step {
 // Message boxes answered at once and posted commands, kept for the output.
 class RecordingPrompts : public Prompts {
 public:
-    struct Message {
+    struct ShownMessage {
         std::string caption;
         std::string text;
     };
-    std::vector<Message> messages;
+    std::vector<ShownMessage> messages;
     std::vector<int> commands;
 
-    Answer ShowMessage(const std::string& caption, const std::string& text, MessageIcon,
+    Answer ShowMessage(const agk36::Message& caption, const agk36::Message& text, MessageIcon,
                        MessageButtons buttons) override {
-        messages.push_back({caption, text});
+        // The simulator's own words, as the terminal's program shows them.
+        messages.push_back({ChineseText(caption), ChineseText(text)});
         return buttons == MessageButtons::Ok ? Answer::Ok : Answer::No;
     }
     std::optional<std::string> AskOpenFileName(const FileDialogRequest&) override {
@@ -85,8 +86,8 @@ std::optional<std::vector<Step>> ParseKeys(const std::string& script, std::strin
             }
             if (value > kLongestWaitMs) {
                 problem = "wait '" + token + "' (token " + std::to_string(position) +
-                          " of --keys) is longer than one day (" +
-                          std::to_string(kLongestWaitMs) + " ms)";
+                          " of --keys) is longer than one day (" + std::to_string(kLongestWaitMs) +
+                          " ms)";
                 return std::nullopt;
             }
             steps.push_back({0, value});
@@ -167,9 +168,9 @@ void PrintJson(const sim::Engine& engine, const RecordingPrompts& prompts) {
         out += (r == 0 ? "" : ", ") + JsonString(Cp936ToUtf8(d.RowText(r)));
     }
     out += "],\n";
-    out +=
-        "  \"clock\": " +
-        (d.clockShown ? JsonString(ClockUtf8(d)) : JsonText(QJsonValue(QJsonValue::Null))) + ",\n";
+    out += "  \"clock\": " +
+           (d.clockShown ? JsonString(ClockUtf8(d)) : JsonText(QJsonValue(QJsonValue::Null))) +
+           ",\n";
     out += "  \"highlightRow\": " + JsonText(d.highlightRow) + ",\n";
     out += "  \"cursor\": " +
            (d.cursorShown ? "{\"row\": " + JsonText(d.cursorRow) +
@@ -178,9 +179,9 @@ void PrintJson(const sim::Engine& engine, const RecordingPrompts& prompts) {
            ",\n";
     out += "  \"alphaMode\": " + JsonText(QJsonValue(d.alphaMode)) + ",\n";
     out += "  \"pendingLetter\": " +
-           JsonText(d.letterPending ? QJsonValue(QString(QChar::fromLatin1(
-                                          static_cast<char>(d.pendingLetter))))
-                                    : QJsonValue(QJsonValue::Null)) +
+           JsonText(d.letterPending
+                        ? QJsonValue(QString(QChar::fromLatin1(static_cast<char>(d.pendingLetter))))
+                        : QJsonValue(QJsonValue::Null)) +
            ",\n";
     out += "  \"currentTarget\": " + JsonText(engine.CurrentTarget()) + ",\n";
     out += "  \"formCounter\": " + JsonText(static_cast<qint64>(engine.FormCounter())) + ",\n";

@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "seams/Message.h"
+
 namespace agk36 {
 
 // The error the last failed C library call left.
@@ -12,12 +14,13 @@ inline std::error_code LastSystemError() {
     return {errno, std::generic_category()};
 }
 
-// "无法打开文件!! (No such file or directory)"; the text alone when there is no error.
-inline std::string WithSystemError(const std::string& text, const std::error_code& error) {
+// "无法打开文件!! (No such file or directory)": the message with the system's reason when
+// there is one (because), the message alone (plain) when there is none.
+inline Message WithSystemError(MessageId plain, MessageId because, const std::error_code& error) {
     if (!error) {
-        return text;
+        return Message(plain);
     }
-    return text + " (" + error.message() + ")";
+    return Message(because, error.message());
 }
 
 }  // namespace agk36

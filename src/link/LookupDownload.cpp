@@ -5,7 +5,6 @@
 #include "DownloadPhases.h"
 #include "FileErrors.h"
 #include "Frames.h"
-#include "LinkTexts.h"
 #include "LookupFile.h"
 
 namespace agk36 {
@@ -50,7 +49,7 @@ TransferResult SendLookupRecords(PacketSender& sender, TransferObserver& observe
     LookupPacket packet;
     int sent = 0;
     auto refused = [&] {
-        return Failure(TransferOutcome::PacketRefused, link_text::kDownloadFailed, sent);
+        return Failure(TransferOutcome::PacketRefused, TransferDirection::Download, sent);
     };
     Byte chunk[128];
     while (const std::size_t n = reader.ReadChunk(chunk)) {
@@ -63,14 +62,16 @@ TransferResult SendLookupRecords(PacketSender& sender, TransferObserver& observe
                 ++sent;
                 packet.Clear();
             } else if (b != kLf && !packet.Append(b)) {
-                return Failure(TransferOutcome::LineTooLong, link_text::kLookupFileChanged, sent);
+                return Failure(TransferOutcome::LineTooLong, TransferDirection::Download, sent);
             }
         }
         observer.SetProgress(static_cast<int>(reader.bytesRead() * 100 / reader.size()));
     }
     if (reader.failed()) {
         return Failure(TransferOutcome::FileUnreadable,
-                       WithSystemError(link_text::kCannotOpenFile, LastSystemError()), sent);
+                       WithSystemError(MessageId::CannotOpenFile, MessageId::CannotOpenFileBecause,
+                                       LastSystemError()),
+                       sent);
     }
     if (packet.length() > 0) {  // a last line without CR
         if (!sender.SendPacket(packet.Frame())) {

@@ -9,7 +9,6 @@
 
 #include "FileErrors.h"
 #include "Frames.h"
-#include "LinkTexts.h"
 #include "template/FileCheck.h"
 
 namespace agk36 {
@@ -19,18 +18,10 @@ namespace {
 constexpr std::size_t kReadChunk = 128;  // the progress moves after every chunk
 constexpr std::size_t kCheckChunk = 64 * 1024;
 
-std::string FormatLongLineMessage(long long number, std::size_t length, bool fileHasCr) {
-    char text[256];
-    constexpr long long kMostShown = 999999999;  // a line count or length beyond is shown so
-    std::snprintf(text, sizeof text, link_text::kLookupLineTooLong,
-                  static_cast<int>(std::min(number, kMostShown)),
-                  static_cast<int>(std::min(static_cast<long long>(length), kMostShown)),
-                  kMaxLookupLineBytes);
-    std::string message = text;
-    if (!fileHasCr) {
-        message += link_text::kLookupLineEndHint;
-    }
-    return message;
+Message LongLineMessage(long long number, std::size_t length, bool fileHasCr) {
+    // Without any CR the whole file is one line: say how lines must end.
+    return Message(fileHasCr ? MessageId::LookupLineTooLong : MessageId::LookupLineTooLongNoCr,
+                   number, static_cast<unsigned long long>(length), kMaxLookupLineBytes);
 }
 
 // Opens a file for reading only once it is known to be a regular file, so that a named pipe or
@@ -41,13 +32,14 @@ TransferResult OpenRegularFile(const std::string& path, std::FILE*& file) {
         std::error_code ec;
         const bool exists = std::filesystem::exists(path, ec);
         return Failure(exists ? TransferOutcome::NotARegularFile : TransferOutcome::FileUnreadable,
-                       std::string(link_text::kCannotOpenFile) + " (" + *problem + ")");
+                       Message(MessageId::CannotOpenFileBecause, *problem));
     }
     errno = 0;
     file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
         return Failure(TransferOutcome::FileUnreadable,
-                       WithSystemError(link_text::kCannotOpenFile, LastSystemError()));
+                       WithSystemError(MessageId::CannotOpenFile, MessageId::CannotOpenFileBecause,
+                                       LastSystemError()));
     }
     return {};
 }
@@ -62,10 +54,10 @@ TransferResult CheckLookupFile(const std::string& path) {
     }
     // A line longer than a packet can carry is refused before anything is sent, so the
     // terminal never gets half a file. The file is read once here and again while it is sent.
-    long long number = 1;   // of the line being read, from 1
+    long long number = 1;    // of the line being read, from 1
     std::size_t length = 0;  // of that line, LF not counted
     bool hasCr = false;
-    bool tooLong = false;   // the line being read is too long: count it to its end
+    bool tooLong = false;  // the line being read is too long: count it to its end
     bool lineEnded = false;
     std::vector<Byte> chunk(kCheckChunk);
     std::size_t n = 0;
@@ -91,11 +83,11 @@ TransferResult CheckLookupFile(const std::string& path) {
     std::fclose(file);
     if (readFailed) {
         return Failure(TransferOutcome::FileUnreadable,
-                       WithSystemError(link_text::kCannotOpenFile, readError));
+                       WithSystemError(MessageId::CannotOpenFile, MessageId::CannotOpenFileBecause,
+                                       readError));
     }
     if (tooLong) {
-        return Failure(TransferOutcome::LineTooLong,
-                       FormatLongLineMessage(number, length, hasCr));
+        return Failure(TransferOutcome::LineTooLong, LongLineMessage(number, length, hasCr));
     }
     return {};
 }

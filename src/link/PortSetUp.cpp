@@ -1,7 +1,6 @@
 #include "PortSetUp.h"
 
 #include "Frames.h"
-#include "LinkTexts.h"
 #include "PortTables.h"
 
 namespace agk36 {
@@ -43,18 +42,18 @@ void PortSetUp::Apply() {
 TransferResult PortSetUp::OpenForDownload(const PortChoice& port) {
     SerialLine& line = io_.line();
     if (!line.Open(port.portName)) {
-        return Failure(TransferOutcome::PortNotOpened, link_text::kDownloadPortCannotOpen);
+        return Failure(TransferOutcome::PortNotOpened, TransferDirection::Download);
     }
     line.SetQueueSizes(kDownloadInputQueue, kDownloadOutputQueue);
     const int speedIndex = SpeedIndexOf(port);
     SetBasicLineSettings(BitsPerSecond(speedIndex));
     if (port.cradle && !SetUpCradle(speedIndex)) {
         line.Close();
-        return Failure(TransferOutcome::CradleNotFound, link_text::kDownloadCradleFailed);
+        return Failure(TransferOutcome::CradleNotFound, TransferDirection::Download);
     }
     if (!line.ApplySettings(settings_)) {
         line.Close();
-        return Failure(TransferOutcome::SettingsRefused, link_text::kDownloadSettingsRefused);
+        return Failure(TransferOutcome::SettingsRefused, TransferDirection::Download);
     }
     return {};
 }
@@ -62,18 +61,18 @@ TransferResult PortSetUp::OpenForDownload(const PortChoice& port) {
 TransferResult PortSetUp::OpenForReceive(const PortChoice& port) {
     SerialLine& line = io_.line();
     if (!line.Open(port.portName)) {
-        return Failure(TransferOutcome::PortNotOpened, link_text::kReceivePortCannotOpen);
+        return Failure(TransferOutcome::PortNotOpened, TransferDirection::Receive);
     }
     line.SetQueueSizes(kReceiveInputQueue, kReceiveOutputQueue);
     const int speedIndex = SpeedIndexOf(port);
     if (port.cradle && !SetUpCradle(speedIndex)) {
         line.Close();
-        return Failure(TransferOutcome::CradleNotFound, link_text::kReceiveCradleFailed);
+        return Failure(TransferOutcome::CradleNotFound, TransferDirection::Receive);
     }
     SetBasicLineSettings(BitsPerSecond(speedIndex));
     if (!line.ApplySettings(settings_)) {
         line.Close();
-        return Failure(TransferOutcome::SettingsRefused, link_text::kDownloadSettingsRefused);
+        return Failure(TransferOutcome::SettingsRefused, TransferDirection::Receive);
     }
     line.SetTimeouts(kTransferTimeouts);
     return {};

@@ -3,7 +3,6 @@
 
 #include "DownloadPhases.h"
 #include "Frames.h"
-#include "LinkTexts.h"
 
 namespace agk36 {
 
@@ -16,7 +15,7 @@ TransferResult SendProgramBlocks(PacketSender& sender, TransferObserver& observe
     for (int n = 0; n < kProgramBlockCount; ++n) {
         const ProgramBlock block = MakeProgramBlock(image, n);
         if (!sender.SendPacket(block)) {
-            return Failure(TransferOutcome::PacketRefused, link_text::kDownloadFailed, n);
+            return Failure(TransferOutcome::PacketRefused, TransferDirection::Download, n);
         }
         // The bar is full from block 95 on; a desktop progress bar ignores values past its end.
         observer.SetProgress(std::min(n + 5, kProgressEnd));

@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "FileErrors.h"
-#include "LinkTexts.h"
 #include "template/FileCheck.h"
 
 namespace agk36 {
@@ -22,8 +21,7 @@ constexpr int kTemporaryNameTries = 16;
 fs::path TemporaryPathBeside(const fs::path& target) {
     static std::mt19937 random{std::random_device{}()};
     char name[32];
-    std::snprintf(name, sizeof name, ".agk36-receive-%08x.tmp",
-                  static_cast<unsigned>(random()));
+    std::snprintf(name, sizeof name, ".agk36-receive-%08x.tmp", static_cast<unsigned>(random()));
     return target.parent_path() / name;
 }
 
@@ -45,7 +43,7 @@ TransferResult ReceiveTarget::Create(const std::string& targetPath) {
         if (const std::optional<std::string> problem = ReadableFileProblem(targetPath)) {
             // A device or a pipe is never replaced by a file.
             return Failure(TransferOutcome::NotARegularFile,
-                           std::string(link_text::kCannotCreateFile) + " (" + *problem + ")");
+                           Message(MessageId::CannotCreateFileBecause, *problem));
         }
         // A link is followed: the file it names is the one replaced.
         if (fs::path resolved = fs::canonical(target, ec); !ec) {
@@ -69,24 +67,27 @@ TransferResult ReceiveTarget::Create(const std::string& targetPath) {
     }
     if (!file_) {
         return Failure(TransferOutcome::FileNotCreated,
-                       WithSystemError(link_text::kCannotCreateFile, LastSystemError()));
+                       WithSystemError(MessageId::CannotCreateFile,
+                                       MessageId::CannotCreateFileBecause, LastSystemError()));
     }
     return {};
 }
 
-std::string ReceiveTarget::Close() {
+Message ReceiveTarget::Close() {
     if (!file_) {
         return {};
     }
     const bool closed = file_->Close();
     const std::error_code error = file_->LastError();
     file_.reset();
-    return closed ? std::string() : WithSystemError(link_text::kCannotWriteFile, error);
+    return closed ? Message()
+                  : WithSystemError(MessageId::CannotWriteFile, MessageId::CannotWriteFileBecause,
+                                    error);
 }
 
 TransferResult ReceiveTarget::Complete(int count) {
     TransferResult result{TransferOutcome::Done, count, {}, {}};
-    if (std::string failed = Close(); !failed.empty()) {
+    if (Message failed = Close(); !failed.empty()) {
         result = Failure(TransferOutcome::WriteFailed, failed, count);
         Abandon(result);
         return result;
@@ -94,8 +95,10 @@ TransferResult ReceiveTarget::Complete(int count) {
     std::error_code ec;
     fs::rename(temporaryPath_, targetPath_, ec);
     if (ec) {
-        result = Failure(TransferOutcome::WriteFailed,
-                         WithSystemError(link_text::kCannotWriteFile, ec), count);
+        result = Failure(
+            TransferOutcome::WriteFailed,
+            WithSystemError(MessageId::CannotWriteFile, MessageId::CannotWriteFileBecause, ec),
+            count);
         Abandon(result);
         return result;
     }

@@ -37,7 +37,7 @@ public:
     const std::string& partialPath() const { return partialPath_; }
 
 private:
-    std::string Close();  // the reason when the close failed; empty when it did not
+    Message Close();  // the reason when the close failed; empty when it did not
 
     RecordFileCreator createFile_;
     std::unique_ptr<RecordFile> file_;

@@ -6,7 +6,6 @@
 
 #include "FileErrors.h"
 #include "Frames.h"
-#include "LinkTexts.h"
 
 namespace agk36 {
 
@@ -57,13 +56,13 @@ TransferResult RecordReceiver::Request() {
             }
         }
         if (timedOut && retries >= kRequestTimeoutLimit) {
-            return Failure(TransferOutcome::RequestTimedOut, link_text::kTimeout);
+            return Failure(TransferOutcome::RequestTimedOut, TransferDirection::Receive);
         }
         if (!timedOut && answer == kAckLine) {
             return {};
         }
         if (retries >= kRequestRetryLimit) {
-            return Failure(TransferOutcome::CannotGetThrough, link_text::kCannotGetThrough);
+            return Failure(TransferOutcome::CannotGetThrough, TransferDirection::Receive);
         }
         ++retries;
     }
@@ -96,7 +95,8 @@ TransferResult RecordReceiver::ReceiveRecords(RecordFile& file) {
         }
         if (!complete) {
             if (timeouts >= kLineTimeoutLimit) {
-                return Failure(TransferOutcome::ReceiveTimedOut, link_text::kTimeout, count_);
+                return Failure(TransferOutcome::ReceiveTimedOut, TransferDirection::Receive,
+                               count_);
             }
             ++timeouts;
             answer(kNakLine);
@@ -107,7 +107,7 @@ TransferResult RecordReceiver::ReceiveRecords(RecordFile& file) {
         if (received == kOverLine.size() &&
             std::equal(line.begin(), line.end(), kOverLine.begin())) {
             if (count_ == 0) {
-                return Failure(TransferOutcome::NothingReceived, link_text::kNothingReceived);
+                return Failure(TransferOutcome::NothingReceived, TransferDirection::Receive);
             }
             return TransferResult{TransferOutcome::Done, count_, {}, {}};
         }
@@ -119,7 +119,8 @@ TransferResult RecordReceiver::ReceiveRecords(RecordFile& file) {
             if (!file.AppendRecord(data)) {
                 // Not acknowledged: the terminal keeps the record.
                 return Failure(TransferOutcome::WriteFailed,
-                               WithSystemError(link_text::kCannotWriteFile, file.LastError()),
+                               WithSystemError(MessageId::CannotWriteFile,
+                                               MessageId::CannotWriteFileBecause, file.LastError()),
                                count_);
             }
             ++count_;
@@ -137,8 +138,7 @@ TransferResult RecordReceiver::ReceiveRecords(RecordFile& file) {
         // Nothing stored. A repeat counts too, so that a terminal sending its last frame for
         // ever ends as well.
         if (++badFrames >= kMaxBadFramesInARow) {
-            return Failure(TransferOutcome::TooManyBadFrames, link_text::kTooManyBadFrames,
-                           count_);
+            return Failure(TransferOutcome::TooManyBadFrames, TransferDirection::Receive, count_);
         }
         if (sequence == (expected + kSequenceCount - 1) % kSequenceCount) {
             // The frame we stored last, sent again because our "ACK\r" was lost.

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "DownloadPhases.h"
-#include "LinkTexts.h"
 #include "LookupFile.h"
 #include "PacketSender.h"
 #include "ReceiveTarget.h"
@@ -40,14 +39,14 @@ TransferResult TerminalLink::Guarded(Body&& body, bool downloadClose) {
     } catch (const PortLost&) {
         portOpen_ = false;
         io_.line().Close();
-        return Failure(TransferOutcome::PortLost, link_text::kPortLost);
+        return Failure(TransferOutcome::PortLost, Message(MessageId::PortLost));
     } catch (const TransferCancelled&) {
         portOpen_ = false;
         if (downloadClose) {
             io_.line().DiscardInput();
         }
         io_.line().Close();
-        return Failure(TransferOutcome::Cancelled, link_text::kCancelled);
+        return Failure(TransferOutcome::Cancelled, Message(MessageId::Cancelled));
     }
 }
 
@@ -58,15 +57,13 @@ TransferResult TerminalLink::OpenDownloadPort(const PortChoice& port) {
 }
 
 TransferResult TerminalLink::SendProgram(const ProgramImage& image) {
-    return SendAttempt([&](PacketSender& sender) {
-        return SendProgramBlocks(sender, io_.observer(), image);
-    });
+    return SendAttempt(
+        [&](PacketSender& sender) { return SendProgramBlocks(sender, io_.observer(), image); });
 }
 
 TransferResult TerminalLink::SendLookupFile(const std::string& path) {
-    return SendAttempt([&](PacketSender& sender) {
-        return SendLookupRecords(sender, io_.observer(), path);
-    });
+    return SendAttempt(
+        [&](PacketSender& sender) { return SendLookupRecords(sender, io_.observer(), path); });
 }
 
 TransferResult TerminalLink::SendAttempt(
@@ -77,7 +74,7 @@ TransferResult TerminalLink::SendAttempt(
             PacketSender sender(io_);
             if (!sender.Handshake()) {
                 // No progress window for an attempt that never started.
-                return Failure(TransferOutcome::TerminalNotReady, link_text::kTerminalNotReady);
+                return Failure(TransferOutcome::TerminalNotReady, TransferDirection::Download);
             }
             const ProgressWindow progress(io_.observer());
             return dataPhase(sender);

@@ -1,10 +1,8 @@
 #include "TransferDialogs.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include "LinkTexts.h"
 #include "LookupFile.h"
 
 namespace agk36 {
@@ -21,8 +19,7 @@ bool EndsTheCommand(TransferOutcome outcome) {
     // Nothing to try again: the port is gone, the user stopped, or the file itself is wrong.
     return outcome == TransferOutcome::PortLost || outcome == TransferOutcome::Cancelled ||
            outcome == TransferOutcome::FileUnreadable ||
-           outcome == TransferOutcome::NotARegularFile ||
-           outcome == TransferOutcome::LineTooLong;
+           outcome == TransferOutcome::NotARegularFile || outcome == TransferOutcome::LineTooLong;
 }
 
 }  // namespace
@@ -35,7 +32,7 @@ TransferDialogs::TransferDialogs(TerminalLink& link, Prompts& prompts, TransferR
     : link_(link), prompts_(prompts), runner_(std::move(runner)) {}
 
 void TransferDialogs::ShowFailure(const TransferResult& result, bool receive) {
-    using link_text::kErrorCaption;
+    const Message kErrorCaption(MessageId::ErrorCaption);
     switch (result.outcome) {
         case TransferOutcome::Done:
         case TransferOutcome::Cancelled:  // the user's own doing: nothing to tell
@@ -63,15 +60,14 @@ void TransferDialogs::ShowFailure(const TransferResult& result, bool receive) {
     if (receive && (result.outcome == TransferOutcome::NothingReceived ||
                     result.outcome == TransferOutcome::RequestTimedOut ||
                     result.outcome == TransferOutcome::CannotGetThrough)) {
-        prompts_.ShowMessage(link_text::kReceiveCaption, link_text::kNothingReceived,
-                             MessageIcon::None, MessageButtons::Ok);
+        prompts_.ShowMessage(Message(MessageId::ReceiveCaption),
+                             Message(MessageId::NothingReceived), MessageIcon::None,
+                             MessageButtons::Ok);
     }
     if (!result.keptPath.empty()) {
-        char text[64 + 4096];
-        std::snprintf(text, sizeof text, link_text::kPartialKept, result.count,
-                      result.keptPath.c_str());
-        prompts_.ShowMessage(link_text::kReceiveCaption, text, MessageIcon::None,
-                             MessageButtons::Ok);
+        prompts_.ShowMessage(Message(MessageId::ReceiveCaption),
+                             Message(MessageId::PartialKept, result.count, result.keptPath),
+                             MessageIcon::None, MessageButtons::Ok);
     }
 }
 
@@ -84,17 +80,18 @@ TransferResult TransferDialogs::RunDownload(const PortChoice& port, const Transf
     for (;;) {
         result = runner_(attempt);
         if (result.ok()) {
-            prompts_.ShowMessage(link_text::kDownloadDoneCaption, link_text::kDownloadDone,
-                                 MessageIcon::Warning, MessageButtons::Ok);
+            prompts_.ShowMessage(Message(MessageId::DownloadDoneCaption),
+                                 Message(MessageId::DownloadDone), MessageIcon::Warning,
+                                 MessageButtons::Ok);
             break;
         }
         ShowFailure(result, false);
         if (EndsTheCommand(result.outcome)) {
             break;
         }
-        const Answer again =
-            prompts_.ShowMessage(link_text::kErrorCaption, link_text::kRetryQuestion,
-                                 MessageIcon::Question, MessageButtons::YesNo);
+        const Answer again = prompts_.ShowMessage(Message(MessageId::ErrorCaption),
+                                                  Message(MessageId::RetryQuestion),
+                                                  MessageIcon::Question, MessageButtons::YesNo);
         if (again != Answer::Yes) {
             break;
         }
@@ -112,7 +109,8 @@ TransferResult TransferDialogs::DownloadProgram(const PortChoice& port, const Pr
 
 TransferResult TransferDialogs::DownloadLookupFile(const PortChoice& port) {
     FileDialogRequest request;
-    request.filters = {{"Lookup data files {*.TXT}", "*.TXT"}, {"All files {*.*}", "*.*"}};
+    request.filters = {{Message(MessageId::LookupFilesFilter), "*.TXT"},
+                       {Message(MessageId::AllFilesFilter), "*.*"}};
     request.selectedFilter = 0;
     request.defaultExtension = "TXT";
     request.fileMustExist = true;
@@ -134,7 +132,8 @@ TransferResult TransferDialogs::DownloadLookupFile(const PortChoice& port) {
 
 TransferResult TransferDialogs::ReceiveData(const PortChoice& port) {
     FileDialogRequest request;
-    request.filters = {{"Data files {*.TXT}", "*.TXT"}, {"All files {*.*}", "*.*"}};
+    request.filters = {{Message(MessageId::DataFilesFilter), "*.TXT"},
+                       {Message(MessageId::AllFilesFilter), "*.*"}};
     request.selectedFilter = 0;
     request.defaultExtension = "TXT";
     request.confirmOverwrite = true;
@@ -144,10 +143,9 @@ TransferResult TransferDialogs::ReceiveData(const PortChoice& port) {
     }
     const TransferResult result = runner_([&] { return link_.ReceiveData(port, *path); });
     if (result.ok()) {
-        char text[160];
-        std::snprintf(text, sizeof text, link_text::kReceiveDoneQuestion, result.count);
-        if (prompts_.ShowMessage(link_text::kReceiveCaption, text, MessageIcon::None,
-                                 MessageButtons::YesNo) == Answer::Yes) {
+        if (prompts_.ShowMessage(Message(MessageId::ReceiveCaption),
+                                 Message(MessageId::ReceiveDoneQuestion, result.count),
+                                 MessageIcon::None, MessageButtons::YesNo) == Answer::Yes) {
             prompts_.OpenInViewer(AbsolutePath(*path));
         }
         return result;

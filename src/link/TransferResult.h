@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "seams/Message.h"
+
 namespace agk36 {
 
 // The port a transfer runs on, already resolved by the caller from the communication settings
@@ -47,7 +49,7 @@ enum class TransferOutcome {
     CannotGetThrough,  // six wrong answers to "READ\r"
     ReceiveTimedOut,   // eleven 500 ms windows in a row without a complete line
     TooManyBadFrames,  // kMaxBadFramesInARow bad frames in a row for the same record
-    NothingReceived,   // "OVER" before any record
+    NothingReceived,   // "OVER" before any record (stays last: tests walk every outcome)
 };
 
 struct TransferResult {
@@ -56,9 +58,9 @@ struct TransferResult {
     // keptPath after a failure). A lookup download: the records the last attempt got
     // acknowledged. A program download: the blocks the last attempt got acknowledged.
     int count = 0;
-    // Empty when done; otherwise the system's own message text ("终端机尚未就绪!!"), followed
-    // for file problems by the system's error ("无法打开文件!!: No such file or directory").
-    std::string reason;
+    // Empty when done; otherwise the system's own message ("终端机尚未就绪!!"), with the
+    // system's error for file problems ("无法打开文件!! (No such file or directory)").
+    Message reason;
     // A receive that failed after acknowledged records: the file that keeps them
     // ("OUT.partial"); empty when nothing was kept.
     std::string keptPath;
@@ -66,8 +68,19 @@ struct TransferResult {
     bool ok() const { return outcome == TransferOutcome::Done; }
 };
 
-inline TransferResult Failure(TransferOutcome outcome, std::string reason, int count = 0) {
+inline TransferResult Failure(TransferOutcome outcome, Message reason, int count = 0) {
     return TransferResult{outcome, count, std::move(reason), {}};
+}
+
+enum class TransferDirection { Download, Receive };
+
+// What the user is told about an outcome when there is nothing more to say (no file, no line
+// number, no system reason): the port's messages differ between a download and a receive.
+Message OutcomeMessage(TransferOutcome outcome, TransferDirection direction);
+
+// A failure with the outcome's own message.
+inline TransferResult Failure(TransferOutcome outcome, TransferDirection direction, int count = 0) {
+    return Failure(outcome, OutcomeMessage(outcome, direction), count);
 }
 
 }  // namespace agk36

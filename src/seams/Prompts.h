@@ -1,12 +1,15 @@
 // Everything the program asks or tells the user goes through this one interface: the desktop
 // program answers with Qt dialogs, the command-line program with its arguments and stderr, and
-// tests with a scripted fake that records every message. Texts are UTF-8.
+// tests with a scripted fake that records every message. Messages come as catalogue
+// identifiers with their values; file names are UTF-8.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "Message.h"
 
 namespace agk36 {
 
@@ -15,12 +18,12 @@ enum class MessageButtons { Ok, YesNo, YesNoCancel, RetryCancel };
 enum class Answer { Ok, Yes, No, Cancel, Retry };
 
 struct FileFilter {
-    std::string description;  // "中文版程序模板 (*.ATC)"
-    std::string pattern;      // "*.ATC"; matched in any letter case
+    Message description;  // "中文版程序模板 (*.ATC)"
+    std::string pattern;  // "*.ATC"; matched in any letter case
 };
 
 struct FileDialogRequest {
-    std::string title;  // empty: the dialog's own title
+    Message title;  // empty: the dialog's own title
     std::vector<FileFilter> filters;
     int selectedFilter = 0;
     std::string defaultExtension;   // without the dot; empty for none
@@ -34,8 +37,8 @@ public:
     virtual ~Prompts() = default;
 
     // A modal message box; returns the button chosen (Ok for a box with only OK).
-    virtual Answer ShowMessage(const std::string& caption, const std::string& text,
-                               MessageIcon icon, MessageButtons buttons) = 0;
+    virtual Answer ShowMessage(const Message& caption, const Message& text, MessageIcon icon,
+                               MessageButtons buttons) = 0;
 
     // A file dialog; nothing when the user cancels.
     virtual std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) = 0;
@@ -48,8 +51,9 @@ public:
     virtual void OpenInViewer(const std::string& path) = 0;
 
     // Convenience for the common error box: caption "错误", warning icon, OK.
-    void ShowError(const std::string& text) {
-        ShowMessage("错误", text, MessageIcon::Warning, MessageButtons::Ok);
+    void ShowError(const Message& text) {
+        ShowMessage(Message(MessageId::ErrorCaption), text, MessageIcon::Warning,
+                    MessageButtons::Ok);
     }
 };
 

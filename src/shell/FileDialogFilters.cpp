@@ -1,5 +1,7 @@
 #include "FileDialogFilters.h"
 
+#include "seams/qt/MessageTranslation.h"
+
 namespace agk36::shell {
 
 QString CaseInsensitivePattern(const std::string& pattern) {
@@ -17,7 +19,7 @@ QString CaseInsensitivePattern(const std::string& pattern) {
 QStringList NameFilters(const std::vector<FileFilter>& filters) {
     QStringList list;
     for (const FileFilter& f : filters) {
-        list << QStringLiteral("%1 (%2)").arg(QString::fromStdString(f.description),
+        list << QStringLiteral("%1 (%2)").arg(TranslatedText(f.description),
                                               CaseInsensitivePattern(f.pattern));
     }
     return list;

@@ -15,8 +15,8 @@ namespace agk36::shell {
 // "*.ATC" becomes "*.[Aa][Tt][Cc]".
 QString CaseInsensitivePattern(const std::string& pattern);
 
-// One name filter per entry: the description, then the case-free pattern in parentheses, which
-// the dialog reads and hides when told to hide filter details.
+// One name filter per entry: the description in the reader's language, then the case-free pattern
+// in parentheses, which the dialog reads and hides when told to hide filter details.
 QStringList NameFilters(const std::vector<FileFilter>& filters);
 
 }  // namespace agk36::shell

@@ -9,8 +9,8 @@
 #include <QProcess>
 #include <QUrl>
 
-#include "CoreTexts.h"
 #include "FileDialogFilters.h"
+#include "seams/qt/MessageTranslation.h"
 
 namespace agk36::shell {
 
@@ -70,13 +70,9 @@ Answer FromQtButton(int button, MessageButtons buttons) {
 
 void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
     if (!request.title.empty()) {
-        dialog.setWindowTitle(TranslateCoreText(request.title));
+        dialog.setWindowTitle(TranslatedText(request.title));
     }
-    std::vector<FileFilter> translated = request.filters;
-    for (FileFilter& f : translated) {
-        f.description = TranslateCoreText(f.description).toStdString();
-    }
-    const QStringList filters = NameFilters(translated);
+    const QStringList filters = NameFilters(request.filters);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setNameFilters(filters);
     if (request.selectedFilter >= 0 && request.selectedFilter < filters.size()) {
@@ -99,9 +95,9 @@ std::optional<std::string> Run(QFileDialog& dialog) {
 
 }  // namespace
 
-Answer QtPrompts::ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
+Answer QtPrompts::ShowMessage(const Message& caption, const Message& text, MessageIcon icon,
                               MessageButtons buttons) {
-    QMessageBox box(ToQtIcon(icon), TranslateCoreText(caption), TranslateCoreText(text),
+    QMessageBox box(ToQtIcon(icon), TranslatedText(caption), TranslatedText(text),
                     ToQtButtons(buttons), owner_);
     box.setObjectName(QStringLiteral("messageBox"));
     return FromQtButton(box.exec(), buttons);
@@ -135,7 +131,7 @@ std::optional<std::string> QtPrompts::AskSaveFileName(const FileDialogRequest& r
             return chosen;
         }
         QMessageBox box(
-            QMessageBox::Warning, TranslateCoreText("另存为"),
+            QMessageBox::Warning, TranslatedText(Message(MessageId::SaveAsCaption)),
             QCoreApplication::translate("QtPrompts", "文件夹不存在:\n%1\n请选择一个已有的文件夹。")
                 .arg(QDir::toNativeSeparators(info.absolutePath())),
             QMessageBox::Ok, owner_);

@@ -17,7 +17,7 @@ public:
     // Where posted commands go; the sink is expected to queue them.
     void SetCommandSink(std::function<void(int)> sink) { commandSink_ = std::move(sink); }
 
-    Answer ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
+    Answer ShowMessage(const Message& caption, const Message& text, MessageIcon icon,
                        MessageButtons buttons) override;
     std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) override;
     std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) override;

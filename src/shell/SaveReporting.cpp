@@ -23,7 +23,7 @@ public:
     explicit DeclineWatch(Prompts& inner) : inner_(inner) {}
     bool declined = false;
 
-    Answer ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
+    Answer ShowMessage(const Message& caption, const Message& text, MessageIcon icon,
                        MessageButtons buttons) override {
         const Answer a = inner_.ShowMessage(caption, text, icon, buttons);
         if (buttons != MessageButtons::Ok && a != Answer::Yes && a != Answer::Retry) {
@@ -58,7 +58,8 @@ SaveOutcome Save(Template& t, Prompts& prompts, bool saveAs) {
         return SaveOutcome::Cancelled;
     }
     const QString path = QString::fromStdString(t.templateFileName);
-    prompts.ShowError(SaveFailedMessage(path, WriteFailureReason(path)).toStdString());
+    prompts.ShowError(
+        Message::Verbatim(SaveFailedMessage(path, WriteFailureReason(path)).toStdString()));
     return SaveOutcome::Failed;
 }
 
@@ -113,8 +114,8 @@ bool ConfirmSaveBeforeDiscarding(Template& t, Prompts& prompts) {
     if (!t.templateModified) {
         return true;
     }
-    switch (prompts.ShowMessage(kSavePromptCaption, kSavePromptText, MessageIcon::Warning,
-                                MessageButtons::YesNoCancel)) {
+    switch (prompts.ShowMessage(Message(MessageId::ProgramCaption), Message(MessageId::SavePrompt),
+                                MessageIcon::Warning, MessageButtons::YesNoCancel)) {
         case Answer::Yes:
             // A save the user turned down lets the command go on; a failed write does not, or
             // the changes would be lost right after the message about them.

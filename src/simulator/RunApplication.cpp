@@ -28,8 +28,8 @@ void Engine::RunApplication() {
         return;
     }
     // Nothing to run: the user is told, and the main window opens the editor on a new template.
-    prompts_.ShowMessage(text::kNothingToRunCaption, text::kNothingToRunText, MessageIcon::Warning,
-                         MessageButtons::Ok);
+    prompts_.ShowMessage(Message(MessageId::NothingToRunCaption), Message(MessageId::NothingToRun),
+                         MessageIcon::Warning, MessageButtons::Ok);
     repaint_.messageBoxShown = true;
     prompts_.PostCommand(kNewCommandId);
 }

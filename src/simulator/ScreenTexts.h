@@ -61,9 +61,4 @@ inline constexpr std::string_view kPressAnyKeyText =
 // Rows 4 and 7 of every form message.
 inline constexpr std::string_view kAsteriskRow = "********************";
 
-// The message box of an application with nothing to run (UTF-8: message boxes go through the
-// prompts interface).
-inline constexpr char kNothingToRunText[] = "请定义您的应用程序!!";
-inline constexpr char kNothingToRunCaption[] = "没有可执行的程序";
-
 }  // namespace agk36::sim::text

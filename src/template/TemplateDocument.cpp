@@ -30,9 +30,9 @@ bool ConfirmReplacingAppendedName(const std::string& finalName, Prompts& prompts
     if (!std::filesystem::exists(finalName, ec)) {
         return true;
     }
-    const std::string text = finalName + " 已存在。\n要替换它吗?";
-    return prompts.ShowMessage("另存为", text, MessageIcon::Warning, MessageButtons::YesNo) ==
-           Answer::Yes;
+    return prompts.ShowMessage(Message(MessageId::SaveAsCaption),
+                               Message(MessageId::ReplaceAppendedName, finalName),
+                               MessageIcon::Warning, MessageButtons::YesNo) == Answer::Yes;
 }
 
 }  // namespace
@@ -43,7 +43,8 @@ std::string WithAtcExtension(const std::string& path) {
 
 bool OpenTemplate(Template& t, Prompts& prompts) {
     FileDialogRequest request;
-    request.filters = {{kAtcFilterText, kAtcFilterPattern}, {kAtxFilterText, kAtxFilterPattern}};
+    request.filters = {{Message(MessageId::AtcFilter), kAtcFilterPattern},
+                       {Message(MessageId::AtxFilter), kAtxFilterPattern}};
     request.selectedFilter = 0;
     request.fileMustExist = true;
 
@@ -54,10 +55,10 @@ bool OpenTemplate(Template& t, Prompts& prompts) {
     }
     const TemplateRead read = ReadTemplateFile(t, *chosen);
     if (read.result == ReadResult::BadTag) {
-        prompts.ShowError(kFormatErrorText);
+        prompts.ShowError(Message(MessageId::FormatError));
     } else if (read.result == ReadResult::CannotOpen) {
         // Gone since the dialog, or a pipe or device that reading would wait on for ever.
-        prompts.ShowError(std::string(kCannotOpenFileText) + "\n" + *chosen + "\n" + read.reason);
+        prompts.ShowError(Message(MessageId::CannotOpenTemplate, *chosen, read.reason));
     }
     if (read.result != ReadResult::Loaded) {
         return false;
@@ -77,7 +78,7 @@ bool SaveTemplate(Template& t, Prompts& prompts) {
 
 bool SaveTemplateAs(Template& t, Prompts& prompts) {
     FileDialogRequest request;
-    request.filters = {{kSaveFilterText, kAtcFilterPattern}};
+    request.filters = {{Message(MessageId::SaveFilter), kAtcFilterPattern}};
     request.defaultExtension = "ATC";
     request.confirmOverwrite = true;
 
@@ -97,8 +98,8 @@ bool ConfirmDiscardOrSave(Template& t, Prompts& prompts) {
     if (!t.templateModified) {
         return true;
     }
-    switch (prompts.ShowMessage(kSavePromptCaption, kSavePromptText, MessageIcon::Warning,
-                                MessageButtons::YesNoCancel)) {
+    switch (prompts.ShowMessage(Message(MessageId::ProgramCaption), Message(MessageId::SavePrompt),
+                                MessageIcon::Warning, MessageButtons::YesNoCancel)) {
         case Answer::Yes:
             SaveTemplate(t, prompts);  // the command goes on even when the save failed
             return true;

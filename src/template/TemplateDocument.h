@@ -9,16 +9,9 @@
 
 namespace agk36 {
 
-// Texts of the file dialogs' filters.
-constexpr char kAtcFilterText[] = "中文版程序模板 (*.ATC)";
+// The patterns of the file dialogs' filters.
 constexpr char kAtcFilterPattern[] = "*.ATC";
-constexpr char kAtxFilterText[] = "英文版程序模板 (*.atx)";
 constexpr char kAtxFilterPattern[] = "*.ATX";
-constexpr char kSaveFilterText[] = "Application Template (*.ATC)";
-
-// The save prompt of New, Open and closing.
-constexpr char kSavePromptText[] = "保存当前程序吗??";
-constexpr char kSavePromptCaption[] = "Norvatek's K36 Application Generator";
 
 // Asks for a file and loads it. True when a file was loaded: the file name is then kept and the
 // modified flag cleared. Otherwise the blocks are unchanged and the file name is empty.

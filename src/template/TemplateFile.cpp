@@ -73,14 +73,14 @@ TemplateRead ReadTemplateFile(Template& t, const std::string& path) {
     std::string file;
     if (const std::error_code error = ReadFileStart(path, kReadLimit, file)) {
         // Replaced by something else since it was looked at, or not readable.
-        return {ReadResult::CannotOpen, ReadableFileProblem(path).value_or(
-                                            error == std::errc::permission_denied
-                                                ? "no permission to read it"
-                                                : error.message())};
+        return {ReadResult::CannotOpen,
+                ReadableFileProblem(path).value_or(error == std::errc::permission_denied
+                                                       ? "no permission to read it"
+                                                       : error.message())};
     }
 
     if (!TagAccepted(file)) {
-        return {ReadResult::BadTag, kFormatErrorText};
+        return {ReadResult::BadTag, ChineseText(Message(MessageId::FormatError))};
     }
 
     TemplateBlocks& b = t.blocks;

@@ -5,6 +5,7 @@
 
 #include "FileReplace.h"
 #include "Template.h"
+#include "seams/Message.h"
 
 namespace agk36 {
 
@@ -13,9 +14,6 @@ constexpr char kOlderTemplateTag[] = "K3x-3.10";
 constexpr int kTemplateFileSize = 8734;
 constexpr int kEnglishEditionSkip =
     1862;  // bytes between blocks G and H in an English-edition file
-constexpr char kFormatErrorText[] = "文件格式错误!!";
-// Shown above the file's name and the system's reason when a template file cannot be opened.
-constexpr char kCannotOpenFileText[] = "无法打开文件!!";
 
 // Whether a path names an English-edition file: its last three characters are ATX in any case.
 bool HasEnglishEditionName(const std::string& path);

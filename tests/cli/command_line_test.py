@@ -106,8 +106,8 @@ class CommandLineTest(unittest.TestCase):
         with open(bad, "wb") as f:
             f.write(b"K3x-9.99" + bytes(100))
         for args, reason in ((["show", bad], "文件格式错误!!"),
-                             (["--lang", "en", "show", bad], "File format error!!"),
-                             (["show", bad, "--lang=en"], "File format error!!"),
+                             (["--lang", "en", "show", bad], "File format error!"),
+                             (["show", bad, "--lang=en"], "File format error!"),
                              (["--lang", "en", "show", bad, "--lang", "zh"], "文件格式错误!!")):
             with self.subTest(args=args):
                 result = self.run_agk36(*args)

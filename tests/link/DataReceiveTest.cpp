@@ -101,7 +101,7 @@ TEST(DataReceive, TheSaveDialogAsksBeforeOverwritingAndTheOldContentIsReplaced) 
     EXPECT_EQ(rig.Receive().count, 1);
     EXPECT_EQ(out.Contents(), "new\r\n");
     ASSERT_EQ(rig.prompts.saveDialogs.size(), 1u);
-    const FileDialogRequest& dialog = rig.prompts.saveDialogs[0];
+    const testing::RecordedFileDialog& dialog = rig.prompts.saveDialogs[0];
     EXPECT_TRUE(dialog.confirmOverwrite);
     EXPECT_EQ(dialog.defaultExtension, "TXT");
     ASSERT_EQ(dialog.filters.size(), 2u);
@@ -382,16 +382,26 @@ TEST_P(ReceiveFailure, KeepsTheAcknowledgedRecordsAsidePartialAndLeavesTheTarget
 INSTANTIATE_TEST_SUITE_P(
     AfterFiveRecords, ReceiveFailure,
     ::testing::Values(
-        FailureAfterFive{"TimeOut", {.quietAfterRecords = 5}, -1,
-                         TransferOutcome::ReceiveTimedOut, {"超时!!"}, 10},
-        FailureAfterFive{"PortLost", {.hangUpAfterRecords = 5}, -1, TransferOutcome::PortLost,
-                         {"连接端口已断开!!"}, 0},
+        FailureAfterFive{"TimeOut",
+                         {.quietAfterRecords = 5},
+                         -1,
+                         TransferOutcome::ReceiveTimedOut,
+                         {"超时!!"},
+                         10},
+        FailureAfterFive{"PortLost",
+                         {.hangUpAfterRecords = 5},
+                         -1,
+                         TransferOutcome::PortLost,
+                         {"连接端口已断开!!"},
+                         0},
         // The sixth record always comes with a wrong sum: the tenth bad frame in a row ends it.
-        FailureAfterFive{"EndlessBadFrames",
-                         {.recordFaults = {{.record = 5, .kind = RecordFaultKind::BadSum,
-                                            .times = 0}}},
-                         -1, TransferOutcome::TooManyBadFrames,
-                         {"连续收到太多错误的数据, 接收中止!!"}, kMaxBadFramesInARow - 1},
+        FailureAfterFive{
+            "EndlessBadFrames",
+            {.recordFaults = {{.record = 5, .kind = RecordFaultKind::BadSum, .times = 0}}},
+            -1,
+            TransferOutcome::TooManyBadFrames,
+            {"连续收到太多错误的数据, 接收中止!!"},
+            kMaxBadFramesInARow - 1},
         // A stop asked for (the Cancel button, SIGINT) right after the fifth record: its
         // "ACK" still goes out, then the receive ends without a further message of its own.
         FailureAfterFive{"Stopped", {}, 5, TransferOutcome::Cancelled, {}, 0}),
@@ -514,8 +524,8 @@ TEST(DataReceive, APortThatGoesAwayEndsTheReceiveAndTheRecordsAreKeptAside) {
         TerminalBehaviour{.records = Records({"a", "b", "c", "d"}), .hangUpAfterRecords = 2});
     rig.prompts.fileNames = {out.path()};
     EXPECT_EQ(rig.Receive().outcome, TransferOutcome::PortLost);
-    EXPECT_EQ(rig.MessageTexts(), (std::vector<std::string>{
-                                      "连接端口已断开!!", PartialMessage(2, out.partialPath())}));
+    EXPECT_EQ(rig.MessageTexts(),
+              (std::vector<std::string>{"连接端口已断开!!", PartialMessage(2, out.partialPath())}));
     EXPECT_EQ(rig.observer.events.back(), "status end");
     EXPECT_FALSE(rig.line->isOpen());
     EXPECT_FALSE(out.Exists());

@@ -157,7 +157,7 @@ TEST(LookupDownload, TheDialogOffersThePreviousChoiceAndTheFilters) {
     rig.DownloadLookup().ok();
     rig.DownloadLookup().ok();
     ASSERT_EQ(rig.prompts.openDialogs.size(), 2u);
-    const FileDialogRequest& first = rig.prompts.openDialogs[0];
+    const testing::RecordedFileDialog& first = rig.prompts.openDialogs[0];
     EXPECT_EQ(first.initialPath, "");
     ASSERT_EQ(first.filters.size(), 2u);
     EXPECT_EQ(first.filters[0].description, "Lookup data files {*.TXT}");

@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "LinkRig.h"
-#include "link/LinkTexts.h"
 #include "link/PortSetUp.h"
 #include "link/ReplyLine.h"
 #include "support/TempDir.h"
@@ -133,18 +132,17 @@ TEST_P(OpenPortFailure, ShowsTheCommandsMessageAndLeavesThePortClosed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, OpenPortFailure,
-                         ::testing::Values(
-                             FailureCase{"DownloadCannotOpen", false, true, "连接端口无法打开!!",
-                                         MessageIcon::Warning, TransferOutcome::PortNotOpened},
-                             FailureCase{"DownloadSettingsRefused", false, false,
-                                         "设置连接端口失败!!", MessageIcon::Warning,
-                                         TransferOutcome::SettingsRefused},
-                             FailureCase{"ReceiveCannotOpen", true, true, "无法打开通讯端口!!",
-                                         MessageIcon::None, TransferOutcome::PortNotOpened},
-                             FailureCase{"ReceiveSettingsRefused", true, false, "",
-                                         MessageIcon::None, TransferOutcome::SettingsRefused}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Failures, OpenPortFailure,
+    ::testing::Values(FailureCase{"DownloadCannotOpen", false, true, "连接端口无法打开!!",
+                                  MessageIcon::Warning, TransferOutcome::PortNotOpened},
+                      FailureCase{"DownloadSettingsRefused", false, false, "设置连接端口失败!!",
+                                  MessageIcon::Warning, TransferOutcome::SettingsRefused},
+                      FailureCase{"ReceiveCannotOpen", true, true, "无法打开通讯端口!!",
+                                  MessageIcon::None, TransferOutcome::PortNotOpened},
+                      FailureCase{"ReceiveSettingsRefused", true, false, "", MessageIcon::None,
+                                  TransferOutcome::SettingsRefused}),
+    [](const auto& info) { return info.param.name; });
 
 // --- The cradle ---
 

@@ -140,7 +140,8 @@ private slots:
             if (modified) {
                 const auto& m = f.prompts.messages[0];
                 QCOMPARE(m.text, std::string("保存当前程序吗??"));
-                QCOMPARE(m.caption, std::string(agk36::kSavePromptCaption));
+                QCOMPARE(m.caption,
+                         agk36::ChineseText(agk36::Message(agk36::MessageId::ProgramCaption)));
                 QCOMPARE(m.buttons, agk36::MessageButtons::YesNoCancel);
                 QCOMPARE(m.icon, agk36::MessageIcon::Warning);
             }

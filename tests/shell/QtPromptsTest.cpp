@@ -17,8 +17,10 @@
 #include "support/WhenOpen.h"
 
 using agk36::Answer;
+using agk36::Message;
 using agk36::MessageButtons;
 using agk36::MessageIcon;
+using agk36::MessageId;
 using agk36::shell::QtPrompts;
 
 Q_DECLARE_METATYPE(Answer)
@@ -62,7 +64,8 @@ private slots:
             QVERIFY(box->parentWidget() == &owner);
             box->button(QMessageBox::StandardButton(click))->click();
         });
-        QCOMPARE(prompts.ShowMessage("保存", "保存当前程序吗??", MessageIcon::Warning, buttons),
+        QCOMPARE(prompts.ShowMessage(Message::Verbatim("保存"), Message(MessageId::SavePrompt),
+                                     MessageIcon::Warning, buttons),
                  answer);
         QCOMPARE(seenText, QStringLiteral("保存当前程序吗??"));
         QCOMPARE(seenTitle, QStringLiteral("保存"));
@@ -72,7 +75,8 @@ private slots:
     void EscapeOnTheSavePromptIsCancel() {
         QtPrompts prompts;
         WhenOpen<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
-        QCOMPARE(prompts.ShowMessage("c", "t", MessageIcon::Warning, MessageButtons::YesNoCancel),
+        QCOMPARE(prompts.ShowMessage(Message::Verbatim("c"), Message::Verbatim("t"),
+                                     MessageIcon::Warning, MessageButtons::YesNoCancel),
                  Answer::Cancel);
     }
 
@@ -90,8 +94,8 @@ private slots:
 
     void OpenDialogShowsTheTwoFiltersWithTheFirstSelected() {
         agk36::FileDialogRequest request;
-        request.filters = {{"中文版程序模板 (*.ATC)", "*.ATC"},
-                           {"英文版程序模板 (*.atx)", "*.ATX"}};
+        request.filters = {{Message(MessageId::AtcFilter), "*.ATC"},
+                           {Message(MessageId::AtxFilter), "*.ATX"}};
         request.fileMustExist = true;
         QtPrompts prompts;
         QStringList filters;
@@ -115,7 +119,7 @@ private slots:
 
     void SaveDialogAddsTheExtensionAndAsksBeforeOverwriting() {
         agk36::FileDialogRequest request;
-        request.filters = {{"Application Template (*.ATC)", "*.ATC"}};
+        request.filters = {{Message(MessageId::SaveFilter), "*.ATC"}};
         request.defaultExtension = "ATC";
         request.confirmOverwrite = true;
         QtPrompts prompts;
@@ -139,7 +143,7 @@ private slots:
         const QString missing = dir.filePath(QStringLiteral("no/such/folder/shop.ATC"));
         const QString good = dir.filePath(QStringLiteral("shop.ATC"));
         agk36::FileDialogRequest request;
-        request.filters = {{"Application Template (*.ATC)", "*.ATC"}};
+        request.filters = {{Message(MessageId::SaveFilter), "*.ATC"}};
         request.defaultExtension = "ATC";
         QtPrompts prompts;
         QString message;
@@ -172,7 +176,7 @@ private slots:
         const QString last = dir.filePath(QStringLiteral("last.TXT"));
         QFile(last).open(QIODevice::WriteOnly);
         agk36::FileDialogRequest request;
-        request.filters = {{"Text (*.TXT)", "*.TXT"}};
+        request.filters = {{Message::Verbatim("Text (*.TXT)"), "*.TXT"}};
         request.initialPath = last.toStdString();
         QtPrompts prompts;
         QStringList offered;

@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(rig.terminal.log().lookupFiles[0],
                  (std::vector<std::vector<Byte>>{Bytes("A1,apple"), Bytes("B2,pear")}));
         QCOMPARE(rig.prompts.openDialogs.size(), size_t{1});
-        const agk36::FileDialogRequest& request = rig.prompts.openDialogs[0];
+        const agk36::testing::RecordedFileDialog& request = rig.prompts.openDialogs[0];
         QCOMPARE(request.filters.size(), size_t{2});
         QCOMPARE(request.filters[0].description, std::string("Lookup data files {*.TXT}"));
         QCOMPARE(request.filters[0].pattern, std::string("*.TXT"));
@@ -464,8 +464,9 @@ private slots:
         std::optional<std::string> name = std::string("x");
         QThread* thread = QThread::create([&] {
             answer =
-                prompts.ShowMessage("错误", "下载失败,再试一次吗??", agk36::MessageIcon::Question,
-                                    agk36::MessageButtons::YesNo);
+                prompts.ShowMessage(agk36::Message(agk36::MessageId::ErrorCaption),
+                                    agk36::Message(agk36::MessageId::RetryQuestion),
+                                    agk36::MessageIcon::Question, agk36::MessageButtons::YesNo);
             name = prompts.AskOpenFileName({});
         });
         thread->start();
@@ -481,7 +482,8 @@ private slots:
         // Served, the answer is the user's.
         agk36::shell::GuiThreadPrompts served(gui, &context);
         QThread* thread2 = QThread::create([&] {
-            answer = served.ShowMessage("错误", "q", agk36::MessageIcon::Question,
+            answer = served.ShowMessage(agk36::Message(agk36::MessageId::ErrorCaption),
+                                        agk36::Message::Verbatim("q"), agk36::MessageIcon::Question,
                                         agk36::MessageButtons::YesNo);
         });
         thread2->start();

@@ -10,18 +10,47 @@
 
 namespace agk36::testing {
 
+// A message as the program's own language (Chinese) words it, with the message it came from.
 struct RecordedMessage {
     std::string caption;
     std::string text;
     MessageIcon icon;
     MessageButtons buttons;
+    Message message;
+};
+
+// A file dialog as asked, its texts in the program's own language.
+struct RecordedFilter {
+    std::string description;
+    std::string pattern;
+};
+struct RecordedFileDialog {
+    std::string title;
+    std::vector<RecordedFilter> filters;
+    int selectedFilter = 0;
+    std::string defaultExtension;
+    bool fileMustExist = false;
+    bool confirmOverwrite = false;
+    std::string initialPath;
+
+    explicit RecordedFileDialog(const FileDialogRequest& r)
+        : title(ChineseText(r.title)),
+          selectedFilter(r.selectedFilter),
+          defaultExtension(r.defaultExtension),
+          fileMustExist(r.fileMustExist),
+          confirmOverwrite(r.confirmOverwrite),
+          initialPath(r.initialPath) {
+        for (const FileFilter& f : r.filters) {
+            filters.push_back({ChineseText(f.description), f.pattern});
+        }
+    }
 };
 
 class ScriptedPrompts : public Prompts {
 public:
     std::vector<RecordedMessage> messages;
-    std::vector<FileDialogRequest> openDialogs;
-    std::vector<FileDialogRequest> saveDialogs;
+    std::vector<RecordedFileDialog> openDialogs;
+    std::vector<RecordedFileDialog> saveDialogs;
     std::vector<int> postedCommands;
     std::vector<std::string> openedFiles;
 
@@ -29,9 +58,9 @@ public:
     Answer defaultAnswer = Answer::Cancel;             // once the queue is empty
     std::deque<std::optional<std::string>> fileNames;  // nullopt: the user cancels
 
-    Answer ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
+    Answer ShowMessage(const Message& caption, const Message& text, MessageIcon icon,
                        MessageButtons buttons) override {
-        messages.push_back({caption, text, icon, buttons});
+        messages.push_back({ChineseText(caption), ChineseText(text), icon, buttons, text});
         if (buttons == MessageButtons::Ok) {
             return Answer::Ok;
         }
@@ -43,11 +72,11 @@ public:
         return a;
     }
     std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) override {
-        openDialogs.push_back(request);
+        openDialogs.emplace_back(request);
         return NextFileName();
     }
     std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) override {
-        saveDialogs.push_back(request);
+        saveDialogs.emplace_back(request);
         return NextFileName();
     }
     void PostCommand(int commandId) override { postedCommands.push_back(commandId); }

@@ -42,7 +42,7 @@ TEST_F(TemplateDocumentTest, OpenLoadsTheChosenFileAndClearsTheFlag) {
     EXPECT_FALSE(t.templateModified);
     EXPECT_EQ(t.blocks.menus[0].title[0], 'M');
     ASSERT_EQ(prompts.openDialogs.size(), 1u);
-    const FileDialogRequest& r = prompts.openDialogs[0];
+    const testing::RecordedFileDialog& r = prompts.openDialogs[0];
     ASSERT_EQ(r.filters.size(), 2u);
     EXPECT_EQ(r.filters[0].description, "中文版程序模板 (*.ATC)");
     EXPECT_EQ(r.filters[0].pattern, "*.ATC");
@@ -67,8 +67,8 @@ TEST_F(TemplateDocumentTest, OpenThatLoadsNothingLeavesNoFileName) {
     }
     ASSERT_EQ(prompts.messages.size(), 2u) << "a cancelled dialog says nothing";
     EXPECT_EQ(prompts.messages[0].text, "文件格式错误!!");
-    EXPECT_EQ(prompts.messages[1].text.rfind("无法打开文件!!\n" + dir.File("missing.ATC") + "\n", 0),
-              0u)
+    EXPECT_EQ(
+        prompts.messages[1].text.rfind("无法打开文件!!\n" + dir.File("missing.ATC") + "\n", 0), 0u)
         << prompts.messages[1].text;
 }
 
@@ -97,7 +97,7 @@ TEST_F(TemplateDocumentTest, SaveWithoutNameOrToAnEnglishEditionFileAsksForANewN
         EXPECT_EQ(ReadBytes(chosen + ".ATC").size(), 8734u);
     }
     ASSERT_EQ(prompts.saveDialogs.size(), 2u);
-    const FileDialogRequest& r = prompts.saveDialogs[0];
+    const testing::RecordedFileDialog& r = prompts.saveDialogs[0];
     ASSERT_EQ(r.filters.size(), 1u);
     EXPECT_EQ(r.filters[0].description, "Application Template (*.ATC)");
     EXPECT_EQ(r.defaultExtension, "ATC");

@@ -125,14 +125,16 @@ void DesktopTransfers::OnCommandEnded(FlowEnd end) {
 void DesktopTransfers::SayCancelled(const TransferResult& result) {
     const QString caption = kind_ == TransferKind::Receive ? tr("接收数据") : tr("下载程序");
     if (result.keptPath.empty()) {
-        prompts_.ShowMessage(caption.toStdString(), tr("已取消").toStdString(),
+        prompts_.ShowMessage(Message::Verbatim(caption.toStdString()),
+                             Message::Verbatim(tr("已取消").toStdString()),
                              MessageIcon::Information, MessageButtons::Ok);
         return;
     }
     // A receive stopped after records were acknowledged: the terminal may have deleted them
     // already, so the file that holds them stays only if the user wants it.
     const QString question = tr("已取消。\n保留已接收的 %1 笔数据吗??").arg(result.count);
-    if (prompts_.ShowMessage(caption.toStdString(), question.toStdString(), MessageIcon::Question,
+    if (prompts_.ShowMessage(Message::Verbatim(caption.toStdString()),
+                             Message::Verbatim(question.toStdString()), MessageIcon::Question,
                              MessageButtons::YesNo) != Answer::Yes) {
         // Only the regular file the receive made is removed.
         std::error_code ec;

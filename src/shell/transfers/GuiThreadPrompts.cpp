@@ -59,8 +59,8 @@ bool GuiThreadPrompts::RunOnGui(Call call) {
     return *done;
 }
 
-Answer GuiThreadPrompts::ShowMessage(const std::string& caption, const std::string& text,
-                                     MessageIcon icon, MessageButtons buttons) {
+Answer GuiThreadPrompts::ShowMessage(const Message& caption, const Message& text, MessageIcon icon,
+                                     MessageButtons buttons) {
     auto answer = std::make_shared<Answer>(Answer::Cancel);
     const bool answered = RunOnGui([this, answer, caption, text, icon, buttons] {
         *answer = gui_.ShowMessage(caption, text, icon, buttons);

@@ -27,7 +27,7 @@ public:
     // and later calls get it at once.
     void Close();
 
-    Answer ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
+    Answer ShowMessage(const Message& caption, const Message& text, MessageIcon icon,
                        MessageButtons buttons) override;
     std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) override;
     std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) override;

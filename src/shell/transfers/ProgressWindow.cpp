@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ScreenCentre.h"
+#include "seams/qt/MessageTranslation.h"
 
 namespace agk36::shell {
 
@@ -53,7 +54,8 @@ ProgressWindow::ProgressWindow(QWidget* parent)
 
 void ProgressWindow::SetTexts() {
     setWindowTitle(tr("下载程序"));
-    text_->setText(cancel_->isEnabled() ? tr("下载中...") : tr("正在取消..."));
+    text_->setText(cancel_->isEnabled() ? TranslatedText(Message(MessageId::Downloading))
+                                        : tr("正在取消..."));
     bar_->setAccessibleName(tr("下载中"));
     cancel_->setText(tr("取消"));
     cancel_->setAccessibleName(tr("取消"));
@@ -69,7 +71,7 @@ void ProgressWindow::changeEvent(QEvent* event) {
 void ProgressWindow::Start() {
     bar_->setValue(0);
     cancel_->setEnabled(true);
-    text_->setText(tr("下载中..."));
+    text_->setText(TranslatedText(Message(MessageId::Downloading)));
     move(TopLeftCentredOnScreen(size(), parentWidget()));
     show();
     raise();

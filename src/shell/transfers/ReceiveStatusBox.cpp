@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ScreenCentre.h"
+#include "seams/qt/MessageTranslation.h"
 
 namespace agk36::shell {
 
@@ -43,7 +44,9 @@ void ReceiveStatusBox::Start() {
     count_ = 0;
     cancel_->setEnabled(true);
     // Always the width of the fixed text, so the box does not grow with the count.
-    countWidth_ = fontMetrics().horizontalAdvance(tr("Data received : 0   ")) + kExtraWidth;
+    countWidth_ =
+        fontMetrics().horizontalAdvance(TranslatedText(Message(MessageId::ReceiveStatus, "0   "))) +
+        kExtraWidth;
     const int buttonWidth = cancel_->sizeHint().width() + 8;
     const int width = std::max(countWidth_, buttonWidth);
     setFixedSize(width, kCountHeight + kButtonRowHeight);
@@ -56,7 +59,7 @@ QRect ReceiveStatusBox::CountRect() const {
 }
 
 QString ReceiveStatusBox::Text() const {
-    return QString::asprintf(tr("Data received : %d").toUtf8().constData(), count_);
+    return TranslatedText(Message(MessageId::ReceiveStatus, count_));
 }
 
 void ReceiveStatusBox::ShowCount(int count) {

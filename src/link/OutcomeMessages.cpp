@@ -1,0 +1,48 @@
+#include "TransferResult.h"
+
+namespace agk36 {
+
+Message OutcomeMessage(TransferOutcome outcome, TransferDirection direction) {
+    const bool receive = direction == TransferDirection::Receive;
+    switch (outcome) {
+        case TransferOutcome::Done:
+            return {};
+        case TransferOutcome::PortNotOpened:
+            return Message(receive ? MessageId::ReceivePortCannotOpen
+                                   : MessageId::DownloadPortCannotOpen);
+        case TransferOutcome::CradleNotFound:
+            return Message(receive ? MessageId::ReceiveCradleFailed
+                                   : MessageId::DownloadCradleFailed);
+        case TransferOutcome::SettingsRefused:
+            return Message(MessageId::DownloadSettingsRefused);
+        case TransferOutcome::TerminalNotReady:
+            return Message(MessageId::TerminalNotReady);
+        case TransferOutcome::PacketRefused:
+            return Message(MessageId::DownloadFailed);
+        case TransferOutcome::PortLost:
+            return Message(MessageId::PortLost);
+        case TransferOutcome::Cancelled:
+            return Message(MessageId::Cancelled);
+        case TransferOutcome::FileUnreadable:
+        case TransferOutcome::NotARegularFile:
+            return Message(receive ? MessageId::CannotCreateFile : MessageId::CannotOpenFile);
+        case TransferOutcome::LineTooLong:
+            return Message(MessageId::LookupFileChanged);
+        case TransferOutcome::FileNotCreated:
+            return Message(MessageId::CannotCreateFile);
+        case TransferOutcome::WriteFailed:
+            return Message(MessageId::CannotWriteFile);
+        case TransferOutcome::RequestTimedOut:
+        case TransferOutcome::ReceiveTimedOut:
+            return Message(MessageId::Timeout);
+        case TransferOutcome::CannotGetThrough:
+            return Message(MessageId::CannotGetThrough);
+        case TransferOutcome::TooManyBadFrames:
+            return Message(MessageId::TooManyBadFrames);
+        case TransferOutcome::NothingReceived:
+            return Message(MessageId::NothingReceived);
+    }
+    return {};
+}
+
+}  // namespace agk36
