@@ -18,9 +18,16 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
+#include <fstream>
+#include <system_error>
 
+#include "link/LookupFile.h"
+#include "link/TransferResult.h"
 #include "shell/DesktopProgram.h"
+#include "shell/QtPrompts.h"
 #include "shell/Translations.h"
 #include "simulator/qt/CommandMenu.h"
 #include "simulator/qt/KeyLayout.h"
@@ -238,6 +245,43 @@ private slots:
         qInfo("%s", qPrintable(walker.seen.join(QStringLiteral("; "))));
         chinese << walker.chinese;
         QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QLatin1Char('\n'))));
+    }
+
+    // The transfer messages that carry values (counts, files, the system's reason), shown in the
+    // boxes the desktop program shows them in.
+    void TransferMessagesWithValuesSpeakEnglish() {
+        agk36::shell::Translations translations;
+        QVERIFY(translations.Install(Language::English));
+        QTemporaryDir dir;
+        // A lookup file of one long line without any CR: the link's own check words it.
+        const std::string lookup = dir.filePath(QStringLiteral("items.txt")).toStdString();
+        std::ofstream(lookup) << std::string(300, 'x') << '\n';
+        const agk36::TransferResult checked = agk36::CheckLookupFile(lookup);
+        QCOMPARE(checked.outcome, agk36::TransferOutcome::LineTooLong);
+
+        using agk36::Message;
+        using agk36::MessageId;
+        using agk36::TransferDirection;
+        using agk36::TransferOutcome;
+        const std::string reason = std::error_code(ENOENT, std::generic_category()).message();
+        const Message messages[] = {
+            checked.reason,
+            Message(MessageId::PartialKept, 5, "/tmp/OUT.TXT.partial"),
+            agk36::OutcomeMessage(TransferOutcome::LineTooLong, TransferDirection::Download),
+            agk36::OutcomeMessage(TransferOutcome::TooManyBadFrames, TransferDirection::Receive),
+            agk36::OutcomeMessage(TransferOutcome::Cancelled, TransferDirection::Receive),
+            Message(MessageId::CannotOpenFileBecause, reason),
+            Message(MessageId::CannotCreateFileBecause, reason),
+            Message(MessageId::CannotWriteFileBecause, reason),
+        };
+        ModalWalker walker;
+        agk36::shell::QtPrompts prompts;
+        for (const Message& m : messages) {
+            prompts.ShowMessage(Message(MessageId::ReceiveCaption), m,
+                                agk36::MessageIcon::Warning, agk36::MessageButtons::Ok);
+        }
+        QCOMPARE(walker.seen.size(), qsizetype(std::size(messages)));
+        QVERIFY2(walker.chinese.isEmpty(), qPrintable(walker.chinese.join(QLatin1Char('\n'))));
     }
 };
 
