@@ -19,24 +19,24 @@
         <translation>Via the infrared cradle...</translation>
     </message>
     <message>
-        <source>新建	Ctrl+N</source>
-        <translation>New	Ctrl+N</translation>
+        <source>新建</source>
+        <translation>New</translation>
     </message>
     <message>
-        <source>打开...	Ctrl+O</source>
-        <translation>Open...	Ctrl+O</translation>
+        <source>打开...</source>
+        <translation>Open...</translation>
     </message>
     <message>
-        <source>保存	Ctrl+S</source>
-        <translation>Save	Ctrl+S</translation>
+        <source>保存</source>
+        <translation>Save</translation>
     </message>
     <message>
         <source>另存为...</source>
         <translation>Save As...</translation>
     </message>
     <message>
-        <source>编辑	Ctrl+E</source>
-        <translation>Edit	Ctrl+E</translation>
+        <source>编辑</source>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>传输端口设定...</source>
@@ -67,8 +67,8 @@
         <translation>About...</translation>
     </message>
     <message>
-        <source>退出	Alt+F4</source>
-        <translation>Exit	Alt+F4</translation>
+        <source>退出</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "link/qt/UserSettings.h"
 #include "shell/AboutBox.h"
 #include "shell/DesktopProgram.h"
 #include "shell/Translations.h"
@@ -32,9 +33,9 @@ QImage GrabScreen(const QRect& area) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // Settings of its own, so the pictures never depend on (or change) a user's choices.
+    // Settings of its own (Qt's test folder), so the pictures never depend on (or change) a
+    // user's choices.
     QStandardPaths::setTestModeEnabled(true);
-    QApplication::setOrganizationName(QStringLiteral("agk36-screenshot"));
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
         std::fprintf(
@@ -52,8 +53,10 @@ int main(int argc, char** argv) {
     if (h > 0 && h + 1 < args.size()) {
         held = args[h + 1];
     }
-    QSettings().clear();
-    QSettings().setValue(agk36::shell::kZoomSetting, zoom);
+    QSettings settings = agk36::UserSettings();
+    settings.clear();
+    settings.setValue(agk36::shell::kZoomSetting, zoom);
+    settings.sync();
 
     agk36::shell::DesktopProgram program;
     program.RestoreView(

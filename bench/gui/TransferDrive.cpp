@@ -26,8 +26,8 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "shell/CommandIds.h"
 #include "shell/DesktopProgram.h"
-#include "simulator/qt/CommandMenu.h"
 #include "simulator/qt/SimulatorWidget.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "CliSupport.h"
 #include "Commands.h"
 #include "seams/Clock.h"
+#include "shell/CommandIds.h"
 #include "simulator/Engine.h"
 #include "simulator/VirtualTimer.h"
 #include "template/FormRules.h"
@@ -243,7 +244,7 @@ void PrintFramed(const sim::Engine& engine, const RecordingPrompts& prompts) {
     }
     for (int id : prompts.commands) {
         out += "posted command: " + std::to_string(id) +
-               (id == sim::kNewCommandId ? " (New)" : "") + "\n";
+               (id == command::kNew ? " (New)" : "") + "\n";
     }
     std::fputs(out.c_str(), stdout);
 }
@@ -285,6 +286,8 @@ int RunSimulate(const CommandCall& call) {
     ManualClock clock(start);
     RecordingPrompts prompts;
     sim::Engine engine(t, clock, prompts);
+    // Reported as the desktop program would carry it out: its New command, posted.
+    engine.SetNewTemplateRequest([&prompts] { prompts.PostCommand(command::kNew); });
     sim::VirtualTimer timer(engine, clock);
     engine.SetSystemMenuCount(systemMenuCount);
     engine.HandleKey(sim::key::kBackToMainMenu);

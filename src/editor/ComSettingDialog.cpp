@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSerialPortInfo>
 #include <QVBoxLayout>
 
 #include "EditorFont.h"
 #include "SettingsWidgets.h"
 #include "link/qt/PortAssignments.h"
+#include "link/qt/SerialPorts.h"
 
 namespace agk36::editor {
 
@@ -150,12 +150,12 @@ void ComSettingDialog::ShowAssignment() {
     device_->setEnabled(true);
     deviceNote_->clear();
     device_->addItem(tr("%1 (默认)").arg(DefaultDevice(port + 1)), QString());
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+    for (const SerialPortEntry& found : ListSerialPorts()) {
         const QString description =
-            info.description().isEmpty()
-                ? info.systemLocation()
-                : QStringLiteral("%1 (%2)").arg(info.systemLocation(), info.description());
-        device_->addItem(description, info.systemLocation());
+            found.description.isEmpty()
+                ? found.device
+                : QStringLiteral("%1 (%2)").arg(found.device, found.description);
+        device_->addItem(description, found.device);
     }
     const QString& assigned = assignments_[static_cast<std::size_t>(port)];
     if (assigned.isEmpty()) {

@@ -22,9 +22,6 @@ std::optional<int> SpeedIndexForRate(std::uint32_t bitsPerSecond) {
     return std::nullopt;
 }
 
-namespace {
-
-// The n of "COMn" (n from 1), or 0 when the name is not of that form.
 int ComNumber(const std::string& name) {
     if (name.size() < 4 || name.size() > 6) {
         return 0;
@@ -44,32 +41,48 @@ int ComNumber(const std::string& name) {
     return n;
 }
 
-}  // namespace
-
-std::string DeviceForPortName(
-    const std::string& portName,
-    const std::function<std::optional<std::string>(const std::string&)>& lookupEnvironment) {
+std::string DefaultPortDevice(int comNumber) {
 #ifdef _WIN32
-    (void)lookupEnvironment;
-    return portName;
+    return "COM" + std::to_string(comNumber);
 #else
-    const int n = ComNumber(portName);
-    if (n < 1) {
-        return portName;
-    }
-    if (auto device = lookupEnvironment("AGK36_COM" + std::to_string(n));
-        device && !device->empty()) {
-        return *device;
-    }
-    return "/dev/ttyS" + std::to_string(n - 1);
+    return "/dev/ttyS" + std::to_string(comNumber - 1);
 #endif
 }
 
-std::string DeviceForPortName(const std::string& portName) {
-    return DeviceForPortName(portName, [](const std::string& name) -> std::optional<std::string> {
-        const char* value = std::getenv(name.c_str());
-        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
-    });
+namespace {
+
+std::optional<std::string> NonEmpty(std::optional<std::string> value) {
+    return value && !value->empty() ? value : std::nullopt;
+}
+
+}  // namespace
+
+ResolvedDevice ResolvePortDevice(const std::string& portName, const PortDeviceLookups& lookups) {
+#ifdef _WIN32
+    (void)lookups;
+    return {portName, PortDeviceSource::kName};
+#else
+    const int n = ComNumber(portName);
+    if (n < 1) {
+        return {portName, PortDeviceSource::kName};
+    }
+    if (lookups.environment) {
+        if (auto device = NonEmpty(lookups.environment("AGK36_COM" + std::to_string(n)))) {
+            return {*device, PortDeviceSource::kEnvironment};
+        }
+    }
+    if (lookups.assigned) {
+        if (auto device = NonEmpty(lookups.assigned(n))) {
+            return {*device, PortDeviceSource::kAssigned};
+        }
+    }
+    return {DefaultPortDevice(n), PortDeviceSource::kDefault};
+#endif
+}
+
+std::optional<std::string> ProcessEnvironment(const std::string& variable) {
+    const char* value = std::getenv(variable.c_str());
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
 }
 
 }  // namespace agk36

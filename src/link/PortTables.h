@@ -42,15 +42,41 @@ int SafeSpeedIndex(Byte speedIndex);
 // The speed index of a bit rate from the table, or nothing for a rate the terminal lacks.
 std::optional<int> SpeedIndexForRate(std::uint32_t bitsPerSecond);
 
-// The device to open for a port name. On Windows the name is used as it is. Elsewhere "COMn"
-// (any letter case) is the device named by the environment variable AGK36_COMn when it is set,
-// else /dev/ttyS<n-1>; any other name (a device path) is used as it is. The environment is read
-// through lookup so tests can give their own.
-std::string DeviceForPortName(
-    const std::string& portName,
-    const std::function<std::optional<std::string>(const std::string&)>& lookupEnvironment);
+// Where the device a port name stands for came from.
+enum class PortDeviceSource {
+    kEnvironment,  // the variable AGK36_COMn
+    kAssigned,     // the user's assignment to COMn in the settings
+    kDefault,      // /dev/ttyS<n-1>
+    kName,         // the name itself: any name on Windows, a device path elsewhere
+};
 
-// The same with the process environment.
-std::string DeviceForPortName(const std::string& portName);
+struct ResolvedDevice {
+    std::string device;
+    PortDeviceSource source;
+};
+
+// What the resolver asks besides its defaults. Either may be left empty, and an empty answer
+// counts as none.
+struct PortDeviceLookups {
+    // The value of an environment variable; nothing when it is not set.
+    std::function<std::optional<std::string>(const std::string& variable)> environment;
+    // The device the user assigned to COMn in the settings; nothing when none.
+    std::function<std::optional<std::string>(int comNumber)> assigned;
+};
+
+// The n of "COMn" in any letter case (n from 1), or 0 for any other name.
+int ComNumber(const std::string& portName);
+
+// The device COMn stands for when neither the environment nor the user names one.
+std::string DefaultPortDevice(int comNumber);
+
+// The one place that decides which device a port name opens. On Windows the name is the device.
+// Elsewhere "COMn" (any letter case) is the device in the environment variable AGK36_COMn when
+// it is set (scripts and tests), else the device the user assigned to COMn, else
+// /dev/ttyS<n-1>; any other name (a device path) is used as it is.
+ResolvedDevice ResolvePortDevice(const std::string& portName, const PortDeviceLookups& lookups);
+
+// The process environment, as the lookups ask for it.
+std::optional<std::string> ProcessEnvironment(const std::string& variable);
 
 }  // namespace agk36

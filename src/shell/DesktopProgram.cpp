@@ -1,5 +1,6 @@
 #include "DesktopProgram.h"
 
+#include "CommandIds.h"
 #include "editor/ComSettingDialog.h"
 #include "editor/EditorSheet.h"
 #include "simulator/qt/SimulatorWidget.h"
@@ -15,6 +16,8 @@ DesktopProgram::DesktopProgram()
       transfers_(template_, prompts_, &window_) {
     prompts_.SetOwner(&window_);
     prompts_.SetCommandSink([this](int id) { window_.PostCommand(id); });
+    // Nothing to run: the user was told so, and New follows once the current command has ended.
+    engine_.SetNewTemplateRequest([this] { prompts_.PostCommand(command::kNew); });
     window_.SetPicture(picture_);
 
     CommandHandlers handlers;

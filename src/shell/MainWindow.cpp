@@ -1,14 +1,11 @@
 #include "MainWindow.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QMenu>
 #include <QShortcut>
 
 #include "AboutBox.h"
 #include "SaveReporting.h"
 #include "simulator/qt/BodyArtwork.h"
-#include "simulator/qt/CommandMenu.h"
 #include "simulator/qt/ProgramIcon.h"
 #include "simulator/qt/TerminalPicture.h"
 #include "template/TemplateDocument.h"
@@ -24,21 +21,16 @@ MainWindow::MainWindow(Template& t, Prompts& prompts, QWidget* parent)
     move(kWindowX, kWindowY);
     setMask(simqt::BodyRegion());
 
-    // The accelerators (and Alt+F4): they work while this window or the picture has the focus, and
-    // not while a modal dialog is open, since the window is not active then.
-    const std::pair<QKeySequence, int> accelerators[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_N), command::kNew},
-        {QKeySequence(Qt::CTRL | Qt::Key_O), command::kOpen},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), command::kSave},
-        {QKeySequence(Qt::CTRL | Qt::Key_E), command::kEdit},
-        // Exit's key: window managers usually close the window themselves, which takes the
-        // same path; without one the program still honours it.
-        {QKeySequence(Qt::ALT | Qt::Key_F4), command::kExit},
-    };
-    for (const auto& [keys, id] : accelerators) {
-        auto* shortcut = new QShortcut(keys, this);
+    // The keys of the command table: they work while this window or the picture has the focus,
+    // and not while a modal dialog is open, since the window is not active then.
+    for (const MenuEntry& entry : CommandMenuEntries()) {
+        if (entry.kind != EntryKind::kCommand || !entry.keys) {
+            continue;
+        }
+        auto* shortcut = new QShortcut(QKeySequence(*entry.keys), this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, id = id] { RunCommand(id); });
+        connect(shortcut, &QShortcut::activated, this, [this, id = entry.id] { RunCommand(id); });
+        commandKeys_.push_back({shortcut, entry.enabled});
     }
 }
 
@@ -48,6 +40,10 @@ void MainWindow::SetPicture(simqt::TerminalPicture* picture) {
     picture->setFocusPolicy(Qt::StrongFocus);
     picture->setFocus();
     picture->show();
+    auto menu = CreateCommandMenu(picture);
+    menu_ = menu.get();
+    menu_->ApplyRules(!commandsEnabled_);
+    picture->SetCommandMenu(std::move(menu));
     connect(picture, &simqt::TerminalPicture::commandChosen, this, &MainWindow::RunCommand);
 }
 
@@ -58,13 +54,16 @@ void MainWindow::PostCommand(int commandId) {
 
 void MainWindow::SetCommandsEnabled(bool enabled) {
     commandsEnabled_ = enabled;
+    const bool transferRunning = !enabled;
+    // The keys that are not commands (the zoom's) are out of use while a transfer runs too.
     for (QShortcut* shortcut : findChildren<QShortcut*>()) {
         shortcut->setEnabled(enabled);
     }
-    if (auto* menu = findChild<QMenu*>(QString::fromLatin1(simqt::kCommandMenuName))) {
-        for (QAction* action : menu->actions()) {
-            action->setEnabled(enabled);
-        }
+    for (const CommandKey& key : commandKeys_) {
+        key.shortcut->setEnabled(IsEnabled(key.enabled, transferRunning));
+    }
+    if (menu_) {
+        menu_->ApplyRules(transferRunning);
     }
 }
 

@@ -1,19 +1,25 @@
 // The program's one window: caption-less, 180 x 400, entirely covered by the terminal picture.
-// Every command reaches it as a command id, from the picture's command menu, from the keys
-// Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+E, or posted by the simulator, and runs to its end before the
-// next one starts. It guards the template against being thrown away unsaved.
+// Every command reaches it as a command id (CommandIds.h), from the command menu it gives the
+// picture, from the keys of the command table (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+E, Alt+F4), or
+// posted when the simulator has nothing to run, and runs to its end before the next one starts.
+// It guards the template against being thrown away unsaved.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <vector>
 
+#include "CommandTable.h"
 #include "seams/Prompts.h"
 #include "template/Template.h"
 
 namespace agk36::simqt {
 class TerminalPicture;
 }
+
+class QShortcut;
 
 namespace agk36::shell {
 
@@ -42,8 +48,8 @@ class MainWindow : public QWidget {
 public:
     MainWindow(Template& t, Prompts& prompts, QWidget* parent = nullptr);
 
-    // The terminal picture; it covers the window exactly, and the commands chosen in its menu
-    // come here.
+    // The terminal picture; it covers the window exactly, gets the command menu, and the
+    // commands chosen in that menu come here.
     void SetPicture(simqt::TerminalPicture* picture);
     void SetHandlers(CommandHandlers handlers) { handlers_ = std::move(handlers); }
     // Sets only the two transfer entries of the handlers.
@@ -82,9 +88,16 @@ private:
     void TemplateReplaced();
     void ShowAbout();
 
+    struct CommandKey {
+        QShortcut* shortcut;
+        EnabledRule enabled;
+    };
+
     Template& template_;
     Prompts& prompts_;
     CommandHandlers handlers_;
+    std::vector<CommandKey> commandKeys_;
+    QPointer<CommandMenu> menu_;
     bool commandRunning_ = false;
     bool commandsEnabled_ = true;
     std::deque<int> waitingCommands_;

@@ -8,10 +8,11 @@
 #include <QTransform>
 #include <QWidget>
 
+#include "CommandTable.h"
 #include "MainWindow.h"
 #include "WindowPlacement.h"
+#include "link/qt/UserSettings.h"
 #include "simulator/qt/BodyArtwork.h"
-#include "simulator/qt/CommandMenu.h"
 #include "simulator/qt/TerminalPicture.h"
 
 namespace agk36::shell {
@@ -28,17 +29,29 @@ QList<QRect> AvailableScreens() {
 
 }  // namespace
 
+int CarryEarlierViewSettings() {
+    // Before both programs shared one file, the desktop program kept its view in Qt's default
+    // settings: the organisation "agk36" and the application named by the window's title.
+    QSettings earlier(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("agk36"),
+                      QString::fromUtf8(kWindowTitle));
+    return CarryEarlierSettings(earlier);
+}
+
 ViewController::ViewController(QWidget* window, simqt::TerminalPicture* picture,
                                Translations& translations, QObject* parent)
-    : QObject(parent), window_(window), picture_(picture), translations_(translations) {
+    : QObject(parent),
+      window_(window),
+      picture_(picture),
+      translations_(translations),
+      settings_(UserSettings()) {
     QMenu* menu = picture_->CommandMenu();
     for (int i = 0; i < 3; ++i) {
-        connect(simqt::FindMenuEntry(menu, simqt::kZoomActionNames[i]), &QAction::triggered, this,
+        connect(FindMenuEntry(menu, kZoomActionNames[i]), &QAction::triggered, this,
                 [this, i] { SetZoom(i + 1); });
     }
-    connect(simqt::FindMenuEntry(menu, simqt::kChineseActionName), &QAction::triggered, this,
+    connect(FindMenuEntry(menu, kChineseActionName), &QAction::triggered, this,
             [this] { ChooseLanguage(Language::Chinese); });
-    connect(simqt::FindMenuEntry(menu, simqt::kEnglishActionName), &QAction::triggered, this,
+    connect(FindMenuEntry(menu, kEnglishActionName), &QAction::triggered, this,
             [this] { ChooseLanguage(Language::English); });
 
     // Ctrl+plus (with or without Shift, and on the keypad), Ctrl+minus, and Ctrl+0 for the
@@ -126,11 +139,11 @@ void ViewController::TickMenuEntries() {
     QMenu* menu = picture_->CommandMenu();
     const int zoom = Zoom();
     for (int i = 0; i < 3; ++i) {
-        simqt::FindMenuEntry(menu, simqt::kZoomActionNames[i])->setChecked(zoom == i + 1);
+        FindMenuEntry(menu, kZoomActionNames[i])->setChecked(zoom == i + 1);
     }
     const bool english = translations_.Current() == Language::English;
-    simqt::FindMenuEntry(menu, simqt::kEnglishActionName)->setChecked(english);
-    simqt::FindMenuEntry(menu, simqt::kChineseActionName)->setChecked(!english);
+    FindMenuEntry(menu, kEnglishActionName)->setChecked(english);
+    FindMenuEntry(menu, kChineseActionName)->setChecked(!english);
 }
 
 }  // namespace agk36::shell

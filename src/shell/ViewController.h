@@ -1,6 +1,7 @@
-// How the desktop program looks, remembered between runs with QSettings: the zoom of the
-// terminal picture (command menu and Ctrl+plus / Ctrl+minus), the language of the program's own
-// texts (command menu, or --lang for one run), and the window's place.
+// How the desktop program looks, remembered between runs in the settings file both programs
+// share (link/qt/UserSettings.h): the zoom of the terminal picture (command menu and Ctrl+plus /
+// Ctrl+minus), the language of the program's own texts (command menu, or --lang for one run),
+// and the window's place.
 #pragma once
 
 #include <QObject>
@@ -22,6 +23,10 @@ namespace agk36::shell {
 constexpr char kZoomSetting[] = "view/zoom";
 constexpr char kPositionSetting[] = "view/position";
 constexpr char kLanguageSetting[] = "view/language";
+
+// At start: the zoom, place and language an earlier version kept in a file of their own are
+// carried into the one settings file, the first time only. Returns how many values were carried.
+int CarryEarlierViewSettings();
 
 class ViewController : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 
 #include "DesktopProgram.h"
 #include "Translations.h"
+#include "ViewController.h"
 #include "simulator/qt/ProgramIcon.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("agk36"));
     QApplication::setApplicationName(QString::fromUtf8(agk36::shell::kWindowTitle));
     QApplication::setWindowIcon(agk36::simqt::ProgramIcon());
+    agk36::shell::CarryEarlierViewSettings();
 
     agk36::shell::DesktopProgram program;
     program.RestoreView(agk36::shell::LanguageFromArguments(QApplication::arguments()));

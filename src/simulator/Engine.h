@@ -4,14 +4,17 @@
 // reads the template directly and keeps its run-time bytes (a menu's selected item and top row,
 // a form's cursor line, item counts, last input lines) in the template's records.
 //
-// Without Qt: time and the local clock come through Clock, message boxes and the posted New
-// command through Prompts, so every path runs headless and in virtual time.
+// Without Qt: time and the local clock come through Clock, message boxes through Prompts, and the
+// request for a new template through a function the program gives it, so every path runs
+// headless and in virtual time.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "seams/Clock.h"
 #include "seams/Prompts.h"
@@ -46,9 +49,6 @@ constexpr int kPower = 20;
 constexpr int kBackToMainMenu = 51;
 }  // namespace key
 
-// The command the engine posts to the main window when the template has nothing to run.
-constexpr int kNewCommandId = 1010;
-
 enum class EngineState : int {
     MainMenu = 10,
     UserMenu = 100,
@@ -82,6 +82,13 @@ class Engine {
 public:
     // Starts on the main menu with its first row selected, as the terminal does when switched on.
     Engine(Template& t, Clock& clock, Prompts& prompts);
+
+    // What the program does when the template has nothing to run, after the engine has told the
+    // user so: the desktop program starts a new template (its New command, carried out once the
+    // current one has ended). Nothing happens while none is given.
+    void SetNewTemplateRequest(std::function<void()> requestNewTemplate) {
+        requestNewTemplate_ = std::move(requestNewTemplate);
+    }
 
     // --- Input -------------------------------------------------------------------------------
 
@@ -173,6 +180,7 @@ private:
     Template& template_;
     Clock& clock_;
     Prompts& prompts_;
+    std::function<void()> requestNewTemplate_;
 
     DisplayModel display_;
     RepaintRegions repaint_;

@@ -31,7 +31,9 @@ void Engine::RunApplication() {
     prompts_.ShowMessage(Message(MessageId::NothingToRunCaption), Message(MessageId::NothingToRun),
                          MessageIcon::Warning, MessageButtons::Ok);
     repaint_.messageBoxShown = true;
-    prompts_.PostCommand(kNewCommandId);
+    if (requestNewTemplate_) {
+        requestNewTemplate_();
+    }
 }
 
 }  // namespace agk36::sim

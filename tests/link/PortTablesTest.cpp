@@ -27,24 +27,76 @@ TEST(PortTables, ReadValuesFromADamagedFileAsTheStartSettings) {
     }
 }
 
-TEST(PortTables, FindTheDeviceOfAComPort) {
-    std::map<std::string, std::string> env{{"AGK36_COM3", "/dev/ttyUSB0"}, {"AGK36_COM4", ""}};
-    auto lookup = [&](const std::string& name) -> std::optional<std::string> {
-        auto it = env.find(name);
-        return it == env.end() ? std::nullopt : std::optional<std::string>(it->second);
+// The environment and the user's assignments as the resolver sees them; a name that is missing
+// is unset, an empty value is set but empty.
+struct Lookups {
+    std::map<std::string, std::string> environment;
+    std::map<int, std::string> assigned;
+
+    PortDeviceLookups ForResolver() const {
+        return {
+            .environment = [this](const std::string& name) -> std::optional<std::string> {
+                auto it = environment.find(name);
+                return it == environment.end() ? std::nullopt : std::optional(it->second);
+            },
+            .assigned = [this](int n) -> std::optional<std::string> {
+                auto it = assigned.find(n);
+                return it == assigned.end() ? std::nullopt : std::optional(it->second);
+            },
+        };
+    }
+};
+
+struct ResolveCase {
+    const char* portName;
+    const char* device;
+    PortDeviceSource source;
+};
+
+TEST(PortTables, ResolveAPortNameByEnvironmentThenAssignmentThenDefault) {
+    const Lookups lookups{
+        .environment = {{"AGK36_COM3", "/dev/ttyUSB0"},
+                        {"AGK36_COM4", ""},
+                        {"AGK36_COM5", "/dev/pts/4"}},
+        .assigned = {{3, "/dev/ttyACM0"}, {4, "/dev/ttyACM1"}, {6, ""}, {2, "/dev/rfcomm0"}},
     };
 #ifdef _WIN32
-    EXPECT_EQ(DeviceForPortName("COM3", lookup), "COM3");
+    const ResolveCase cases[] = {
+        {"COM3", "COM3", PortDeviceSource::kName},
+        {"COM1", "COM1", PortDeviceSource::kName},
+        {"\\\\.\\COM12", "\\\\.\\COM12", PortDeviceSource::kName},
+    };
 #else
-    EXPECT_EQ(DeviceForPortName("COM3", lookup), "/dev/ttyUSB0");
-    EXPECT_EQ(DeviceForPortName("com3", lookup), "/dev/ttyUSB0");
-    EXPECT_EQ(DeviceForPortName("COM1", lookup), "/dev/ttyS0");
-    EXPECT_EQ(DeviceForPortName("COM4", lookup), "/dev/ttyS3");  // set but empty
-    EXPECT_EQ(DeviceForPortName("COM6", lookup), "/dev/ttyS5");
-    EXPECT_EQ(DeviceForPortName("/dev/pts/3", lookup), "/dev/pts/3");
-    EXPECT_EQ(DeviceForPortName("COMX", lookup), "COMX");
+    const ResolveCase cases[] = {
+        {"COM3", "/dev/ttyUSB0", PortDeviceSource::kEnvironment},  // the environment wins
+        {"com3", "/dev/ttyUSB0", PortDeviceSource::kEnvironment},
+        {"COM5", "/dev/pts/4", PortDeviceSource::kEnvironment},
+        {"COM4", "/dev/ttyACM1", PortDeviceSource::kAssigned},  // set but empty counts as unset
+        {"COM2", "/dev/rfcomm0", PortDeviceSource::kAssigned},
+        {"COM6", "/dev/ttyS5", PortDeviceSource::kDefault},  // assigned but empty
+        {"COM1", "/dev/ttyS0", PortDeviceSource::kDefault},
+        {"COM12", "/dev/ttyS11", PortDeviceSource::kDefault},
+        {"/dev/pts/3", "/dev/pts/3", PortDeviceSource::kName},
+        {"COMX", "COMX", PortDeviceSource::kName},
+        {"COM0", "COM0", PortDeviceSource::kName},
+        {"COM1234", "COM1234", PortDeviceSource::kName},
+    };
 #endif
+    for (const ResolveCase& c : cases) {
+        SCOPED_TRACE(c.portName);
+        const ResolvedDevice resolved = ResolvePortDevice(c.portName, lookups.ForResolver());
+        EXPECT_EQ(resolved.device, c.device);
+        EXPECT_EQ(resolved.source, c.source);
+    }
 }
+
+#ifndef _WIN32
+TEST(PortTables, ResolveWithoutLookupsGivesTheDefault) {
+    const ResolvedDevice resolved = ResolvePortDevice("COM2", {});
+    EXPECT_EQ(resolved.device, "/dev/ttyS1");
+    EXPECT_EQ(resolved.source, PortDeviceSource::kDefault);
+}
+#endif
 
 }  // namespace
 }  // namespace agk36

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
 #include <QStringList>
 #include <csignal>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <sys/types.h>
 
 #include "PtyTerminal.h"
+#include "link/qt/PortAssignments.h"
 #include "support/ExpectedFrames.h"
 
 namespace agk36::testing {
@@ -25,8 +28,11 @@ struct CommandRun {
     std::string err;
 };
 
-CommandRun Agk36(const QStringList& args, int timeoutMs = 30000) {
+CommandRun Agk36(
+    const QStringList& args, int timeoutMs = 30000,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(AGK36_CLI, args);
     CommandRun run;
     if (!process.waitForFinished(timeoutMs)) {
@@ -463,6 +469,31 @@ TEST_F(PtyCommand, APortThatCannotBeOpenedGivesTheMessage) {
     // One line naming the file, nothing else.
     EXPECT_EQ(run.err,
               "agk36 download: " + folder.File("t.ATC").toStdString() + ": 连接端口无法打开!!\n");
+}
+
+TEST_F(PtyCommand, WithoutAPortTheTemplatesComnIsTheDeviceAssignedInTheSharedSettings) {
+    PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0});
+    ASSERT_TRUE(pty.ok());
+    // The port settings of the desktop program assign the device to COM1, the port of the
+    // template, in a settings folder of this test's own; agk36 finds it there through
+    // XDG_CONFIG_HOME.
+    const QString config = folder.File("config");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+    AssignDevice(1, Device(pty));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    environment.remove(QStringLiteral("AGK36_COM1"));
+    const CommandRun run = Agk36({"download", folder.File("t.ATC")}, 30000, environment);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(pty.terminal.log().images.size(), 1u);
+
+    // The environment still comes first.
+    environment.insert(QStringLiteral("AGK36_COM1"), folder.File("no-such-tty"));
+    const CommandRun overridden = Agk36({"download", folder.File("t.ATC")}, 30000, environment);
+    pty.Stop();
+    EXPECT_EQ(overridden.exitCode, 1);
+    EXPECT_TRUE(Contains(overridden.err, "连接端口无法打开!!")) << overridden.err;
+    EXPECT_EQ(pty.terminal.log().images.size(), 1u);
 }
 
 }  // namespace

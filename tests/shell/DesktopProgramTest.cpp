@@ -13,12 +13,12 @@
 
 #include "editor/EditorSheet.h"
 #include "shell/AboutBox.h"
+#include "shell/CommandTable.h"
 #include "shell/DesktopProgram.h"
-#include "support/WhenOpen.h"
 #include "simulator/Engine.h"
-#include "simulator/qt/CommandMenu.h"
 #include "simulator/qt/KeyLayout.h"
 #include "simulator/qt/SimulatorWidget.h"
+#include "support/WhenOpen.h"
 
 using agk36::test::WhenOpen;
 

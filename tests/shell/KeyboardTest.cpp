@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "seams/Clock.h"
+#include "shell/CommandTable.h"
 #include "simulator/Engine.h"
 #include "simulator/qt/KeyLayout.h"
 #include "simulator/qt/PcKeyboard.h"
@@ -37,6 +38,7 @@ struct Sim {
     SimulatorWidget widget{engine};
 
     Sim() {
+        widget.SetCommandMenu(agk36::shell::CreateCommandMenu(&widget));
         widget.SetTimerRunning(false);
         widget.show();
         widget.activateWindow();

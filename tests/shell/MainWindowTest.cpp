@@ -11,9 +11,9 @@
 #include <QToolTip>
 #include <cstring>
 
+#include "shell/CommandTable.h"
 #include "shell/FileState.h"
 #include "shell/MainWindow.h"
-#include "simulator/qt/CommandMenu.h"
 #include "simulator/qt/TerminalPicture.h"
 #include "support/ScriptedPrompts.h"
 #include "template/TemplateDocument.h"

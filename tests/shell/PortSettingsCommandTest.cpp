@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "shell/CommandTable.h"
 #include "shell/DesktopProgram.h"
-#include "simulator/qt/CommandMenu.h"
 #include "support/WhenOpen.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #ifdef Q_OS_UNIX
 #include "link_qt/PtyTerminal.h"
 #endif
+#include "shell/CommandTable.h"
 #include "shell/MainWindow.h"
 #include "shell/transfers/DesktopTransfers.h"
 #include "shell/transfers/GuiThreadPrompts.h"
-#include "simulator/qt/CommandMenu.h"
 #include "simulator/qt/TerminalPicture.h"
 #include "support/ExpectedFrames.h"
 #include "support/ScriptedPrompts.h"

@@ -17,8 +17,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabBar>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cerrno>
 #include <fstream>
@@ -26,10 +26,11 @@
 
 #include "link/LookupFile.h"
 #include "link/TransferResult.h"
+#include "link/qt/UserSettings.h"
+#include "shell/CommandTable.h"
 #include "shell/DesktopProgram.h"
 #include "shell/QtPrompts.h"
 #include "shell/Translations.h"
-#include "simulator/qt/CommandMenu.h"
 #include "simulator/qt/KeyLayout.h"
 #include "simulator/qt/SimulatorWidget.h"
 
@@ -153,12 +154,15 @@ private:
 class TranslationTest : public QObject {
     Q_OBJECT
 
+private:
+    QTemporaryDir settingsDir_;
+
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("agk36-tests"));
-        QCoreApplication::setApplicationName(QStringLiteral("TranslationTest"));
-        QSettings().clear();
+        // The program's settings file in a folder of this test's own.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+        agk36::UserSettings().clear();
     }
 
     void QtsOwnDialogsSpeakChinese() {
@@ -188,15 +192,15 @@ private slots:
             program.RestoreView(std::nullopt);
             QMenu* menu = program.Picture().CommandMenu();
             QAction* saveAs = menu->findChild<QAction*>(QStringLiteral("command1040"));
-            menu->findChild<QAction*>(QString::fromLatin1(agk36::simqt::kEnglishActionName))
+            menu->findChild<QAction*>(QString::fromLatin1(agk36::shell::kEnglishActionName))
                 ->trigger();
             // Qt tells every widget about the new language through the event loop.
             QTRY_COMPARE(saveAs->text(), QStringLiteral("Save As..."));
             QVERIFY(program.Window().windowTitle().startsWith(QStringLiteral("Untitled")));
-            menu->findChild<QAction*>(QString::fromLatin1(agk36::simqt::kChineseActionName))
+            menu->findChild<QAction*>(QString::fromLatin1(agk36::shell::kChineseActionName))
                 ->trigger();
             QTRY_COMPARE(saveAs->text(), QStringLiteral("另存为..."));
-            menu->findChild<QAction*>(QString::fromLatin1(agk36::simqt::kEnglishActionName))
+            menu->findChild<QAction*>(QString::fromLatin1(agk36::shell::kEnglishActionName))
                 ->trigger();
         }
         agk36::shell::DesktopProgram again;
@@ -204,7 +208,7 @@ private slots:
         QCOMPARE(again.View().CurrentLanguage(), Language::English);
         QVERIFY(again.Picture()
                     .CommandMenu()
-                    ->findChild<QAction*>(QString::fromLatin1(agk36::simqt::kEnglishActionName))
+                    ->findChild<QAction*>(QString::fromLatin1(agk36::shell::kEnglishActionName))
                     ->isChecked());
         again.View().ChooseLanguage(Language::Chinese);
     }

@@ -7,8 +7,11 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "link/qt/PortAssignments.h"
+#include "link/qt/UserSettings.h"
 #include "seams/Clock.h"
 #include "shell/DesktopProgram.h"
 #include "shell/Translations.h"
@@ -67,11 +70,21 @@ void ClearSettings() {
 class ViewTest : public QObject {
     Q_OBJECT
 
+private:
+    QTemporaryDir settingsDir_;
+
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("agk36-tests"));
-        QCoreApplication::setApplicationName(QStringLiteral("ViewTest"));
+        // The program's settings file (and the earlier one), in a folder of this test's own;
+        // QSettings() in the tests below stands for the program's file.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QCoreApplication::setOrganizationName(QString::fromLatin1(agk36::kSettingsOrganization));
+        QCoreApplication::setApplicationName(QString::fromLatin1(agk36::kSettingsApplication));
+        QCOMPARE(agk36::UserSettings().fileName(), settingsDir_.path() + "/agk36/agk36.ini");
+        QCOMPARE(QSettings().fileName(), agk36::UserSettings().fileName());
     }
 
     void ZoomPaintsTheWholePictureLargerWithTheCellsInPlace() {
@@ -274,8 +287,8 @@ private slots:
         QCOMPARE(program.Window().pos(), QPoint(200, 50));
         // No zoom remembered: the first run's choice for the screen the window starts on.
         QScreen* screen = QGuiApplication::primaryScreen();
-        QCOMPARE(program.Picture().Zoom(),
-                 agk36::shell::FirstRunZoom(screen->availableGeometry(), screen->devicePixelRatio()));
+        QCOMPARE(program.Picture().Zoom(), agk36::shell::FirstRunZoom(screen->availableGeometry(),
+                                                                      screen->devicePixelRatio()));
     }
 
     void WindowMovedOffEveryScreenComesBack() {
@@ -285,6 +298,43 @@ private slots:
         agk36::shell::DesktopProgram program;
         program.RestoreView(Language::Chinese);
         QCOMPARE(program.Window().pos(), QPoint(200, 50));
+    }
+
+    void EarlierViewSettingsAreCarriedOnce() {
+        ClearSettings();
+        // An earlier version kept the view in Qt's default settings of the desktop program and
+        // the port assignments already in the one file.
+        QSettings earlier(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("agk36"),
+                          QStringLiteral("Application Generator"));
+        QVERIFY(earlier.fileName().startsWith(settingsDir_.path()));  // not the user's own
+        earlier.clear();
+        earlier.setValue(agk36::shell::kZoomSetting, 1);
+        earlier.setValue(agk36::shell::kPositionSetting, QPoint(260, 30));
+        earlier.setValue(agk36::shell::kLanguageSetting, QStringLiteral("en"));
+        earlier.sync();
+        agk36::AssignDevice(2, QStringLiteral("/dev/ttyUSB1"));
+        QSettings().setValue(agk36::shell::kLanguageSetting, QStringLiteral("zh"));
+
+        // The one file's own value stays; the others come over.
+        QCOMPARE(agk36::shell::CarryEarlierViewSettings(), 2);
+        {
+            agk36::shell::DesktopProgram program;
+            program.RestoreView(std::nullopt);
+            QCOMPARE(program.Picture().Zoom(), 1);
+            QCOMPARE(program.Window().pos(), QPoint(260, 30));
+            QCOMPARE(program.View().CurrentLanguage(), Language::Chinese);
+            QCOMPARE(agk36::DeviceForPort("COM2"), std::string("/dev/ttyUSB1"));
+            program.View().SetZoom(2);
+        }
+
+        // Only once: later starts neither overwrite nor bring back what the one file lost.
+        earlier.setValue(agk36::shell::kZoomSetting, 3);
+        earlier.sync();
+        QSettings().remove(agk36::shell::kPositionSetting);
+        QCOMPARE(agk36::shell::CarryEarlierViewSettings(), 0);
+        QCOMPARE(QSettings().value(agk36::shell::kZoomSetting).toInt(), 2);
+        QVERIFY(!QSettings().contains(agk36::shell::kPositionSetting));
+        earlier.clear();
     }
 
 private:

@@ -145,7 +145,7 @@ TEST(SettingsMenu, OpensOnItsLastItemAndReturnsToTheSystemMenu) {
     });
 }
 
-TEST(RunApplication, NothingToRunShowsTheBoxAndPostsNew) {
+TEST(RunApplication, NothingToRunShowsTheBoxAndAsksForANewTemplate) {
     for (int startItem : {0, 1}) {
         SCOPED_TRACE(startItem);
         Simulator sim;
@@ -161,12 +161,13 @@ TEST(RunApplication, NothingToRunShowsTheBoxAndPostsNew) {
         EXPECT_EQ(sim.prompts.messages[0].text, "请定义您的应用程序!!");
         EXPECT_EQ(sim.prompts.messages[0].icon, MessageIcon::Warning);
         EXPECT_EQ(sim.prompts.messages[0].buttons, MessageButtons::Ok);
-        EXPECT_EQ(sim.prompts.postedCommands, std::vector<int>{kNewCommandId});
+        EXPECT_EQ(sim.newTemplateRequests, 1);
         EXPECT_TRUE(engine.TakeRepaint().messageBoxShown);
         EXPECT_EQ(sim.State(), "main-menu");
         EXPECT_EQ(sim.Rows(), kMainMenu);
         sim.Keys("ENTER");  // Enter on the first row is the same as digit 1
         EXPECT_EQ(sim.prompts.messages.size(), 2u);
+        EXPECT_EQ(sim.newTemplateRequests, 2);
     }
 }
 

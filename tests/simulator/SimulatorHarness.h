@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "support/ScriptedPrompts.h"
 #include "simulator/Engine.h"
 #include "simulator/VirtualTimer.h"
+#include "support/ScriptedPrompts.h"
 #include "template/Template.h"
 
 namespace agk36::sim::testing {
@@ -110,10 +110,12 @@ public:
     agk36::testing::ScriptedPrompts prompts;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<VirtualTimer> timer;
+    int newTemplateRequests = 0;  // how often the engine asked for a new template
 
     // What the editor's OK does at the end: back to the main menu, redrawn in full.
     Engine& Start(int systemMenuCount = 7) {
         engine = std::make_unique<Engine>(t, clock, prompts);
+        engine->SetNewTemplateRequest([this] { ++newTemplateRequests; });
         timer = std::make_unique<VirtualTimer>(*engine, clock);
         engine->SetSystemMenuCount(systemMenuCount);
         engine->HandleKey(key::kBackToMainMenu);

@@ -5,13 +5,14 @@
 #include <QPainter>
 #include <QTest>
 
-#include "support/ScriptedPrompts.h"
 #include "seams/Clock.h"
+#include "shell/CommandIds.h"
 #include "simulator/Engine.h"
 #include "simulator/qt/ArtworkPalette.h"
 #include "simulator/qt/DisplayPainter.h"
 #include "simulator/qt/KeyLayout.h"
 #include "simulator/qt/SimulatorWidget.h"
+#include "support/ScriptedPrompts.h"
 #include "template/Template.h"
 
 using agk36::sim::EngineState;
@@ -57,6 +58,8 @@ struct Sim {
     PaintLog log;
 
     explicit Sim(agk36::Template start = FormTemplate()) : t(start) {
+        // As the desktop program does: nothing to run posts its New command.
+        engine.SetNewTemplateRequest([this] { prompts.PostCommand(agk36::command::kNew); });
         widget.SetTimerRunning(false);  // the tests step time themselves
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));

@@ -1,12 +1,9 @@
-// The terminal picture: its artwork, keys held and released, dragging the window, and the command
-// menu with its placement.
-#include <QAction>
-#include <QMenu>
+// The terminal picture: its artwork, keys held and released, and dragging the window. The
+// command menu it opens is the program's: tests/shell/CommandMenuTest.cpp.
 #include <QSignalSpy>
 #include <QTest>
 
 #include "simulator/qt/ArtworkPalette.h"
-#include "simulator/qt/CommandMenu.h"
 #include "simulator/qt/KeyLayout.h"
 #include "simulator/qt/TerminalPicture.h"
 
@@ -31,12 +28,6 @@ QRect KeyRect(int code) {
     const auto at = KeyOrigin(code);
     return {at.x, at.y, agk36::simqt::KeyWidth(code), agk36::simqt::KeyHeight(code)};
 }
-
-struct MenuEntry {
-    QString text;  // empty for a separator
-    int id;        // 0 for a separator or a submenu
-    QString submenu;
-};
 
 }  // namespace
 
@@ -185,108 +176,6 @@ private slots:
         QTest::mouseRelease(&picture, Qt::LeftButton, {}, QPoint(-20, 230));
         QVERIFY(!frame->isVisible());
         QCOMPARE(picture.pos(), QPoint(270, 150));
-    }
-
-    void CommandMenuHoldsEveryEntry() {
-        TerminalPicture picture;
-        QMenu* menu = picture.CommandMenu();
-        QCOMPARE(menu->objectName(), QStringLiteral("PopMenuK36"));
-        const MenuEntry expected[] = {
-            {"新建\tCtrl+N", 1010, ""},
-            {"打开...\tCtrl+O", 1020, ""},
-            {"保存\tCtrl+S", 1030, ""},
-            {"另存为...", 1040, ""},
-            {"", 0, ""},
-            {"编辑\tCtrl+E", 2000, ""},
-            {"传输端口设定...", 2100, ""},
-            {"", 0, ""},
-            {"通过 RS-232 或 IrDA...", 3020, "下载程序"},
-            {"通过红外线传输座...", 3021, "下载程序"},
-            {"通过 RS-232 或 IrDA...", 3040, "下载索引文件"},
-            {"通过红外线传输座...", 3041, "下载索引文件"},
-            {"通过 RS-232 或 IrDA...", 3030, "接收数据"},
-            {"通过红外线传输座...", 3031, "接收数据"},
-            {"", 0, ""},
-            {"100 %", 0, "显示比例"},
-            {"200 %", 0, "显示比例"},
-            {"300 %", 0, "显示比例"},
-            {"中文", 0, "界面语言"},
-            {"English", 0, "界面语言"},
-            {"", 0, ""},
-            {"关于...", 9030, ""},
-            {"退出\tAlt+F4", 1090, ""},
-        };
-        QList<MenuEntry> actual;
-        QStringList submenus;
-        for (QAction* a : menu->actions()) {
-            if (a->isSeparator()) {
-                actual.append({"", 0, ""});
-            } else if (a->menu() != nullptr) {
-                submenus << a->text();
-                for (QAction* sub : a->menu()->actions()) {
-                    actual.append({sub->text(), sub->data().toInt(), a->text()});
-                }
-            } else {
-                actual.append({a->text(), a->data().toInt(), ""});
-            }
-        }
-        QCOMPARE(submenus,
-                 QStringList({"下载程序", "下载索引文件", "接收数据", "显示比例", "界面语言"}));
-        QCOMPARE(actual.size(), static_cast<qsizetype>(std::size(expected)));
-        for (qsizetype i = 0; i < actual.size(); ++i) {
-            QCOMPARE(actual[i].text, expected[i].text);
-            QCOMPARE(actual[i].id, expected[i].id);
-            QCOMPARE(actual[i].submenu, expected[i].submenu);
-        }
-    }
-
-    void RightClickOpensTheMenuAtTheMouse() {
-        TerminalPicture picture;
-        picture.move(200, 50);
-        picture.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&picture));
-        QTest::mousePress(&picture, Qt::RightButton, {}, QPoint(20, 30));
-        QMenu* menu = picture.CommandMenu();
-        QVERIFY(menu->isVisible());
-        QCOMPARE(menu->pos(), picture.mapToGlobal(QPoint(20, 30)));
-        QVERIFY(!picture.Dragging());
-        QCOMPARE(picture.HeldKey(), 0);
-        menu->close();
-    }
-
-    void PowerKeyOpensTheMenuAtItsCornerOnRelease() {
-        TerminalPicture picture;
-        // High enough that the whole menu fits below the key on the test screen.
-        picture.move(200, -250);
-        picture.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&picture));
-        QMenu* menu = picture.CommandMenu();
-        QSignalSpy keys(&picture, &TerminalPicture::keyPressed);
-        QTest::mousePress(&picture, Qt::LeftButton, {}, QPoint(135, 378));
-        QCOMPARE(keys.count(), 1);
-        QCOMPARE(keys.at(0).at(0).toInt(), 20);
-        QVERIFY(!menu->isVisible());
-        QTest::mouseRelease(&picture, Qt::LeftButton, {}, QPoint(135, 378));
-        QVERIFY(menu->isVisible());
-        QCOMPARE(menu->pos(), picture.mapToGlobal(QPoint(126, 370)));
-        menu->close();
-    }
-
-    void ChosenCommandIsPassedOnAfterTheMenuCloses() {
-        TerminalPicture picture;
-        QSignalSpy commands(&picture, &TerminalPicture::commandChosen);
-        QMenu* menu = picture.CommandMenu();
-        QAction* about = nullptr;
-        for (QAction* a : menu->actions()) {
-            if (a->data().toInt() == agk36::command::kAbout) {
-                about = a;
-            }
-        }
-        QVERIFY(about != nullptr);
-        about->trigger();
-        QCOMPARE(commands.count(), 0);  // not inside the menu's own event handling
-        QVERIFY(commands.wait(1000));
-        QCOMPARE(commands.at(0).at(0).toInt(), 9030);
     }
 };
 

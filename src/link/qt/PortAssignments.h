@@ -1,19 +1,15 @@
-// Which device a port name "COM1" to "COM6" stands for on this machine. On Windows the name is
-// the device. Elsewhere COMn is the device in the environment variable AGK36_COMn when it is set
-// (scripts and tests), else the device the user assigned to COMn in the port settings (kept in
-// the user's settings, shared by the desktop program and agk36), else /dev/ttyS<n-1>.
+// Which device a port name "COM1" to "COM6" stands for on this machine, with the user's
+// assignments of devices to COMn kept in the settings file both programs share. The order of
+// resolution is ResolvePortDevice's (link/PortTables.h): the environment, the assignment, the
+// default.
 #pragma once
 
 #include <QString>
 #include <string>
 
+#include "link/PortTables.h"
+
 namespace agk36 {
-
-// Where the user's settings of both programs are kept.
-constexpr char kSettingsOrganization[] = "agk36";
-constexpr char kSettingsApplication[] = "agk36";
-
-enum class PortDeviceSource { kEnvironment, kAssigned, kDefault, kName };
 
 struct PortDevice {
     QString device;

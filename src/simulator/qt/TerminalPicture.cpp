@@ -8,22 +8,28 @@
 #include <QPainter>
 
 #include "BodyArtwork.h"
-#include "CommandMenu.h"
 #include "DragFrame.h"
 #include "PcKeyboard.h"
 
 namespace agk36::simqt {
 
 TerminalPicture::TerminalPicture(QWidget* parent)
-    : QWidget(parent),
-      artwork_(std::make_unique<TerminalArtwork>(devicePixelRatioF())),
-      menu_(CreateCommandMenu(this)) {
+    : QWidget(parent), artwork_(std::make_unique<TerminalArtwork>(devicePixelRatioF())) {
     setObjectName(QStringLiteral("Client"));
     setFixedSize(kPictureWidth, kPictureHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);  // the body covers every pixel
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::StrongFocus);
-    // Run the command after the menu has closed, as a command of the main window.
+}
+
+TerminalPicture::~TerminalPicture() = default;
+
+void TerminalPicture::SetCommandMenu(std::unique_ptr<QMenu> menu) {
+    menu_ = std::move(menu);
+    if (!menu_) {
+        return;
+    }
+    // The command runs after the menu has closed, as a command of the main window.
     connect(menu_.get(), &QMenu::triggered, this, [this](QAction* action) {
         const QVariant id = action->data();
         if (id.isValid()) {
@@ -32,8 +38,6 @@ TerminalPicture::TerminalPicture(QWidget* parent)
         }
     });
 }
-
-TerminalPicture::~TerminalPicture() = default;
 
 void TerminalPicture::SetZoom(int zoom) {
     if (zoom < 1 || zoom > 3) {
@@ -170,13 +174,6 @@ void TerminalPicture::OpenCommandMenuAtPowerKey() {
     OpenCommandMenu(mapToGlobal(QPoint(at.x * zoom_, at.y * zoom_)));
 }
 
-void TerminalPicture::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        RetranslateCommandMenu(menu_.get());
-    }
-    QWidget::changeEvent(event);
-}
-
 bool TerminalPicture::event(QEvent* event) {
     // Tab is the Alpha key here, not a move to another control.
     if (event->type() == QEvent::KeyPress) {
@@ -276,7 +273,9 @@ void TerminalPicture::DropPress() {
 void TerminalPicture::OpenCommandMenu(const QPoint& globalPos) {
     // The menu is not modal: it closes itself when the user clicks elsewhere, and its command
     // reaches the main window once it has closed.
-    menu_->popup(globalPos);
+    if (menu_) {
+        menu_->popup(globalPos);
+    }
 }
 
 }  // namespace agk36::simqt

@@ -1,11 +1,11 @@
 // The picture of the terminal: the body and its twenty keys. A left press on a key acts at once
 // and shows the key pressed until the button is released; the power key opens the command menu
-// when it is released, at the key's corner; a right click opens the menu at the mouse. A left
-// press anywhere else drags the whole program window: a frame follows the mouse, and the window
-// moves to it when the button is released. The PC keyboard presses the keys too, each shown
-// pressed while its PC key is held. The picture is painted at a zoom of 1, 2 or 3: the artwork
-// is painted afresh at that size, so it stays sharp. What the display shows is painted by a
-// subclass, in picture coordinates.
+// (the program's, given to the picture) when it is released, at the key's corner; a right click
+// opens the menu at the mouse. A left press anywhere else drags the whole program window: a
+// frame follows the mouse, and the window moves to it when the button is released. The PC
+// keyboard presses the keys too, each shown pressed while its PC key is held. The picture is
+// painted at a zoom of 1, 2 or 3: the artwork is painted afresh at that size, so it stays sharp.
+// What the display shows is painted by a subclass, in picture coordinates.
 #pragma once
 
 #include <QWidget>
@@ -29,6 +29,11 @@ public:
     ~TerminalPicture() override;
 
     const TerminalArtwork& Artwork() const { return *artwork_; }
+
+    // The menu the picture opens. An entry chosen in it that carries a number as data() is passed
+    // on as commandChosen once the menu has closed; the picture does not know what the numbers
+    // mean. Without a menu the power key and the right click open nothing.
+    void SetCommandMenu(std::unique_ptr<QMenu> menu);
     QMenu* CommandMenu() const { return menu_.get(); }
 
     // The key held since the last left press, 0 when none.
@@ -55,7 +60,7 @@ public:
 signals:
     // A key was pressed (code 1 to 20); emitted after the pressed image was asked for.
     void keyPressed(int code);
-    // A command chosen in the command menu, for the main window.
+    // The data of the entry chosen in the command menu: a command for the main window.
     void commandChosen(int commandId);
 
 protected:
@@ -66,7 +71,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
     // A terminal key pressed on the PC keyboard; by default the same as a click on it.
