@@ -6,8 +6,9 @@
 
 #include "editor/BarcodePageLogic.h"
 #include "editor/KeyboardWedgeLogic.h"
-#include "editor/SettingsNumbers.h"
+#include "editor/NumberEdit.h"
 #include "editor/StartupPageLogic.h"
+#include "editor/TextLimit.h"
 
 namespace agk36::editor {
 namespace {
@@ -29,12 +30,12 @@ TEST(SettingsNumbers, ReadsDigitsOnlyAndSaturates) {
 
 TEST(Cp936Text, CutNeverSplitsADoubleByteCharacter) {
     const std::string zhong = "\xD6\xD0";  // 中
-    EXPECT_EQ(CutCp936("12345678901", 10), "1234567890");
-    EXPECT_EQ(CutCp936("123456789" + zhong, 10), "123456789");
-    EXPECT_EQ(CutCp936("12345678" + zhong + "x", 10), "12345678" + zhong);
-    EXPECT_EQ(CutCp936("abc", 10), "abc");
+    EXPECT_EQ(CutToByteLimit("12345678901", 10), "1234567890");
+    EXPECT_EQ(CutToByteLimit("123456789" + zhong, 10), "123456789");
+    EXPECT_EQ(CutToByteLimit("12345678" + zhong + "x", 10), "12345678" + zhong);
+    EXPECT_EQ(CutToByteLimit("abc", 10), "abc");
     // A lone lead byte at the end (a damaged text) never reaches beyond the text.
-    EXPECT_EQ(CutCp936("ab\xD6", 10), "ab");
+    EXPECT_EQ(CutToByteLimit("ab\xD6", 10), "ab");
 }
 
 // --- start-up page -------------------------------------------------------------------------
