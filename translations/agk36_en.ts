@@ -287,17 +287,6 @@ Please choose an existing folder.</translation>
     </message>
 </context>
 <context>
-    <name>SettingsDialogs</name>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
     <name>SymbologyDialog</name>
     <message>
         <source>长度要求</source>
@@ -534,14 +523,6 @@ Please choose an existing folder.</translation>
         <source>自动换行</source>
         <translation>Automatic line break</translation>
     </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>agk36::editor::BarcodeSettingsPage</name>
@@ -614,11 +595,7 @@ Please choose an existing folder.</translation>
     </message>
 </context>
 <context>
-    <name>agk36::editor::EditorSheet</name>
-    <message>
-        <source>应用程序模板</source>
-        <translation>Application template</translation>
-    </message>
+    <name>agk36::editor::Controls</name>
     <message>
         <source>确定</source>
         <translation>OK</translation>
@@ -626,6 +603,13 @@ Please choose an existing folder.</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::editor::EditorSheet</name>
+    <message>
+        <source>应用程序模板</source>
+        <translation>Application template</translation>
     </message>
     <message>
         <source>窗体</source>
