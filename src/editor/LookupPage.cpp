@@ -139,30 +139,32 @@ QBoxLayout* LookupPage::MakeFormColumn() {
 }
 
 void LookupPage::Wire() {
-    const QString byteRange = tr("0 到 250");
-    recordLength_->SetNumberRule(
-        [](const std::string& text) { return ReadNumberEdit(text, kLookupNumberRule); },
-        [this](Byte v) { Current().recordLength = v; }, byteRange);
-    separator_->SetNumberRule(
-        [](const std::string& text) { return ReadNumberEdit(text, kSeparatorRule); },
-        [this](Byte v) { copy_.extra.lookupSeparator[static_cast<std::size_t>(current_)] = v; },
-        tr("0 到 255"));
+    WireFileRows();
     for (int k = 0; k < kLookupFieldCount; ++k) {
         WireField(k);
     }
+    connect(indexGroup_, &QButtonGroup::idClicked, this,
+            [this](int k) { ChooseCode(Current().indexField, k); });
+    WireFormColumn();
+}
 
+void LookupPage::WireFileRows() {
     connect(fileList_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (ChooseRecord(current_, i)) {
             ShowCurrent();
         }
     });
+    recordLength_->SetNumberRule(
+        [](const std::string& text) { return ReadNumberEdit(text, kLookupNumberRule); },
+        [this](Byte v) { Current().recordLength = v; }, tr("0 到 250"));
     connect(fieldCount_, &QComboBox::currentIndexChanged, this, [this](int i) {
         ChooseCode(Current().fieldCount, i);
         EnableRows();
         RecheckLengths();
     });
-    connect(indexGroup_, &QButtonGroup::idClicked, this,
-            [this](int k) { ChooseCode(Current().indexField, k); });
+}
+
+void LookupPage::WireFormColumn() {
     connect(fixedForm_, &QRadioButton::clicked, this, [this] {
         copy_.ChooseFixedForm(current_);
         ShowForm(false);
@@ -173,13 +175,14 @@ void LookupPage::Wire() {
         ShowForm(true);
         RecheckLengths();
     });
+    separator_->SetNumberRule(
+        [](const std::string& text) { return ReadNumberEdit(text, kSeparatorRule); },
+        [this](Byte v) { copy_.extra.lookupSeparator[CurrentFile()] = v; }, tr("0 到 255"));
     connect(uploadable_, &QCheckBox::clicked, this, [this] {
-        ShowChecked(uploadable_,
-                    FlipFlag(copy_.extra.lookupUploadable[static_cast<std::size_t>(current_)]));
+        ShowChecked(uploadable_, FlipFlag(copy_.extra.lookupUploadable[CurrentFile()]));
     });
-    connect(notFound_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        ChooseCode(copy_.extra.lookupNotFound[static_cast<std::size_t>(current_)], i);
-    });
+    connect(notFound_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { ChooseCode(copy_.extra.lookupNotFound[CurrentFile()], i); });
 }
 
 void LookupPage::WireField(int k) {
@@ -219,7 +222,7 @@ void LookupPage::ShowForm(bool separator) {
 }
 
 void LookupPage::ShowCurrent() {
-    const auto file = static_cast<std::size_t>(current_);
+    const std::size_t file = CurrentFile();
     ShowForm(copy_.SeparatorForm(current_));
     separator_->FillNumber(copy_.extra.lookupSeparator[file]);
     recordLength_->FillNumber(Current().recordLength);

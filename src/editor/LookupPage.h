@@ -58,9 +58,12 @@ private:
     QGridLayout* MakeFieldGrid();
     QBoxLayout* MakeFormColumn();
     void Wire();
+    void WireFileRows();
     void WireField(int k);
+    void WireFormColumn();
 
-    LookupRecord& Current() { return copy_.lookups[static_cast<std::size_t>(current_)]; }
+    std::size_t CurrentFile() const { return static_cast<std::size_t>(current_); }
+    LookupRecord& Current() { return copy_.lookups[CurrentFile()]; }
     void ShowCurrent();
     void EnableRows();
     void RecheckLengths();

@@ -143,6 +143,17 @@ QWidget* StartupPage::MakeSystemSettingsBox() {
 void StartupPage::Wire() {
     connect(startList_, &QComboBox::currentIndexChanged, this,
             [this](int position) { logic_->ChooseStartItem(position); });
+    WireSeparators();
+    WirePassword();
+    connect(wedge_, &QPushButton::clicked, this, [this] {
+        // Writes into the template at its own OK.
+        KeyboardWedgeDialog dialog(Tmpl(), this);
+        dialog.exec();
+    });
+    WireProtection();
+}
+
+void StartupPage::WireSeparators() {
     connect(separatorCount_, &QComboBox::currentIndexChanged, this, [this](int count) {
         logic_->ChooseSeparatorCount(count);
         EnableSeparatorEdits();
@@ -161,6 +172,9 @@ void StartupPage::Wire() {
                 return std::optional<QString>();
             });
     }
+}
+
+void StartupPage::WirePassword() {
     password_->SetEchoRule([this](const QString& text) -> std::optional<QString> {
         passwordTyped_ = true;
         // A character code page 936 lacks cannot be kept: such characters are dropped.
@@ -171,11 +185,9 @@ void StartupPage::Wire() {
     connect(revealPassword_, &QCheckBox::clicked, this, [this](bool on) {
         password_->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password);
     });
-    connect(wedge_, &QPushButton::clicked, this, [this] {
-        // Writes into the template at its own OK.
-        KeyboardWedgeDialog dialog(Tmpl(), this);
-        dialog.exec();
-    });
+}
+
+void StartupPage::WireProtection() {
     for (int i = 0; i < kProtectedCount; ++i) {
         QCheckBox* check = protectedChecks_[static_cast<std::size_t>(i)];
         connect(check, &QCheckBox::clicked, this, [this, check, i] {

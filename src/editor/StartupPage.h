@@ -52,6 +52,9 @@ private:
     QWidget* MakeProtectionBox();
     QWidget* MakeSystemSettingsBox();
     void Wire();
+    void WireSeparators();
+    void WirePassword();
+    void WireProtection();
     void ShowSeparatorEcho(int which, const SeparatorEcho& echo);
     void EnableSeparatorEdits();
 

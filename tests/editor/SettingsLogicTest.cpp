@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor/BarcodePageLogic.h"
+#include "editor/ComSettingLogic.h"
 #include "editor/KeyboardWedgeLogic.h"
 #include "editor/NumberEdit.h"
 #include "editor/StartupPageLogic.h"
@@ -165,6 +166,25 @@ TEST(StartupPageLogic, PasswordIsCutToTenBytesWithoutTerminator) {
     EXPECT_EQ(t.blocks.securityPassword.password, before);
 }
 
+TEST(StartupPageLogic, WhatThePasswordEditShowsAfterTyping) {
+    const std::string zhong = "\xD6\xD0";  // 中
+    struct Case {
+        std::string bytes;  // the typed text without the characters code page 936 lacks
+        bool complete;      // whether there were none
+        std::optional<std::string> shown;
+    } cases[] = {
+        {"abc", true, std::nullopt},  // stays as typed
+        {"abcdefghij", true, std::nullopt},
+        {"abcdefghijk", true, "abcdefghij"},
+        {"123456789" + zhong, true, "123456789"},  // never half a character
+        {"abc", false, "abc"},  // a character the code page lacks was left out: shown so
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StartupPageLogic::EchoPassword(c.bytes, c.complete), c.shown) << c.bytes;
+    }
+}
+
 TEST(StartupPageLogic, ProtectionFlagsAndSystemSettings) {
     Template t = ProgramStartTemplate();
     StartupPageLogic page(t);
@@ -303,6 +323,46 @@ TEST(KeyboardWedgeLogic, WritesOnlyItsOwnBytes) {
     chosen.ChooseKeyboardType(27);
     chosen.Apply(t, "7", "8");
     EXPECT_EQ(t.blocks.barcodeSettings.Get(barcode::wedgeKeyboardType), 27);
+}
+
+// --- port settings -------------------------------------------------------------------------
+
+TEST(ComSettingLogic, EachPortShowsTheDeviceItStandsFor) {
+    struct Case {
+        PortDevice current;
+        QString assigned;  // in the dialog so far
+        bool assignable;
+        QString shown;
+    } cases[] = {
+        {{"/dev/pts/9", PortDeviceSource::kEnvironment}, "/dev/ttyUSB0", false, "/dev/pts/9"},
+        {{"COM3", PortDeviceSource::kName}, "/dev/ttyUSB0", false, "COM3"},
+        {{"/dev/ttyUSB1", PortDeviceSource::kAssigned}, "/dev/ttyUSB0", true, "/dev/ttyUSB0"},
+        {{"/dev/ttyUSB1", PortDeviceSource::kAssigned}, "", true, "/dev/ttyS2"},  // removed
+        {{"/dev/ttyS2", PortDeviceSource::kDefault}, "", true, "/dev/ttyS2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DeviceAssignable(c.current.source), c.assignable)
+            << c.current.device.toStdString();
+        EXPECT_EQ(ShownDevice(c.current, c.assigned, "/dev/ttyS2"), c.shown)
+            << c.current.device.toStdString();
+    }
+    EXPECT_EQ(PortEntryText("COM3", "/dev/ttyUSB0"), QStringLiteral("COM3  (/dev/ttyUSB0)"));
+    EXPECT_EQ(PortEntryText("COM3", "COM3"), QStringLiteral("COM3"));
+}
+
+TEST(ComSettingLogic, DamagedIndexesShowTheLinksEntryAndStayUnlessChosen) {
+    ComSettingsChoice choice(ComSettings{9, 200});
+    EXPECT_EQ(choice.portSelection(), 0);
+    EXPECT_EQ(choice.speedSelection(), 0);
+    ComSettings stored{};
+    choice.Store(stored);
+    EXPECT_EQ(stored.portIndex, 9);
+    EXPECT_EQ(stored.speedIndex, 200);
+    choice.ChoosePort(kPortCount);  // beyond the list: nothing
+    choice.ChooseSpeed(1);
+    choice.Store(stored);
+    EXPECT_EQ(stored.portIndex, 9);
+    EXPECT_EQ(stored.speedIndex, 1);
 }
 
 // --- barcode page --------------------------------------------------------------------------
