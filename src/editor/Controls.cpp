@@ -41,6 +41,15 @@ QComboBox* MakeList(const QStringList& entries, QWidget* parent) {
     return list;
 }
 
+QString RowNumber(int row) {
+    return QStringLiteral("#%1").arg(row + 1);
+}
+
+QString RowControlName(int row, const QString& column) {
+    // Headers spaced out for the grid ("提  示") read as words in a name ("#1 提 示").
+    return RowNumber(row) + QLatin1Char(' ') + AccessibleLabel(column).simplified();
+}
+
 QStringList NumberedEntries(const QString& word, int count) {
     QStringList entries;
     for (int n = 1; n <= count; ++n) {

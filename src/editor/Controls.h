@@ -5,7 +5,8 @@
 // It also holds the one way the editor tells its own changes from the user's: a page or dialog
 // puts values into its controls only through the Show and Fill helpers (SelectCode, ShowChecked
 // here, RuleEdit::Fill and RuleEdit::Show for the edits), which keep the control's change signals
-// quiet. So every handler connected to a control sees what the user did and nothing else.
+// quiet; where a dialog refills a list whole, it holds a QSignalBlocker on the list the same way.
+// So every handler connected to a control sees what the user did and nothing else.
 #pragma once
 
 #include <QFont>
@@ -45,6 +46,12 @@ QLabel* LabelFor(const QString& text, QWidget* buddy, QWidget* parent);
 
 // A drop-down list (no edit field, no sorting): an entry's position is its code.
 QComboBox* MakeList(const QStringList& entries, QWidget* parent);
+
+// The numbered rows of a page (form lines, menu options, lookup fields): row r (from 0) shows
+// "#n" (n = r + 1) in its first column, and its control in a column is named "#n " and the
+// column's name.
+QString RowNumber(int row);
+QString RowControlName(int row, const QString& column);
 
 // "主菜单", "窗体  1" to "窗体  10", "菜单  1" to "菜单  10": the position is the target code.
 QStringList TargetEntries();

@@ -148,15 +148,14 @@ QGridLayout* FormsPage::MakeLineGrid() {
     for (int r = 0; r < kShownLines; ++r) {
         const Line line = MakeLine(r);
         lines_[static_cast<std::size_t>(r)] = line;
-        const std::array<QWidget*, kLineColumnCount> cells = {
-            new QLabel(QStringLiteral("#%1").arg(r + 1), this),
-            line.dataType,
-            line.prompt,
-            line.inputSource,
-            line.minLength,
-            line.maxLength,
-            line.lookupField,
-            line.advanced};
+        const std::array<QWidget*, kLineColumnCount> cells = {new QLabel(RowNumber(r), this),
+                                                              line.dataType,
+                                                              line.prompt,
+                                                              line.inputSource,
+                                                              line.minLength,
+                                                              line.maxLength,
+                                                              line.lookupField,
+                                                              line.advanced};
         for (int c = 0; c < kLineColumnCount; ++c) {
             grid->addWidget(cells[static_cast<std::size_t>(c)], r + 1, c,
                             c == kNumberColumn ? Qt::AlignCenter : Qt::Alignment());
@@ -172,8 +171,7 @@ FormsPage::Line FormsPage::MakeLine(int r) {
         return kLineColumns[static_cast<std::size_t>(c)].firstId + r;
     };
     const auto name = [r](LineColumn c) {
-        return QStringLiteral("#%1 ").arg(r + 1) +
-               tr(kLineColumns[static_cast<std::size_t>(c)].header).simplified();
+        return RowControlName(r, tr(kLineColumns[static_cast<std::size_t>(c)].header));
     };
     Line line{};
     line.dataType =

@@ -95,15 +95,14 @@ QGridLayout* LookupPage::MakeFieldGrid() {
     const QString lengthName = tr("长度");
     const QString indexName = tr(kFieldColumns[kIndexColumn].header);
     for (int k = 0; k < kLookupFieldCount; ++k) {
-        const QString number = QStringLiteral("#%1 ").arg(k + 1);
         FieldRow& row = fields_[static_cast<std::size_t>(k)];
-        row.start = Named(new RuleEdit(this), kFirstStart + k, number + startName);
-        row.length = Named(new RuleEdit(this), kFirstLength + k, number + lengthName);
-        row.index = Named(new QRadioButton(this), kFirstIndex + k, number + indexName);
+        row.start = Named(new RuleEdit(this), kFirstStart + k, RowControlName(k, startName));
+        row.length = Named(new RuleEdit(this), kFirstLength + k, RowControlName(k, lengthName));
+        row.index = Named(new QRadioButton(this), kFirstIndex + k, RowControlName(k, indexName));
         MakeNumberEditNarrow(row.start, 64);
         MakeNumberEditNarrow(row.length, 64);
         indexGroup_->addButton(row.index, k);
-        grid->addWidget(new QLabel(number.trimmed(), this), k + 1, kNumberColumn, Qt::AlignCenter);
+        grid->addWidget(new QLabel(RowNumber(k), this), k + 1, kNumberColumn, Qt::AlignCenter);
         grid->addWidget(row.start, k + 1, kStartColumn);
         grid->addWidget(row.length, k + 1, kLengthColumn);
         grid->addWidget(row.index, k + 1, kIndexColumn, Qt::AlignCenter);

@@ -33,10 +33,6 @@ constexpr std::array<DataFlagRow, 3> kDataFlagRows = {{
     {kPassDown, QT_TRANSLATE_NOOP("agk36::editor::MenusPage", "往下传递"), &MenuRecord::passDown},
 }};
 
-QString RowNumber(int k) {
-    return QStringLiteral("#%1").arg(k + 1);
-}
-
 }  // namespace
 
 MenusPage::MenusPage(EditorContext& context, QWidget* parent) : EditorPage(context, parent) {
@@ -98,14 +94,12 @@ QGridLayout* MenusPage::MakeOptionGrid() {
     grid->addWidget(new QLabel(tr("下一项："), this), 0, 2);
     const QString targetName = tr("下一项");
     for (int k = 0; k < kMenuItemCount; ++k) {
-        const QString number = RowNumber(k);
         OptionRow& row = options_[static_cast<std::size_t>(k)];
-        row.text =
-            Named(new RuleEdit(this), kFirstItemText + k, number + QLatin1Char(' ') + textHeader);
+        row.text = Named(new RuleEdit(this), kFirstItemText + k, RowControlName(k, textHeader));
         row.text->setMinimumWidth(150);
         row.target = Named(MakeList(TargetEntries(), this), kFirstItemTarget + k,
-                           number + QLatin1Char(' ') + targetName);
-        grid->addWidget(new QLabel(number, this), k + 1, 0, Qt::AlignCenter);
+                           RowControlName(k, targetName));
+        grid->addWidget(new QLabel(RowNumber(k), this), k + 1, 0, Qt::AlignCenter);
         grid->addWidget(row.text, k + 1, 1);
         grid->addWidget(row.target, k + 1, 2);
     }
