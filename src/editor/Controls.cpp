@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -64,6 +65,11 @@ QStringList TargetEntries() {
     entries << NumberedEntries(QCoreApplication::translate("agk36::editor::Targets", "窗体  "), 10);
     entries << NumberedEntries(QCoreApplication::translate("agk36::editor::Targets", "菜单  "), 10);
     return entries;
+}
+
+void NarrowNumberEdit(QLineEdit* edit, int width) {
+    edit->setMaximumWidth(width);
+    edit->setAlignment(Qt::AlignRight);
 }
 
 void SelectCode(QComboBox* list, int code) {

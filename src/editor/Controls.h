@@ -19,6 +19,7 @@ class QBoxLayout;
 class QComboBox;
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -57,6 +58,9 @@ QString RowControlName(int row, const QString& column);
 QStringList TargetEntries();
 // A word followed by the numbers 1 to count: "菜单  1", ...
 QStringList NumberedEntries(const QString& word, int count);
+
+// A number edit of the grids: right-aligned, at most `width` pixels wide.
+void NarrowNumberEdit(QLineEdit* edit, int width);
 
 // Shows the entry of a stored code, quietly; a code outside the list (a damaged file) shows none.
 void SelectCode(QComboBox* list, int code);

@@ -182,10 +182,8 @@ FormsPage::Line FormsPage::MakeLine(int r) {
                              name(kInputSourceColumn));
     line.minLength = Named(new RuleEdit(this), id(kMinLengthColumn), name(kMinLengthColumn));
     line.maxLength = Named(new RuleEdit(this), id(kMaxLengthColumn), name(kMaxLengthColumn));
-    for (RuleEdit* e : {line.minLength, line.maxLength}) {
-        e->setMaximumWidth(56);
-        e->setAlignment(Qt::AlignRight);
-    }
+    NarrowNumberEdit(line.minLength, 56);
+    NarrowNumberEdit(line.maxLength, 56);
     line.lookupField = Named(MakeList(LookupFieldEntries(), this), id(kLookupFieldColumn),
                              name(kLookupFieldColumn));
     const QString advanced = tr("高级...");

@@ -35,11 +35,6 @@ constexpr std::array<FieldColumnRow, kFieldColumnCount> kFieldColumns = {{
     {QT_TRANSLATE_NOOP("agk36::editor::LookupPage", "索引字段"), kFirstIndex},
 }};
 
-void MakeNumberEditNarrow(RuleEdit* edit, int width) {
-    edit->setMaximumWidth(width);
-    edit->setAlignment(Qt::AlignRight);
-}
-
 }  // namespace
 
 LookupPage::LookupPage(EditorContext& context, QWidget* parent) : EditorPage(context, parent) {
@@ -62,7 +57,7 @@ QGridLayout* LookupPage::MakeFileRows() {
     fileList_ = Named(MakeList({tr("第一索引文件"), tr("第二索引文件"), tr("第三索引文件")}, this),
                       kFile, {});
     recordLength_ = Named(new RuleEdit(this), kRecordLength, {});
-    MakeNumberEditNarrow(recordLength_, 64);
+    NarrowNumberEdit(recordLength_, 64);
     QStringList counts;
     for (int n = 0; n <= kLookupFieldCount; ++n) {
         counts << QStringLiteral(" %1").arg(n);
@@ -99,8 +94,8 @@ QGridLayout* LookupPage::MakeFieldGrid() {
         row.start = Named(new RuleEdit(this), kFirstStart + k, RowControlName(k, startName));
         row.length = Named(new RuleEdit(this), kFirstLength + k, RowControlName(k, lengthName));
         row.index = Named(new QRadioButton(this), kFirstIndex + k, RowControlName(k, indexName));
-        MakeNumberEditNarrow(row.start, 64);
-        MakeNumberEditNarrow(row.length, 64);
+        NarrowNumberEdit(row.start, 64);
+        NarrowNumberEdit(row.length, 64);
         indexGroup_->addButton(row.index, k);
         grid->addWidget(new QLabel(RowNumber(k), this), k + 1, kNumberColumn, Qt::AlignCenter);
         grid->addWidget(row.start, k + 1, kStartColumn);
@@ -118,7 +113,7 @@ QBoxLayout* LookupPage::MakeFormColumn() {
     fixedForm_ = Named(new QRadioButton(tr("固定长度"), form), kFixedForm, tr("固定长度"));
     separatorForm_ = Named(new QRadioButton(tr("分隔符"), form), kSeparatorForm, tr("分隔符"));
     separator_ = Named(new RuleEdit(form), kSeparator, tr("分隔符 (ASCII)"));
-    MakeNumberEditNarrow(separator_, 56);
+    NarrowNumberEdit(separator_, 56);
     formGrid->addWidget(fixedForm_, 0, 0, 1, 3);
     formGrid->addWidget(separatorForm_, 1, 0);
     formGrid->addWidget(separator_, 1, 1);
