@@ -1019,10 +1019,6 @@ Please choose an existing folder.</translation>
         <source>下一项：</source>
         <translation>Next:</translation>
     </message>
-    <message>
-        <source>下一项</source>
-        <translation>Next</translation>
-    </message>
 </context>
 <context>
     <name>agk36::editor::PlaceholderPage</name>

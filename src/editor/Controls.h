@@ -53,6 +53,11 @@ QComboBox* MakeList(const QStringList& entries, QWidget* parent);
 // column's name.
 QString RowNumber(int row);
 QString RowControlName(int row, const QString& column);
+// One column of such rows, for a page's table of its columns.
+struct RowColumn {
+    const char* header;  // source text, translated in the page's context
+    int firstId;         // row r's control has firstId + r; 0 for the numbers' column
+};
 
 // "主菜单", "窗体  1" to "窗体  10", "菜单  1" to "菜单  10": the position is the target code.
 QStringList TargetEntries();

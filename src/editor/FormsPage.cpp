@@ -48,11 +48,7 @@ enum LineColumn {
     kAdvancedColumn,
     kLineColumnCount
 };
-struct LineColumnRow {
-    const char* header;
-    int firstId;
-};
-constexpr std::array<LineColumnRow, kLineColumnCount> kLineColumns = {{
+constexpr std::array<RowColumn, kLineColumnCount> kLineColumns = {{
     {QT_TRANSLATE_NOOP("agk36::editor::FormsPage", "行  "), 0},
     {QT_TRANSLATE_NOOP("agk36::editor::FormsPage", "数据类型"), kFirstDataType},
     {QT_TRANSLATE_NOOP("agk36::editor::FormsPage", "提  示"), kFirstPrompt},

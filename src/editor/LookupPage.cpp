@@ -24,11 +24,7 @@ namespace {
 // control has it + k). The length column's header changes with the form; its edits are named
 // "#n 长度".
 enum FieldColumn { kNumberColumn, kStartColumn, kLengthColumn, kIndexColumn, kFieldColumnCount };
-struct FieldColumnRow {
-    const char* header;
-    int firstId;
-};
-constexpr std::array<FieldColumnRow, kFieldColumnCount> kFieldColumns = {{
+constexpr std::array<RowColumn, kFieldColumnCount> kFieldColumns = {{
     {QT_TRANSLATE_NOOP("agk36::editor::LookupPage", "字段"), 0},
     {QT_TRANSLATE_NOOP("agk36::editor::LookupPage", "起始位置"), kFirstStart},
     {QT_TRANSLATE_NOOP("agk36::editor::LookupPage", "长  度"), kFirstLength},

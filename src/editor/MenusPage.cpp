@@ -33,6 +33,14 @@ constexpr std::array<DataFlagRow, 3> kDataFlagRows = {{
     {kPassDown, QT_TRANSLATE_NOOP("agk36::editor::MenusPage", "往下传递"), &MenuRecord::passDown},
 }};
 
+// The columns of the option rows, left to right.
+enum OptionColumn { kNumberColumn, kTextColumn, kTargetColumn, kOptionColumnCount };
+constexpr std::array<RowColumn, kOptionColumnCount> kOptionColumns = {{
+    {QT_TRANSLATE_NOOP("agk36::editor::MenusPage", "选项编号"), 0},
+    {QT_TRANSLATE_NOOP("agk36::editor::MenusPage", "选项名称"), kFirstItemText},
+    {QT_TRANSLATE_NOOP("agk36::editor::MenusPage", "下一项："), kFirstItemTarget},
+}};
+
 }  // namespace
 
 MenusPage::MenusPage(EditorContext& context, QWidget* parent) : EditorPage(context, parent) {
@@ -88,22 +96,25 @@ QGridLayout* MenusPage::MakeOptionGrid() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(3);
-    const QString textHeader = tr("选项名称");
-    grid->addWidget(new QLabel(tr("选项编号"), this), 0, 0);
-    grid->addWidget(new QLabel(textHeader, this), 0, 1);
-    grid->addWidget(new QLabel(tr("下一项："), this), 0, 2);
-    const QString targetName = tr("下一项");
+    for (int c = 0; c < kOptionColumnCount; ++c) {
+        grid->addWidget(new QLabel(tr(kOptionColumns[static_cast<std::size_t>(c)].header), this), 0,
+                        c);
+    }
+    const QString textName = tr(kOptionColumns[kTextColumn].header);
+    const QString targetName = tr(kOptionColumns[kTargetColumn].header);
     for (int k = 0; k < kMenuItemCount; ++k) {
         OptionRow& row = options_[static_cast<std::size_t>(k)];
-        row.text = Named(new RuleEdit(this), kFirstItemText + k, RowControlName(k, textHeader));
+        row.text = Named(new RuleEdit(this), kOptionColumns[kTextColumn].firstId + k,
+                         RowControlName(k, textName));
         row.text->setMinimumWidth(150);
-        row.target = Named(MakeList(TargetEntries(), this), kFirstItemTarget + k,
-                           RowControlName(k, targetName));
-        grid->addWidget(new QLabel(RowNumber(k), this), k + 1, 0, Qt::AlignCenter);
-        grid->addWidget(row.text, k + 1, 1);
-        grid->addWidget(row.target, k + 1, 2);
+        row.target =
+            Named(MakeList(TargetEntries(), this), kOptionColumns[kTargetColumn].firstId + k,
+                  RowControlName(k, targetName));
+        grid->addWidget(new QLabel(RowNumber(k), this), k + 1, kNumberColumn, Qt::AlignCenter);
+        grid->addWidget(row.text, k + 1, kTextColumn);
+        grid->addWidget(row.target, k + 1, kTargetColumn);
     }
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(kOptionColumnCount, 1);
     return grid;
 }
 

@@ -383,6 +383,25 @@ TEST(BarcodePageLogic, FreshStart) {
     EXPECT_EQ(ticked, (std::vector<int>{101, 104, 105, 107, 110, 111, 113, 116, 119}));
 }
 
+TEST(BarcodePageLogic, EachParameterButtonOpensItsOwnDialog) {
+    // The thirteen dialogs, once each, in the order of the page's buttons; each button is the
+    // one beside its check box.
+    std::vector<const SymbologyDialogSpec*> opened;
+    for (const BarcodePageRow& row : BarcodePageRows()) {
+        EXPECT_EQ(row.buttonId != 0, row.dialog != nullptr) << row.checkId;
+        if (row.dialog != nullptr) {
+            EXPECT_EQ(row.buttonId, row.checkId + 100) << row.checkId;
+            opened.push_back(row.dialog);
+        }
+    }
+    std::vector<const SymbologyDialogSpec*> all;
+    for (const SymbologyDialogSpec& spec : SymbologyDialogs()) {
+        all.push_back(&spec);
+    }
+    EXPECT_EQ(opened, all);
+    EXPECT_EQ(BarcodePageRows()[0].dialog, FindSymbologyDialog("Code39Dlg"));
+}
+
 TEST(BarcodePageLogic, StoreTouchesOnlyThePagesBits) {
     Template t = ProgramStartTemplate();
     BarcodePageLogic page(t.blocks.barcodeSettings);
