@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,18 @@ QString RowNumber(int row) {
 QString RowControlName(int row, const QString& column) {
     // Headers spaced out for the grid ("提  示") read as words in a name ("#1 提 示").
     return RowNumber(row) + QLatin1Char(' ') + AccessibleLabel(column).simplified();
+}
+
+std::vector<QLabel*> AddRowHeaders(QGridLayout* grid, std::span<const RowColumn> columns,
+                                   QWidget* page, Qt::Alignment alignment) {
+    std::vector<QLabel*> headers;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const QString text =
+            QCoreApplication::translate(page->metaObject()->className(), columns[c].header);
+        headers.push_back(new QLabel(text, page));
+        grid->addWidget(headers.back(), 0, static_cast<int>(c), alignment);
+    }
+    return headers;
 }
 
 QStringList NumberedEntries(const QString& word, int count) {

@@ -13,11 +13,14 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <span>
+#include <vector>
 
 class QAbstractButton;
 class QBoxLayout;
 class QComboBox;
 class QDialog;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -58,6 +61,10 @@ struct RowColumn {
     const char* header;  // source text, translated in the page's context
     int firstId;         // row r's control has firstId + r; 0 for the numbers' column
 };
+// The columns' headers in row 0 of `grid`, translated in the context of `page`'s class; the
+// labels, left to right.
+std::vector<QLabel*> AddRowHeaders(QGridLayout* grid, std::span<const RowColumn> columns,
+                                   QWidget* page, Qt::Alignment alignment = {});
 
 // "主菜单", "窗体  1" to "窗体  10", "菜单  1" to "菜单  10": the position is the target code.
 QStringList TargetEntries();

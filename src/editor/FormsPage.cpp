@@ -137,10 +137,7 @@ QGridLayout* FormsPage::MakeLineGrid() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
-    for (int c = 0; c < kLineColumnCount; ++c) {
-        grid->addWidget(new QLabel(tr(kLineColumns[static_cast<std::size_t>(c)].header), this), 0,
-                        c, Qt::AlignCenter);
-    }
+    AddRowHeaders(grid, kLineColumns, this, Qt::AlignCenter);
     for (int r = 0; r < kShownLines; ++r) {
         const Line line = MakeLine(r);
         lines_[static_cast<std::size_t>(r)] = line;

@@ -74,13 +74,8 @@ QGridLayout* LookupPage::MakeFieldGrid() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(3);
-    for (int c = 0; c < kFieldColumnCount; ++c) {
-        auto* header = new QLabel(tr(kFieldColumns[static_cast<std::size_t>(c)].header), this);
-        if (c == kLengthColumn) {
-            lengthHeader_ = Named(header, kLengthHeader, {});
-        }
-        grid->addWidget(header, 0, c, Qt::AlignCenter);
-    }
+    const std::vector<QLabel*> headers = AddRowHeaders(grid, kFieldColumns, this, Qt::AlignCenter);
+    lengthHeader_ = Named(headers[kLengthColumn], kLengthHeader, {});
     indexGroup_ = new QButtonGroup(this);
     const QString startName = tr(kFieldColumns[kStartColumn].header);
     const QString lengthName = tr("长度");

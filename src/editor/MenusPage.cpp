@@ -96,10 +96,7 @@ QGridLayout* MenusPage::MakeOptionGrid() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(3);
-    for (int c = 0; c < kOptionColumnCount; ++c) {
-        grid->addWidget(new QLabel(tr(kOptionColumns[static_cast<std::size_t>(c)].header), this), 0,
-                        c);
-    }
+    AddRowHeaders(grid, kOptionColumns, this);
     const QString textName = tr(kOptionColumns[kTextColumn].header);
     const QString targetName = tr(kOptionColumns[kTargetColumn].header);
     for (int k = 0; k < kMenuItemCount; ++k) {
