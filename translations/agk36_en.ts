@@ -359,17 +359,6 @@ Please choose an existing folder.</translation>
     </message>
 </context>
 <context>
-    <name>SettingsDialogs</name>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
     <name>SymbologyDialog</name>
     <message>
         <source>长度要求</source>
@@ -606,14 +595,6 @@ Please choose an existing folder.</translation>
         <source>自动换行</source>
         <translation>Automatic line break</translation>
     </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>agk36::editor::BarcodeSettingsPage</name>
@@ -686,11 +667,7 @@ Please choose an existing folder.</translation>
     </message>
 </context>
 <context>
-    <name>agk36::editor::EditorSheet</name>
-    <message>
-        <source>应用程序模板</source>
-        <translation>Application template</translation>
-    </message>
+    <name>agk36::editor::Controls</name>
     <message>
         <source>确定</source>
         <translation>OK</translation>
@@ -698,6 +675,13 @@ Please choose an existing folder.</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::editor::EditorSheet</name>
+    <message>
+        <source>应用程序模板</source>
+        <translation>Application template</translation>
     </message>
     <message>
         <source>窗体</source>
@@ -1106,10 +1090,6 @@ Please choose an existing folder.</translation>
     <message>
         <source>下一项：</source>
         <translation>Next:</translation>
-    </message>
-    <message>
-        <source>下一项</source>
-        <translation>Next</translation>
     </message>
 </context>
 <context>

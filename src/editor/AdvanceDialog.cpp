@@ -2,15 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 
 #include "AdvancedRules.h"
+#include "ControlRules.h"
 #include "Controls.h"
 #include "EditorFont.h"
 #include "RuleEdit.h"
@@ -20,16 +20,51 @@ namespace agk36::editor {
 
 using namespace advance_id;
 
+namespace {
+
+// The three texts of the data field, each switched on by its check box.
+struct TextRow {
+    int boxId;
+    const char* label;
+    int editId;
+    FormRecord::PerLine FormRecord::*flag;
+    FormRecord::TextPerLine<10> FormRecord::*text;
+};
+constexpr std::array<TextRow, 3> kTextRows = {{
+    {kInitialValueOn, QT_TRANSLATE_NOOP("agk36::editor::AdvanceDialog", "设定初始值"),
+     kInitialValue, &FormRecord::initialValueOn, &FormRecord::initialValue},
+    {kPrefixOn, QT_TRANSLATE_NOOP("agk36::editor::AdvanceDialog", "加入前缀码"), kPrefix,
+     &FormRecord::prefixOn, &FormRecord::prefix},
+    {kSuffixOn, QT_TRANSLATE_NOOP("agk36::editor::AdvanceDialog", "加入后缀码"), kSuffix,
+     &FormRecord::suffixOn, &FormRecord::suffix},
+}};
+
+// The edit keeps `text` by its rule, and shows what it holds now.
+template <std::size_t N>
+void AttachText(RuleEdit* edit, std::size_t limit, std::array<Byte, N>& text) {
+    edit->SetTextRule(limit, [&text](const std::string& bytes) { SetFieldText(text, bytes); });
+    edit->FillBytes(FieldText(text));
+}
+
+}  // namespace
+
 AdvanceDialog::AdvanceDialog(FormRecord& form, int formNumber, int row, QWidget* owner)
     : QDialog(owner), form_(form), backup_(form), line_(static_cast<std::size_t>(row)) {
     setObjectName(QStringLiteral("AdvanceDlg"));
     setWindowTitle(tr("资料属性"));
     setFont(EditorFont());
-    const std::size_t k = line_;
     // Partial capture shows sensible values from the start; Cancel puts back what was there.
     CorrectPartialCapture(form_, row);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(MakeWhichLine(formNumber, row));
+    layout->addWidget(MakeFieldBox());
+    layout->addWidget(MakeReadingBox());
+    AddOkCancelRow(this, layout);
+}
+
+// Which form and line the attributes are for.
+QBoxLayout* AdvanceDialog::MakeWhichLine(int formNumber, int row) {
     auto* which = new QHBoxLayout;
     auto* formNumberText = Named(new QLabel(QString::number(formNumber), this), kFormNumber, {});
     auto* lineNumberText = Named(new QLabel(QString::number(row + 1), this), kLineNumber, {});
@@ -39,11 +74,13 @@ AdvanceDialog::AdvanceDialog(FormRecord& form, int formNumber, int row, QWidget*
     which->addWidget(LabelFor(tr("行 #"), lineNumberText, this));
     which->addWidget(lineNumberText);
     which->addStretch();
-    layout->addLayout(which);
+    return which;
+}
 
-    // Data field attributes.
+// Data field attributes: fixed length with its padding, initial value, prefix and suffix.
+QGroupBox* AdvanceDialog::MakeFieldBox() {
     auto* field = new QGroupBox(tr("数据字段属性"), this);
-    auto* fieldGrid = new QGridLayout(field);
+    auto* grid = new QGridLayout(field);
     auto* fixedOn = Named(new QCheckBox(tr("固定长度"), field), kFixedLengthOn, tr("固定长度"));
     auto* fixedLength = Named(new RuleEdit(field), kFixedLength, tr("固定长度"));
     fixedLength->setMaximumWidth(56);
@@ -51,127 +88,96 @@ AdvanceDialog::AdvanceDialog(FormRecord& form, int formNumber, int row, QWidget*
                                     tr("左对齐 (补 0)"), tr("右对齐 (补 0)")},
                                    field),
                           kPadMode, tr("对齐方式"));
-    fieldGrid->addWidget(fixedOn, 0, 0);
-    fieldGrid->addWidget(fixedLength, 0, 1);
-    fieldGrid->addWidget(padMode, 1, 0, 1, 2);
-    struct TextRow {
-        int boxId;
-        const char* label;
-        int editId;
-        Byte* flag;
-        std::array<Byte, 10>* text;
-    };
-    const std::array<TextRow, 3> textRows = {{
-        {kInitialValueOn, QT_TR_NOOP("设定初始值"), kInitialValue, &form_.initialValueOn[k],
-         &form_.initialValue[k]},
-        {kPrefixOn, QT_TR_NOOP("加入前缀码"), kPrefix, &form_.prefixOn[k], &form_.prefix[k]},
-        {kSuffixOn, QT_TR_NOOP("加入后缀码"), kSuffix, &form_.suffixOn[k], &form_.suffix[k]},
-    }};
-    std::array<RuleEdit*, 3> textEdits{};
-    for (std::size_t i = 0; i < textRows.size(); ++i) {
-        const TextRow& t = textRows[i];
+    grid->addWidget(fixedOn, 0, 0);
+    grid->addWidget(fixedLength, 0, 1);
+    grid->addWidget(padMode, 1, 0, 1, 2);
+    AttachNumber(fixedLength, kFixedLengthRule, &FormRecord::fixedLength);
+    AttachList(padMode, &FormRecord::padMode);
+    AddToggle(fixedOn, &FormRecord::fixedLengthOn, {fixedLength, padMode});
+
+    for (std::size_t i = 0; i < kTextRows.size(); ++i) {
+        const TextRow& t = kTextRows[i];
         auto* box = Named(new QCheckBox(tr(t.label), field), t.boxId, tr(t.label));
         auto* edit = Named(new RuleEdit(field), t.editId, tr(t.label));
         edit->setMinimumWidth(110);
-        fieldGrid->addWidget(box, static_cast<int>(i) + 2, 0);
-        fieldGrid->addWidget(edit, static_cast<int>(i) + 2, 1);
-        std::array<Byte, 10>* target = t.text;
-        edit->SetTextRule(kAttributeTextLimit,
-                          [target](const std::string& bytes) { SetFieldText(*target, bytes); });
-        textEdits[i] = edit;
-        toggles_.push_back({box, t.flag, {edit}});
+        grid->addWidget(box, static_cast<int>(i) + 2, 0);
+        grid->addWidget(edit, static_cast<int>(i) + 2, 1);
+        AttachText(edit, kAttributeTextLimit, (form_.*t.text)[line_]);
+        AddToggle(box, t.flag, {edit});
     }
-    layout->addWidget(field);
+    return field;
+}
 
-    // Barcode reading settings.
+// Barcode reading settings: partial capture, the prefix to check and the line feed.
+QGroupBox* AdvanceDialog::MakeReadingBox() {
     auto* reading = new QGroupBox(tr("条码阅读设定"), this);
-    auto* readingGrid = new QGridLayout(reading);
+    auto* grid = new QGridLayout(reading);
     auto* partialOn =
         Named(new QCheckBox(tr("截取部分条码"), reading), kPartialOn, tr("截取部分条码"));
     auto* partialStart = Named(new RuleEdit(reading), kPartialStart, {});
     auto* partialLength = Named(new RuleEdit(reading), kPartialLength, {});
     partialStart->setMaximumWidth(56);
     partialLength->setMaximumWidth(56);
-    readingGrid->addWidget(partialOn, 0, 0, 1, 2);
-    readingGrid->addWidget(LabelFor(tr("起始位置："), partialStart, reading), 1, 0);
-    readingGrid->addWidget(partialStart, 1, 1);
-    readingGrid->addWidget(LabelFor(tr("最大长度："), partialLength, reading), 2, 0);
-    readingGrid->addWidget(partialLength, 2, 1);
+    grid->addWidget(partialOn, 0, 0, 1, 2);
+    grid->addWidget(LabelFor(tr("起始位置："), partialStart, reading), 1, 0);
+    grid->addWidget(partialStart, 1, 1);
+    grid->addWidget(LabelFor(tr("最大长度："), partialLength, reading), 2, 0);
+    grid->addWidget(partialLength, 2, 1);
     auto* checkOn =
         Named(new QCheckBox(tr("检验前缀码"), reading), kCheckPrefixOn, tr("检验前缀码"));
     auto* checkPrefix = Named(new RuleEdit(reading), kCheckPrefix, tr("检验前缀码"));
     checkPrefix->setMinimumWidth(80);
-    readingGrid->addWidget(checkOn, 3, 0);
-    readingGrid->addWidget(checkPrefix, 3, 1);
+    grid->addWidget(checkOn, 3, 0);
+    grid->addWidget(checkPrefix, 3, 1);
     auto* lineFeed =
         Named(MakeList({tr("不自动换行 "), tr("扫描 & 换行"), tr("换行 & 扫描")}, reading),
               kLineFeedMode, {});
-    readingGrid->addWidget(LabelFor(tr("自动换行"), lineFeed, reading), 4, 0);
-    readingGrid->addWidget(lineFeed, 4, 1);
-    readingGrid->setColumnStretch(2, 1);
-    layout->addWidget(reading);
+    grid->addWidget(LabelFor(tr("自动换行"), lineFeed, reading), 4, 0);
+    grid->addWidget(lineFeed, 4, 1);
+    grid->setColumnStretch(2, 1);
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = Named(buttons->addButton(tr("确定"), QDialogButtonBox::AcceptRole), kOk, tr("确定"));
-    auto* cancel =
-        Named(buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole), kCancel, tr("取消"));
-    ok->setDefault(true);
-    Q_UNUSED(cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &AdvanceDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &AdvanceDialog::reject);
-    layout->addWidget(buttons);
-
-    toggles_.insert(toggles_.begin(), {fixedOn, &form_.fixedLengthOn[k], {fixedLength, padMode}});
-    toggles_.push_back({partialOn, &form_.partialOn[k], {partialStart, partialLength}});
-    toggles_.push_back({checkOn, &form_.checkPrefixOn[k], {checkPrefix}});
-
-    // Fill in, through the same rules the typing goes through.
-    fixedLength->SetNumberRule(
-        [](const std::string& t) { return ReadNumberEdit(t, kFixedLengthRule); },
-        [this, k](Byte v) { form_.fixedLength[k] = v; }, {});
-    partialStart->SetNumberRule(
-        [](const std::string& t) { return ReadNumberEdit(t, kPartialStartRule); },
-        [this, k](Byte v) { form_.partialStart[k] = v; }, {});
-    partialLength->SetNumberRule(
-        [](const std::string& t) { return ReadNumberEdit(t, kPartialLengthRule); },
-        [this, k](Byte v) { form_.partialLength[k] = v; }, {});
-    checkPrefix->SetTextRule(kCheckPrefixLimit, [this, k](const std::string& bytes) {
-        SetFieldText(form_.checkPrefix[k], bytes);
-    });
-    fixedLength->FillNumber(form_.fixedLength[k]);
-    SelectCode(padMode, form_.padMode[k]);
-    textEdits[0]->FillBytes(FieldText(form_.initialValue[k]));
-    textEdits[1]->FillBytes(FieldText(form_.prefix[k]));
-    textEdits[2]->FillBytes(FieldText(form_.suffix[k]));
-    partialStart->FillNumber(form_.partialStart[k]);
-    partialLength->FillNumber(form_.partialLength[k]);
-    checkPrefix->FillBytes(FieldText(form_.checkPrefix[k]));
-    SelectCode(lineFeed, form_.lineFeedMode[k]);
-    connect(padMode, &QComboBox::currentIndexChanged, this, [this, k](int i) {
-        if (i >= 0) {
-            form_.padMode[k] = static_cast<Byte>(i);
-        }
-    });
-    connect(lineFeed, &QComboBox::currentIndexChanged, this, [this, k](int i) {
-        if (i >= 0) {
-            form_.lineFeedMode[k] = static_cast<Byte>(i);
-        }
-    });
-    for (std::size_t i = 0; i < toggles_.size(); ++i) {
-        Toggle& t = toggles_[i];
-        t.box->setChecked(*t.flag != 0);
-        for (QWidget* w : t.controls) {
-            w->setEnabled(*t.flag != 0);
-        }
-        connect(t.box, &QCheckBox::clicked, this, [this, i] { Flip(toggles_[i]); });
-    }
+    AttachNumber(partialStart, kPartialStartRule, &FormRecord::partialStart);
+    AttachNumber(partialLength, kPartialLengthRule, &FormRecord::partialLength);
+    AddToggle(partialOn, &FormRecord::partialOn, {partialStart, partialLength});
+    AttachText(checkPrefix, kCheckPrefixLimit, form_.checkPrefix[line_]);
+    AddToggle(checkOn, &FormRecord::checkPrefixOn, {checkPrefix});
+    AttachList(lineFeed, &FormRecord::lineFeedMode);
+    return reading;
 }
 
-void AdvanceDialog::Flip(Toggle& toggle) {
-    *toggle.flag = *toggle.flag == 0 ? 1 : 0;
-    toggle.box->setChecked(*toggle.flag != 0);
+// The edit stores into the line's byte of `field` by its rule, and shows what it holds now.
+void AdvanceDialog::AttachNumber(RuleEdit* edit, NumberRule rule, PerLine FormRecord::*field) {
+    Byte& value = (form_.*field)[line_];
+    edit->SetNumberRule([rule](const std::string& text) { return ReadNumberEdit(text, rule); },
+                        [&value](Byte v) { value = v; }, {});
+    edit->FillNumber(value);
+}
+
+void AdvanceDialog::AttachList(QComboBox* list, PerLine FormRecord::*field) {
+    Byte& code = (form_.*field)[line_];
+    SelectCode(list, code);
+    connect(list, &QComboBox::currentIndexChanged, this,
+            [&code](int position) { ChooseCode(code, position); });
+}
+
+void AdvanceDialog::AddToggle(QCheckBox* box, PerLine FormRecord::*flag,
+                              std::vector<QWidget*> controls) {
+    toggles_.push_back({box, flag, std::move(controls)});
+    const std::size_t i = toggles_.size() - 1;
+    ShowToggle(toggles_[i]);
+    connect(box, &QCheckBox::clicked, this, [this, i] { Flip(toggles_[i]); });
+}
+
+void AdvanceDialog::Flip(const Toggle& toggle) {
+    FlipFlag((form_.*toggle.flag)[line_]);
+    ShowToggle(toggle);
+}
+
+void AdvanceDialog::ShowToggle(const Toggle& toggle) {
+    const bool on = (form_.*toggle.flag)[line_] != 0;
+    ShowChecked(toggle.box, on);
     for (QWidget* w : toggle.controls) {
-        w->setEnabled(*toggle.flag != 0);
+        w->setEnabled(on);
     }
 }
 

@@ -2,18 +2,19 @@
 // with alignment and padding, initial value, prefix, suffix, partial capture of a scanned
 // barcode, the prefix a barcode must start with, and the automatic line feed. It edits the
 // forms page's working copy directly; Cancel puts back the whole form as it was when the dialog
-// opened.
+// opened. What it decides is in AdvancedRules.h.
 #pragma once
 
 #include <QDialog>
-#include <array>
 #include <vector>
 
+#include "NumberEdit.h"
 #include "template/Records.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
-class QLabel;
+class QGroupBox;
 
 namespace agk36::editor {
 
@@ -37,8 +38,6 @@ constexpr int kPartialLength = 607;
 constexpr int kCheckPrefixOn = 108;
 constexpr int kCheckPrefix = 608;
 constexpr int kLineFeedMode = 702;
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
 }  // namespace advance_id
 
 class AdvanceDialog : public QDialog {
@@ -52,12 +51,23 @@ public:
     void reject() override;
 
 private:
+    using PerLine = FormRecord::PerLine;
+
+    // A check box that switches an attribute on, with the controls that take input only then.
     struct Toggle {
         QCheckBox* box;
-        Byte* flag;
+        PerLine FormRecord::*flag;
         std::vector<QWidget*> controls;
     };
-    void Flip(Toggle& toggle);
+
+    QBoxLayout* MakeWhichLine(int formNumber, int row);
+    QGroupBox* MakeFieldBox();
+    QGroupBox* MakeReadingBox();
+    void AddToggle(QCheckBox* box, PerLine FormRecord::*flag, std::vector<QWidget*> controls);
+    void AttachNumber(RuleEdit* edit, NumberRule rule, PerLine FormRecord::*field);
+    void AttachList(QComboBox* list, PerLine FormRecord::*field);
+    void Flip(const Toggle& toggle);
+    void ShowToggle(const Toggle& toggle);
 
     FormRecord& form_;
     const FormRecord backup_;

@@ -2,38 +2,89 @@
 
 #include <QtGlobal>
 
-#include "SettingsNumbers.h"
-
 namespace agk36::editor {
 
 namespace b = barcode;
 
-const std::vector<BarcodePageRow>& BarcodePageRows() {
-    static const std::vector<BarcodePageRow> rows{
-        {101, "Code 39", b::enableCode39, 201, "Code39Dlg"},
-        {102, "Italy  Pharmacode", b::enableItalyPharmacode, 202, "ItalyPharmaDlg"},
-        {103, "French  Pharmacode", b::enableFrenchPharmacode, 203, "FrenchPharmaDlg"},
-        {104, "Industrial 25", b::enableIndustrial25, 204, "Industrial25Dlg"},
-        {105, "Interleave 25", b::enableInterleave25, 205, "Interleave25Dlg"},
-        {106, "Matrix 25", b::enableMatrix25, 206, "Matrix25Dlg"},
-        {107, "Codabar", b::enableCodabar, 207, "CodabarDlg"},
-        {108, "MSI", b::enableMsi, 208, "MSIDlg"},
-        {109, "Plessey", b::enablePlessey, 209, "PlesseyDlg"},
-        {110, "Code 93", b::enableCode93, 0, nullptr},
-        {111, "Code 128", b::enableCode128, 0, nullptr},
-        {113, "UPCE", b::enableUpce, 213, "UPCEDlg"},
-        {114, "UPCE  Addon 2", b::enableUpceAddon2, 0, nullptr},
-        {115, "UPCE  Addon 5", b::enableUpceAddon5, 0, nullptr},
-        {116, "EAN8", b::enableEan8, 216, "EAN8Dlg"},
-        {117, "EAN8  Addon 2", b::enableEan8Addon2, 0, nullptr},
-        {118, "EAN8  Addon 5", b::enableEan8Addon5, 0, nullptr},
-        {119, "EAN13  &&  UPCA", b::enableEan13Upca, 219, "EAN13Dlg"},
-        {120, "EAN13  Addon 2", b::enableEan13Addon2, 0, nullptr},
-        {121, "EAN13  Addon 5", b::enableEan13Addon5, 0, nullptr},
-        {122, QT_TRANSLATE_NOOP("BarcodeSettingsPage", "读取反相条码"), b::readInverted, 0,
-         nullptr},
-        {123, "Telepen", b::enableTelepen, 223, "TelepenDlg"},
-    };
+const std::array<BarcodePageRow, kBarcodePageRowCount>& BarcodePageRows() {
+    static constexpr std::array<BarcodePageRow, kBarcodePageRowCount> rows{{
+        {.checkId = 101,
+         .label = "Code 39",
+         .field = b::enableCode39,
+         .buttonId = 201,
+         .dialog = &symbology::kCode39},
+        {.checkId = 102,
+         .label = "Italy  Pharmacode",
+         .field = b::enableItalyPharmacode,
+         .buttonId = 202,
+         .dialog = &symbology::kItalyPharmacode},
+        {.checkId = 103,
+         .label = "French  Pharmacode",
+         .field = b::enableFrenchPharmacode,
+         .buttonId = 203,
+         .dialog = &symbology::kFrenchPharmacode},
+        {.checkId = 104,
+         .label = "Industrial 25",
+         .field = b::enableIndustrial25,
+         .buttonId = 204,
+         .dialog = &symbology::kIndustrial25},
+        {.checkId = 105,
+         .label = "Interleave 25",
+         .field = b::enableInterleave25,
+         .buttonId = 205,
+         .dialog = &symbology::kInterleave25},
+        {.checkId = 106,
+         .label = "Matrix 25",
+         .field = b::enableMatrix25,
+         .buttonId = 206,
+         .dialog = &symbology::kMatrix25},
+        {.checkId = 107,
+         .label = "Codabar",
+         .field = b::enableCodabar,
+         .buttonId = 207,
+         .dialog = &symbology::kCodabar},
+        {.checkId = 108,
+         .label = "MSI",
+         .field = b::enableMsi,
+         .buttonId = 208,
+         .dialog = &symbology::kMsi},
+        {.checkId = 109,
+         .label = "Plessey",
+         .field = b::enablePlessey,
+         .buttonId = 209,
+         .dialog = &symbology::kPlessey},
+        {.checkId = 110, .label = "Code 93", .field = b::enableCode93},
+        {.checkId = 111, .label = "Code 128", .field = b::enableCode128},
+        {.checkId = 113,
+         .label = "UPCE",
+         .field = b::enableUpce,
+         .buttonId = 213,
+         .dialog = &symbology::kUpce},
+        {.checkId = 114, .label = "UPCE  Addon 2", .field = b::enableUpceAddon2},
+        {.checkId = 115, .label = "UPCE  Addon 5", .field = b::enableUpceAddon5},
+        {.checkId = 116,
+         .label = "EAN8",
+         .field = b::enableEan8,
+         .buttonId = 216,
+         .dialog = &symbology::kEan8},
+        {.checkId = 117, .label = "EAN8  Addon 2", .field = b::enableEan8Addon2},
+        {.checkId = 118, .label = "EAN8  Addon 5", .field = b::enableEan8Addon5},
+        {.checkId = 119,
+         .label = "EAN13  &&  UPCA",
+         .field = b::enableEan13Upca,
+         .buttonId = 219,
+         .dialog = &symbology::kEan13},
+        {.checkId = 120, .label = "EAN13  Addon 2", .field = b::enableEan13Addon2},
+        {.checkId = 121, .label = "EAN13  Addon 5", .field = b::enableEan13Addon5},
+        {.checkId = 122,
+         .label = QT_TRANSLATE_NOOP("BarcodeSettingsPage", "读取反相条码"),
+         .field = b::readInverted},
+        {.checkId = 123,
+         .label = "Telepen",
+         .field = b::enableTelepen,
+         .buttonId = 223,
+         .dialog = &symbology::kTelepen},
+    }};
     return rows;
 }
 
@@ -61,13 +112,6 @@ void BarcodePageLogic::ChooseRepeat(int position) {
     if (position >= 0 && position < kRepeatCountEntries) {
         repeatCount_ = position;
     }
-}
-
-std::optional<std::string> BarcodePageLogic::EchoTimeout(const std::string& text) {
-    if (!text.empty() && !ReadUnsigned(text)) {
-        return "0";
-    }
-    return std::nullopt;
 }
 
 void BarcodePageLogic::Store(BarcodeSettings& settings, const std::string& timeoutText) const {

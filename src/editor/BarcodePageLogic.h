@@ -4,10 +4,13 @@
 // of the record at their own OK, so the store step reads the record as it is by then.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "NumberEdit.h"
+#include "SymbologyTable.h"
 #include "template/BarcodeSettings.h"
 
 namespace agk36::editor {
@@ -21,12 +24,14 @@ struct BarcodePageRow {
     int checkId;
     const char* label;  // source text, as the page shows it
     BarcodeField field;
-    int buttonId;            // 0: no parameter button
-    const char* dialogName;  // the symbology dialog the button opens
+    int buttonId = 0;                             // 0: no parameter button
+    const SymbologyDialogSpec* dialog = nullptr;  // the dialog the button opens
 };
 
+constexpr int kBarcodePageRowCount = 22;
+
 // The rows in the order of the page's check boxes (101 to 123; 112 is not used).
-const std::vector<BarcodePageRow>& BarcodePageRows();
+const std::array<BarcodePageRow, kBarcodePageRowCount>& BarcodePageRows();
 
 class BarcodePageLogic {
 public:
@@ -41,7 +46,9 @@ public:
     std::string timeoutText() const { return std::to_string(scanTimeout_); }
     // What the time-out field shows after the user typed text into it: "0" in place of a text
     // that is not a number, else nothing (the text stays; an empty field too).
-    static std::optional<std::string> EchoTimeout(const std::string& text);
+    static std::optional<std::string> EchoTimeout(const std::string& text) {
+        return EchoNumberText(text);
+    }
 
     bool checked(std::size_t row) const { return checked_.at(row); }
     void SetChecked(std::size_t row, bool on) { checked_.at(row) = on; }

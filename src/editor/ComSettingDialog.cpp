@@ -4,28 +4,16 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Controls.h"
 #include "EditorFont.h"
-#include "SettingsWidgets.h"
 #include "link/qt/PortAssignments.h"
 #include "link/qt/SerialPorts.h"
 
 namespace agk36::editor {
 
-void ComSettingsChoice::ChoosePort(int position) {
-    if (position >= 0 && position < kPortCount) {
-        settings_.portIndex = static_cast<Byte>(position);
-    }
-}
-
-void ComSettingsChoice::ChooseSpeed(int position) {
-    if (position >= 0 && position < kSpeedCount) {
-        settings_.speedIndex = static_cast<Byte>(position);
-    }
-}
+using namespace com_id;
 
 ComSettingDialog::ComSettingDialog(Template& t, QWidget* owner)
     : QDialog(owner), template_(t), choice_(t.blocks.comSettings) {
@@ -38,40 +26,51 @@ ComSettingDialog::ComSettingDialog(Template& t, QWidget* owner)
     }
 
     auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
+    layout->addLayout(MakeGrid());
+    layout->addStretch();
+    AddOkCancelRow(this, layout);
 
-    auto* portLabel = new QLabel(tr("传输端口："), this);
-    ports_ = MakeSettingsList(701, portLabel->text(), {}, -1, this);
-    portLabel->setBuddy(ports_);
     ShowPortEntries();
-    ports_->setCurrentIndex(choice_.portSelection());
-    connect(ports_, &QComboBox::activated, this, [this](int position) {
-        choice_.ChoosePort(position);
-        ShowAssignment();
-    });
+    SelectCode(ports_, choice_.portSelection());
+    ShowAssignment();
+    Wire();
+    resize(DialogUnitSize(font(), 130, 90).expandedTo(sizeHint()));
+}
 
-    auto* speedLabel = new QLabel(tr("传输速率："), this);
+// The port, its speed, and which device of this machine the chosen port stands for: the serial
+// ports found here (USB adapters too), or any device path typed in.
+QGridLayout* ComSettingDialog::MakeGrid() {
+    ports_ = Named(MakeList({}, this), kPort, {});
     QStringList speeds;
     for (const SpeedEntry& speed : kSpeeds) {
         speeds << QString::number(speed.bitsPerSecond);
     }
-    auto* speedList =
-        MakeSettingsList(702, speedLabel->text(), speeds, choice_.speedSelection(), this);
-    speedLabel->setBuddy(speedList);
-    connect(speedList, &QComboBox::activated, this,
-            [this](int position) { choice_.ChooseSpeed(position); });
-
-    // Which device of this machine the chosen port stands for: the serial ports found here
-    // (USB adapters too), or any device path typed in.
-    auto* deviceLabel = new QLabel(tr("本机设备："), this);
-    device_ = new QComboBox(this);
+    speeds_ = Named(MakeList(speeds, this), kSpeed, {});
+    SelectCode(speeds_, choice_.speedSelection());
+    device_ = Named(new QComboBox(this), kDevice, {});
     device_->setEditable(true);
     device_->setInsertPolicy(QComboBox::NoInsert);
-    NameControl(device_, 703, deviceLabel->text());
-    deviceLabel->setBuddy(device_);
-    deviceNote_ = new QLabel(this);
-    deviceNote_->setObjectName(QStringLiteral("501"));
+    deviceNote_ = Named(new QLabel(this), kDeviceNote, {});
     deviceNote_->setWordWrap(true);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(LabelFor(tr("传输端口："), ports_, this), 0, 0);
+    grid->addWidget(ports_, 0, 1);
+    grid->addWidget(LabelFor(tr("传输速率："), speeds_, this), 1, 0);
+    grid->addWidget(speeds_, 1, 1);
+    grid->addWidget(LabelFor(tr("本机设备："), device_, this), 2, 0);
+    grid->addWidget(device_, 2, 1);
+    grid->addWidget(deviceNote_, 3, 0, 1, 2);
+    return grid;
+}
+
+void ComSettingDialog::Wire() {
+    connect(ports_, &QComboBox::currentIndexChanged, this, [this](int position) {
+        choice_.ChoosePort(position);
+        ShowAssignment();
+    });
+    connect(speeds_, &QComboBox::currentIndexChanged, this,
+            [this](int position) { choice_.ChooseSpeed(position); });
     connect(device_, &QComboBox::currentTextChanged, this, [this] {
         const int port = ports_->currentIndex();
         if (!device_->isEnabled() || port < 0) {
@@ -80,20 +79,6 @@ ComSettingDialog::ComSettingDialog(Template& t, QWidget* owner)
         assignments_[static_cast<std::size_t>(port)] = ChosenDevice();
         ShowPortEntries();
     });
-
-    grid->addWidget(portLabel, 0, 0);
-    grid->addWidget(ports_, 0, 1);
-    grid->addWidget(speedLabel, 1, 0);
-    grid->addWidget(speedList, 1, 1);
-    grid->addWidget(deviceLabel, 2, 0);
-    grid->addWidget(device_, 2, 1);
-    grid->addWidget(deviceNote_, 3, 0, 1, 2);
-    layout->addLayout(grid);
-
-    AddOkCancelRow(this, layout);
-
-    ShowAssignment();
-    resize(DialogUnitSize(font(), 130, 90).expandedTo(sizeHint()));
 }
 
 QString ComSettingDialog::ChosenDevice() const {
@@ -107,30 +92,23 @@ QString ComSettingDialog::ChosenDevice() const {
 }
 
 void ComSettingDialog::ShowPortEntries() {
-    const int current = ports_->currentIndex();
+    const QSignalBlocker quiet(ports_);  // only the texts change, not the choice
     for (int i = 0; i < kPortCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        PortDevice device = DeviceForCom(i + 1);
-        if (device.source == PortDeviceSource::kAssigned ||
-            device.source == PortDeviceSource::kDefault) {
-            device.device =
-                assignments_[index].isEmpty() ? DefaultDevice(i + 1) : assignments_[index];
-        }
-        const QString name = QString::fromLatin1(kPortNames[index]);
-        const QString text =
-            device.device == name ? name : QStringLiteral("%1  (%2)").arg(name, device.device);
+        const QString device =
+            ShownDevice(DeviceForCom(i + 1), assignments_[index], DefaultDevice(i + 1));
+        const QString text = PortEntryText(QString::fromLatin1(kPortNames[index]), device);
         if (ports_->count() <= i) {
             ports_->addItem(text);
         } else {
             ports_->setItemText(i, text);
         }
     }
-    ports_->setCurrentIndex(current);
 }
 
 void ComSettingDialog::ShowAssignment() {
     const int port = ports_->currentIndex();
-    const QSignalBlocker blocker(device_);
+    const QSignalBlocker quiet(device_);  // what the dialog shows is no assignment
     device_->clear();
     if (port < 0) {
         device_->setEnabled(false);
@@ -138,8 +116,7 @@ void ComSettingDialog::ShowAssignment() {
         return;
     }
     const PortDevice current = DeviceForCom(port + 1);
-    if (current.source == PortDeviceSource::kEnvironment ||
-        current.source == PortDeviceSource::kName) {
+    if (!DeviceAssignable(current.source)) {
         device_->addItem(current.device);
         device_->setEnabled(false);
         deviceNote_->setText(current.source == PortDeviceSource::kEnvironment

@@ -2,36 +2,27 @@
 // port "COM1" to "COM6" and the line speed, kept as two indexes in the template. Each port also
 // shows the device it stands for on this machine, and the user can assign one of the serial
 // ports found here to the chosen COMn; that assignment is the user's, kept in the user's
-// settings and never in the template. Nothing here marks the template modified.
+// settings and never in the template. Nothing here marks the template modified. What it decides
+// is in ComSettingLogic.h.
 #pragma once
 
 #include <QDialog>
-#include <QStringList>
 #include <array>
 
-#include "link/PortTables.h"
-#include "template/Template.h"
+#include "ComSettingLogic.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 
 namespace agk36::editor {
 
-// The choice of port and speed, without widgets. A damaged file's index beyond a list shows as
-// the entry the link uses for it (index 0) and stays as it is unless the user chooses an entry.
-class ComSettingsChoice {
-public:
-    explicit ComSettingsChoice(const ComSettings& settings) : settings_(settings) {}
-
-    int portSelection() const { return SafePortIndex(settings_.portIndex); }
-    int speedSelection() const { return SafeSpeedIndex(settings_.speedIndex); }
-    void ChoosePort(int position);
-    void ChooseSpeed(int position);
-    void Store(ComSettings& settings) const { settings = settings_; }
-
-private:
-    ComSettings settings_;
-};
+namespace com_id {
+constexpr int kPort = 701;
+constexpr int kSpeed = 702;
+constexpr int kDevice = 703;
+constexpr int kDeviceNote = 501;
+}  // namespace com_id
 
 class ComSettingDialog : public QDialog {
     Q_OBJECT
@@ -42,6 +33,8 @@ public:
     void accept() override;
 
 private:
+    QGridLayout* MakeGrid();
+    void Wire();
     void ShowPortEntries();
     void ShowAssignment();
     QString ChosenDevice() const;
@@ -51,6 +44,7 @@ private:
     // What the user assigns in this dialog, kept at OK: by port index, empty for none.
     std::array<QString, kPortCount> assignments_;
     QComboBox* ports_ = nullptr;
+    QComboBox* speeds_ = nullptr;
     QComboBox* device_ = nullptr;
     QLabel* deviceNote_ = nullptr;
 };

@@ -1,11 +1,11 @@
 #include "EditorSheet.h"
 
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "Controls.h"
 #include "EditorFont.h"
 
 namespace agk36::editor {
@@ -29,19 +29,11 @@ EditorSheet::EditorSheet(EditorContext context, QWidget* owner)
                                                   table[static_cast<std::size_t>(i)].tabText));
     }
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
-    ok_ = buttons->button(QDialogButtonBox::Ok);
-    cancel_ = buttons->button(QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &EditorSheet::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &EditorSheet::reject);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
-    layout->addWidget(buttons);
+    const OkCancelButtons buttons = AddOkCancelRow(this, layout);
+    ok_ = buttons.ok;
+    cancel_ = buttons.cancel;
 
     // The forms page is shown first, so it exists from the start; the others when first shown.
     CreatePage(kFormsPage);

@@ -2,7 +2,7 @@
 // data type, prompt, input source, minimum and maximum length, lookup field and the advanced
 // attributes behind "高级...". It edits a working copy of the form table; at the sheet's OK it
 // writes it back, marks the template modified, normalises the forms, derives the continuation
-// lengths and sends the simulator back to its main menu.
+// lengths and sends the simulator back to its main menu (FormsPageRules.h).
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "EditorPage.h"
 
 class QComboBox;
+class QGridLayout;
 class QPushButton;
 
 namespace agk36::editor {
@@ -34,6 +35,7 @@ constexpr int kFirstAdvanced = 201;     // 201 to 204
 }  // namespace forms_id
 
 constexpr int kShownLines = 4;
+constexpr int kFormListCount = 6;  // the form's own lists, 751 to 756
 
 class FormsPage : public EditorPage {
     Q_OBJECT
@@ -47,7 +49,7 @@ public:
     const std::array<FormRecord, kFormCount>& WorkingCopy() const { return forms_; }
 
 private:
-    struct Row {
+    struct Line {
         QComboBox* dataType;
         RuleEdit* prompt;
         QComboBox* inputSource;
@@ -57,21 +59,24 @@ private:
         QPushButton* advanced;
     };
 
+    QGridLayout* MakeFormLists();
+    QGridLayout* MakeLineGrid();
+    Line MakeLine(int r);
+    void Wire();
+    void WireLine(int r);
+
     FormRecord& Current() { return forms_[static_cast<std::size_t>(current_)]; }
-    void ChooseForm(int index);
     void ShowCurrent();
-    void FillRow(int r);
-    void EnableRow(int r);
+    void FillLine(int r);
+    void EnableLine(int r);
     void OpenAdvanced(int r);
 
     std::array<FormRecord, kFormCount> forms_{};
     int current_ = 0;
-    int currentRow_ = 0;
-    bool filling_ = false;
 
-    QComboBox* formList_;
-    std::array<QComboBox*, 6> formLists_{};  // 751 to 756
-    std::array<Row, kShownLines> rows_{};
+    QComboBox* formList_ = nullptr;
+    std::array<QComboBox*, kFormListCount> formLists_{};
+    std::array<Line, kShownLines> lines_{};
 };
 
 }  // namespace agk36::editor

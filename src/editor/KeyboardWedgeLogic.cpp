@@ -1,7 +1,5 @@
 #include "KeyboardWedgeLogic.h"
 
-#include "SettingsNumbers.h"
-
 namespace agk36::editor {
 
 namespace {
@@ -35,13 +33,6 @@ void KeyboardWedgeLogic::ChooseKeyboardType(int position) {
         keyboardType_ = static_cast<Byte>(position);
         typeChosen_ = true;
     }
-}
-
-std::optional<std::string> KeyboardWedgeLogic::EchoNumberEdit(const std::string& text) {
-    if (!text.empty() && !ReadUnsigned(text)) {
-        return "0";
-    }
-    return std::nullopt;
 }
 
 void KeyboardWedgeLogic::Apply(Template& t, const std::string& charDelayText,

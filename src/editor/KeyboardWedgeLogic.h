@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "NumberEdit.h"
 #include "template/ReaderNames.h"
 #include "template/Template.h"
 
@@ -37,7 +38,9 @@ public:
 
     // What a number edit shows after the user typed text into it: "0" in place of a text that is
     // not empty and not a number, else nothing (the text stays).
-    static std::optional<std::string> EchoNumberEdit(const std::string& text);
+    static std::optional<std::string> EchoNumberEdit(const std::string& text) {
+        return EchoNumberText(text);
+    }
 
     // OK: the edits' texts are limited to 0 to 255 (a larger number gives 255, no number 0).
     void Apply(Template& t, const std::string& charDelayText, const std::string& timeoutText) const;

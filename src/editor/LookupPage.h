@@ -1,6 +1,7 @@
 // The lookup page "LOOKUPDLG": the layout of the three lookup files, each in the fixed form
 // (record length, starts and lengths given) or the separator form (maximum lengths given, the
-// rest computed at the sheet's OK), with its index field, upload flag and not-found action.
+// rest computed at the sheet's OK), with its index field, upload flag and not-found action. What
+// it decides is in LookupPageRules.h.
 #pragma once
 
 #include <array>
@@ -8,9 +9,11 @@
 #include "EditorPage.h"
 #include "LookupPageRules.h"
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QRadioButton;
 
@@ -45,7 +48,22 @@ public:
     const LookupWorkingCopy& WorkingCopy() const { return copy_; }
 
 private:
-    LookupRecord& Current() { return copy_.lookups[static_cast<std::size_t>(current_)]; }
+    struct FieldRow {
+        RuleEdit* start;
+        RuleEdit* length;
+        QRadioButton* index;
+    };
+
+    QGridLayout* MakeFileRows();
+    QGridLayout* MakeFieldGrid();
+    QBoxLayout* MakeFormColumn();
+    void Wire();
+    void WireFileRows();
+    void WireField(int k);
+    void WireFormColumn();
+
+    std::size_t CurrentFile() const { return static_cast<std::size_t>(current_); }
+    LookupRecord& Current() { return copy_.lookups[CurrentFile()]; }
     void ShowCurrent();
     void EnableRows();
     void RecheckLengths();
@@ -54,21 +72,18 @@ private:
 
     LookupWorkingCopy copy_;
     int current_ = 0;
-    bool filling_ = false;
 
-    QComboBox* fileList_;
-    RuleEdit* recordLength_;
-    QComboBox* fieldCount_;
-    QLabel* lengthHeader_;
-    std::array<RuleEdit*, kLookupFieldCount> starts_{};
-    std::array<RuleEdit*, kLookupFieldCount> lengths_{};
-    std::array<QRadioButton*, kLookupFieldCount> indexButtons_{};
-    QButtonGroup* indexGroup_;
-    QRadioButton* fixedForm_;
-    QRadioButton* separatorForm_;
-    RuleEdit* separator_;
-    QCheckBox* uploadable_;
-    QComboBox* notFound_;
+    QComboBox* fileList_ = nullptr;
+    RuleEdit* recordLength_ = nullptr;
+    QComboBox* fieldCount_ = nullptr;
+    QLabel* lengthHeader_ = nullptr;
+    std::array<FieldRow, kLookupFieldCount> fields_{};
+    QButtonGroup* indexGroup_ = nullptr;
+    QRadioButton* fixedForm_ = nullptr;
+    QRadioButton* separatorForm_ = nullptr;
+    RuleEdit* separator_ = nullptr;
+    QCheckBox* uploadable_ = nullptr;
+    QComboBox* notFound_ = nullptr;
 };
 
 }  // namespace agk36::editor

@@ -43,6 +43,22 @@ bool SeparatorLengthFits(const LookupRecord& record, int field, int length) {
     return total <= kLookupLengthLimit;
 }
 
+NumberEditResult ReadFieldLength(const std::string& text, const LookupRecord& record, int field,
+                                 bool separatorForm) {
+    NumberEditResult r = ReadNumberEdit(text, kLookupNumberRule);
+    if (r.value && separatorForm && field < FieldCountOf(record) &&
+        !SeparatorLengthFits(record, field, *r.value)) {
+        r.value.reset();
+        r.outOfRange = true;
+    }
+    return r;
+}
+
+FieldRowEnabling FieldRowEnablingFor(const LookupRecord& record, int field, bool separatorForm) {
+    const bool exists = field >= 0 && field < FieldCountOf(record);
+    return {.start = exists && !separatorForm, .length = exists, .index = exists};
+}
+
 LookupWorkingCopy LookupWorkingCopy::From(const Template& t) {
     LookupWorkingCopy copy;
     copy.lookups = t.blocks.lookups;

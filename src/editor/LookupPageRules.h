@@ -24,6 +24,22 @@ void ComputeSeparatorForm(LookupRecord& record);
 // record passing 250 bytes.
 bool SeparatorLengthFits(const LookupRecord& record, int field, int length);
 
+// What a field's length edit stores. In the separator form the record is the fields and their
+// separators: a length of an existing field that would take it beyond 250 bytes is not taken.
+NumberEditResult ReadFieldLength(const std::string& text, const LookupRecord& record, int field,
+                                 bool separatorForm);
+
+// Which controls of a field's row take input: only the fields the record has, and the start
+// positions only in the fixed form (the separator form computes them at OK).
+struct FieldRowEnabling {
+    bool start = false;
+    bool length = false;
+    bool index = false;
+
+    bool operator==(const FieldRowEnabling&) const = default;
+};
+FieldRowEnabling FieldRowEnablingFor(const LookupRecord& record, int field, bool separatorForm);
+
 struct LookupWorkingCopy {
     std::array<LookupRecord, kLookupCount> lookups{};
     ExtraSettings extra{};
@@ -31,6 +47,11 @@ struct LookupWorkingCopy {
     static LookupWorkingCopy From(const Template& t);
 
     bool SeparatorForm(int file) const { return extra.lookupSeparator[file] != 0; }
+    // Whether the page lays the file out in the separator form: as soon as its button is chosen,
+    // before a separator is typed, though only a separator makes it so at OK.
+    bool ShowsSeparatorForm(int file, bool separatorButtonChosen) const {
+        return SeparatorForm(file) || separatorButtonChosen;
+    }
     // "固定长度": the file's separator becomes 0.
     void ChooseFixedForm(int file) { extra.lookupSeparator[file] = 0; }
     // "分隔符": the separator becomes the number shown in its edit (0 when it is not one, which

@@ -1,11 +1,14 @@
 #include "MenusPage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
+#include "ControlRules.h"
 #include "Controls.h"
 #include "RuleEdit.h"
 #include "template/FieldText.h"
@@ -14,23 +17,58 @@ namespace agk36::editor {
 
 using namespace menus_id;
 
+namespace {
+
+// The three data flags, top to bottom.
+struct DataFlagRow {
+    int id;
+    const char* label;
+    Byte MenuRecord::*flag;
+};
+constexpr std::array<DataFlagRow, 3> kDataFlagRows = {{
+    {kSaveTitle, QT_TRANSLATE_NOOP("agk36::editor::MenusPage", "保存菜单名称"),
+     &MenuRecord::saveTitle},
+    {kSaveItem, QT_TRANSLATE_NOOP("agk36::editor::MenusPage", "保存选择项目"),
+     &MenuRecord::saveItem},
+    {kPassDown, QT_TRANSLATE_NOOP("agk36::editor::MenusPage", "往下传递"), &MenuRecord::passDown},
+}};
+
+// The columns of the option rows, left to right.
+enum OptionColumn { kNumberColumn, kTextColumn, kTargetColumn, kOptionColumnCount };
+constexpr std::array<RowColumn, kOptionColumnCount> kOptionColumns = {{
+    {QT_TRANSLATE_NOOP("agk36::editor::MenusPage", "选项编号"), 0},
+    {QT_TRANSLATE_NOOP("agk36::editor::MenusPage", "选项名称"), kFirstItemText},
+    {QT_TRANSLATE_NOOP("agk36::editor::MenusPage", "下一项："), kFirstItemTarget},
+}};
+
+}  // namespace
+
 MenusPage::MenusPage(EditorContext& context, QWidget* parent) : EditorPage(context, parent) {
     auto* page = new QVBoxLayout(this);
+    page->addLayout(MakeMenuRow());
+    page->addLayout(MakeNameAndFlags());
+    page->addLayout(MakeOptionGrid());
+    page->addStretch();
+    Wire();
+}
 
-    // Which menu, and where Esc leads.
-    auto* top = new QHBoxLayout;
+// Which menu, and where Esc leads.
+QBoxLayout* MenusPage::MakeMenuRow() {
+    auto* row = new QHBoxLayout;
     menuList_ = Named(MakeList(NumberedEntries(tr("菜单  "), kMenuCount), this), kMenu, {});
-    top->addWidget(LabelFor(tr("菜单代号："), menuList_, this));
-    top->addWidget(menuList_);
-    top->addSpacing(24);
+    row->addWidget(LabelFor(tr("菜单代号："), menuList_, this));
+    row->addWidget(menuList_);
+    row->addSpacing(24);
     escList_ = Named(MakeList(TargetEntries(), this), kEscTarget, {});
-    top->addWidget(LabelFor(tr("按 Esc 返回："), escList_, this));
-    top->addWidget(escList_);
-    top->addStretch();
-    page->addLayout(top);
+    row->addWidget(LabelFor(tr("按 Esc 返回："), escList_, this));
+    row->addWidget(escList_);
+    row->addStretch();
+    return row;
+}
 
-    // The name, and the data flags beside it.
-    auto* middle = new QHBoxLayout;
+// The name, and the data flags beside it.
+QBoxLayout* MenusPage::MakeNameAndFlags() {
+    auto* row = new QHBoxLayout;
     auto* nameBox = new QVBoxLayout;
     showTitle_ = Named(new QCheckBox(tr("显示菜单名称："), this), kShowTitle, tr("显示菜单名称"));
     title_ = Named(new RuleEdit(this), kTitle, tr("菜单名称"));
@@ -38,122 +76,102 @@ MenusPage::MenusPage(EditorContext& context, QWidget* parent) : EditorPage(conte
     nameBox->addWidget(showTitle_);
     nameBox->addWidget(title_);
     nameBox->addStretch();
-    middle->addLayout(nameBox);
-    middle->addSpacing(24);
+    row->addLayout(nameBox);
+    row->addSpacing(24);
+
     auto* data = new QGroupBox(tr("数据"), this);
     auto* dataLayout = new QVBoxLayout(data);
-    saveTitle_ = Named(new QCheckBox(tr("保存菜单名称"), data), kSaveTitle, tr("保存菜单名称"));
-    saveItem_ = Named(new QCheckBox(tr("保存选择项目"), data), kSaveItem, tr("保存选择项目"));
-    passDown_ = Named(new QCheckBox(tr("往下传递"), data), kPassDown, tr("往下传递"));
-    dataLayout->addWidget(saveTitle_);
-    dataLayout->addWidget(saveItem_);
-    dataLayout->addWidget(passDown_);
-    middle->addWidget(data);
-    middle->addStretch();
-    page->addLayout(middle);
+    for (std::size_t i = 0; i < kDataFlagRows.size(); ++i) {
+        const DataFlagRow& r = kDataFlagRows[i];
+        dataFlags_[i] = {Named(new QCheckBox(tr(r.label), data), r.id, tr(r.label)), r.flag};
+        dataLayout->addWidget(dataFlags_[i].box);
+    }
+    row->addWidget(data);
+    row->addStretch();
+    return row;
+}
 
-    // The options, one row each.
+// The options, one row each: its number, its name and where it leads.
+QGridLayout* MenusPage::MakeOptionGrid() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(3);
-    const QString numberHeader = tr("选项编号");
-    const QString textHeader = tr("选项名称");
-    const QString targetHeader = tr("下一项：");
-    grid->addWidget(new QLabel(numberHeader, this), 0, 0);
-    grid->addWidget(new QLabel(textHeader, this), 0, 1);
-    grid->addWidget(new QLabel(targetHeader, this), 0, 2);
+    AddRowHeaders(grid, kOptionColumns, this);
+    const QString textName = tr(kOptionColumns[kTextColumn].header);
+    const QString targetName = tr(kOptionColumns[kTargetColumn].header);
     for (int k = 0; k < kMenuItemCount; ++k) {
-        const QString row = QStringLiteral("#%1").arg(k + 1);
-        auto* text =
-            Named(new RuleEdit(this), kFirstItemText + k, row + QLatin1Char(' ') + textHeader);
-        text->setMinimumWidth(150);
-        auto* target = Named(MakeList(TargetEntries(), this), kFirstItemTarget + k,
-                             row + QLatin1Char(' ') + tr("下一项"));
-        grid->addWidget(new QLabel(row, this), k + 1, 0, Qt::AlignCenter);
-        grid->addWidget(text, k + 1, 1);
-        grid->addWidget(target, k + 1, 2);
-        itemTexts_[static_cast<std::size_t>(k)] = text;
-        itemTargets_[static_cast<std::size_t>(k)] = target;
-
-        text->SetTextRule(kPromptLimit, [this, k](const std::string& bytes) {
-            SetFieldText(Current().itemText[static_cast<std::size_t>(k)], bytes);
-        });
-        connect(target, &QComboBox::currentIndexChanged, this, [this, k](int i) {
-            if (!filling_ && i >= 0) {
-                Current().itemTarget[static_cast<std::size_t>(k)] = static_cast<Byte>(i);
-            }
-        });
+        OptionRow& row = options_[static_cast<std::size_t>(k)];
+        row.text = Named(new RuleEdit(this), kOptionColumns[kTextColumn].firstId + k,
+                         RowControlName(k, textName));
+        row.text->setMinimumWidth(150);
+        row.target =
+            Named(MakeList(TargetEntries(), this), kOptionColumns[kTargetColumn].firstId + k,
+                  RowControlName(k, targetName));
+        grid->addWidget(new QLabel(RowNumber(k), this), k + 1, kNumberColumn, Qt::AlignCenter);
+        grid->addWidget(row.text, k + 1, kTextColumn);
+        grid->addWidget(row.target, k + 1, kTargetColumn);
     }
-    grid->setColumnStretch(3, 1);
-    page->addLayout(grid);
-    page->addStretch();
+    grid->setColumnStretch(kOptionColumnCount, 1);
+    return grid;
+}
 
-    title_->SetTextRule(kPromptLimit,
-                        [this](const std::string& bytes) { SetFieldText(Current().title, bytes); });
-    connect(menuList_, &QComboBox::currentIndexChanged, this, [this](int i) { ChooseMenu(i); });
-    connect(escList_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!filling_ && i >= 0) {
-            Current().escTarget = static_cast<Byte>(i);
+void MenusPage::Wire() {
+    connect(menuList_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (ChooseRecord(current_, i)) {
+            ShowCurrent();
         }
     });
+    connect(escList_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { ChooseCode(Current().escTarget, i); });
+    title_->SetTextRule(kMenuTextLimit,
+                        [this](const std::string& bytes) { SetFieldText(Current().title, bytes); });
     connect(showTitle_, &QCheckBox::clicked, this, [this] {
-        FlipFlag(Current().showTitle, showTitle_);
-        title_->setEnabled(Current().showTitle != 0);
+        ShowChecked(showTitle_, FlipFlag(Current().showTitle));
+        title_->setEnabled(TitleEditable(Current()));
     });
-    connect(saveTitle_, &QCheckBox::clicked, this,
-            [this] { FlipFlag(Current().saveTitle, saveTitle_); });
-    connect(saveItem_, &QCheckBox::clicked, this,
-            [this] { FlipFlag(Current().saveItem, saveItem_); });
-    connect(passDown_, &QCheckBox::clicked, this,
-            [this] { FlipFlag(Current().passDown, passDown_); });
+    for (const Flag& f : dataFlags_) {
+        connect(f.box, &QCheckBox::clicked, this,
+                [this, f] { ShowChecked(f.box, FlipFlag(Current().*f.flag)); });
+    }
+    for (int k = 0; k < kMenuItemCount; ++k) {
+        WireOption(k);
+    }
+}
+
+void MenusPage::WireOption(int k) {
+    const auto item = static_cast<std::size_t>(k);
+    options_[item].text->SetTextRule(kMenuTextLimit, [this, item](const std::string& bytes) {
+        SetFieldText(Current().itemText[item], bytes);
+    });
+    connect(options_[item].target, &QComboBox::currentIndexChanged, this,
+            [this, item](int i) { ChooseCode(Current().itemTarget[item], i); });
 }
 
 void MenusPage::Read() {
-    menus_ = Tmpl().blocks.menus;
+    copy_ = MenusWorkingCopy::From(Tmpl());
     current_ = 0;
-    filling_ = true;
-    menuList_->setCurrentIndex(0);
-    filling_ = false;
+    SelectCode(menuList_, 0);
     ShowCurrent();
 }
 
 void MenusPage::Store() {
-    Tmpl().blocks.menus = menus_;
-}
-
-void MenusPage::ChooseMenu(int index) {
-    if (filling_ || index < 0 || index == current_) {
-        return;
-    }
-    current_ = index;
-    ShowCurrent();
+    copy_.Apply(Tmpl());
 }
 
 void MenusPage::ShowCurrent() {
-    MenuRecord& m = Current();
-    filling_ = true;
+    const MenuRecord& m = Current();
     SelectCode(escList_, m.escTarget);
-    showTitle_->setChecked(m.showTitle != 0);
-    saveTitle_->setChecked(m.saveTitle != 0);
-    saveItem_->setChecked(m.saveItem != 0);
-    passDown_->setChecked(m.passDown != 0);
-    for (int k = 0; k < kMenuItemCount; ++k) {
-        SelectCode(itemTargets_[static_cast<std::size_t>(k)],
-                   m.itemTarget[static_cast<std::size_t>(k)]);
+    ShowChecked(showTitle_, m.showTitle != 0);
+    for (const Flag& f : dataFlags_) {
+        ShowChecked(f.box, m.*f.flag != 0);
     }
-    filling_ = false;
     // The edits fill through their rule, so a longer text a file brought in is cut at once.
     title_->FillBytes(FieldText(m.title));
-    title_->setEnabled(m.showTitle != 0);
-    for (int k = 0; k < kMenuItemCount; ++k) {
-        itemTexts_[static_cast<std::size_t>(k)]->FillBytes(
-            FieldText(m.itemText[static_cast<std::size_t>(k)]));
+    title_->setEnabled(TitleEditable(m));
+    for (std::size_t k = 0; k < options_.size(); ++k) {
+        SelectCode(options_[k].target, m.itemTarget[k]);
+        options_[k].text->FillBytes(FieldText(m.itemText[k]));
     }
-}
-
-void MenusPage::FlipFlag(Byte& flag, QCheckBox* box) {
-    flag = flag == 0 ? 1 : 0;
-    box->setChecked(flag != 0);
 }
 
 }  // namespace agk36::editor

@@ -1,14 +1,17 @@
 // The menus page "MENUDLG": ten menus, each with a name shown as its title or not, ten options
 // with their targets, the Esc target and three data flags. It edits a working copy of the menu
-// table and writes it back, all 2500 bytes, at the sheet's OK.
+// table (MenusPageRules.h) and writes it back, all 2500 bytes, at the sheet's OK.
 #pragma once
 
 #include <array>
 
 #include "EditorPage.h"
+#include "MenusPageRules.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 
 namespace agk36::editor {
 
@@ -35,27 +38,37 @@ public:
     void Read() override;
     void Store() override;
 
-    const std::array<MenuRecord, kMenuCount>& WorkingCopy() const { return menus_; }
+    const std::array<MenuRecord, kMenuCount>& WorkingCopy() const { return copy_.menus; }
 
 private:
-    MenuRecord& Current() { return menus_[static_cast<std::size_t>(current_)]; }
-    void ChooseMenu(int index);
+    // A data flag of the menu and its check box.
+    struct Flag {
+        QCheckBox* box;
+        Byte MenuRecord::*flag;
+    };
+    struct OptionRow {
+        RuleEdit* text;
+        QComboBox* target;
+    };
+
+    QBoxLayout* MakeMenuRow();
+    QBoxLayout* MakeNameAndFlags();
+    QGridLayout* MakeOptionGrid();
+    void Wire();
+    void WireOption(int k);
+
+    MenuRecord& Current() { return copy_.menus[static_cast<std::size_t>(current_)]; }
     void ShowCurrent();
-    void FlipFlag(Byte& flag, QCheckBox* box);
 
-    std::array<MenuRecord, kMenuCount> menus_{};
+    MenusWorkingCopy copy_;
     int current_ = 0;
-    bool filling_ = false;
 
-    QComboBox* menuList_;
-    QComboBox* escList_;
-    QCheckBox* showTitle_;
-    RuleEdit* title_;
-    QCheckBox* saveTitle_;
-    QCheckBox* saveItem_;
-    QCheckBox* passDown_;
-    std::array<RuleEdit*, kMenuItemCount> itemTexts_{};
-    std::array<QComboBox*, kMenuItemCount> itemTargets_{};
+    QComboBox* menuList_ = nullptr;
+    QComboBox* escList_ = nullptr;
+    QCheckBox* showTitle_ = nullptr;
+    RuleEdit* title_ = nullptr;
+    std::array<Flag, 3> dataFlags_{};  // 102 to 104
+    std::array<OptionRow, kMenuItemCount> options_{};
 };
 
 }  // namespace agk36::editor

@@ -1,17 +1,48 @@
 #include "NumberEdit.h"
 
+#include <limits>
+
 namespace agk36::editor {
 
-bool IsDecimalNumber(const std::string& text) {
+std::optional<DecimalNumber> ReadDecimal(std::string_view text) {
     if (text.empty()) {
-        return false;
+        return std::nullopt;
     }
-    for (char c : text) {
+    constexpr unsigned long kMax = std::numeric_limits<unsigned long>::max();
+    DecimalNumber number{0, 0};
+    unsigned low = 0;
+    for (const char c : text) {
         if (c < '0' || c > '9') {
-            return false;
+            return std::nullopt;
         }
+        const auto digit = static_cast<unsigned long>(c - '0');
+        number.value = number.value > (kMax - digit) / 10 ? kMax : number.value * 10 + digit;
+        low = (low * 10 + static_cast<unsigned>(digit)) % 256;
     }
-    return true;
+    number.lowByte = static_cast<Byte>(low);
+    return number;
+}
+
+std::optional<unsigned long> ReadUnsigned(std::string_view text) {
+    if (const auto number = ReadDecimal(text)) {
+        return number->value;
+    }
+    return std::nullopt;
+}
+
+Byte ByteFromText(std::string_view text) {
+    const auto value = ReadUnsigned(text);
+    if (!value) {
+        return 0;
+    }
+    return static_cast<Byte>(*value > 255 ? 255 : *value);
+}
+
+std::optional<std::string> EchoNumberText(std::string_view text) {
+    if (!text.empty() && !ReadDecimal(text)) {
+        return "0";
+    }
+    return std::nullopt;
 }
 
 NumberEditResult ReadNumberEdit(const std::string& text, NumberRule rule) {
@@ -20,27 +51,17 @@ NumberEditResult ReadNumberEdit(const std::string& text, NumberRule rule) {
         result.value = 0;
         return result;
     }
-    if (!IsDecimalNumber(text)) {
+    const auto number = ReadDecimal(text);
+    if (!number) {
         result.text = rule.replacement;
         result.value = static_cast<Byte>(rule.replacement[0] - '0');
         return result;
     }
-    // Long digit strings must not overflow: the low 8 bits and whether the limit is passed are
-    // all that matter, and both are known digit by digit.
-    unsigned low = 0;
-    unsigned long long capped = 0;
-    for (char c : text) {
-        const unsigned digit = static_cast<unsigned>(c - '0');
-        low = (low * 10 + digit) % 256;
-        if (capped <= 100000) {
-            capped = capped * 10 + digit;
-        }
-    }
-    if (rule.limit >= 0 && capped > static_cast<unsigned long long>(rule.limit)) {
+    if (rule.limit >= 0 && number->value > static_cast<unsigned long>(rule.limit)) {
         result.outOfRange = true;
         return result;
     }
-    result.value = static_cast<Byte>(low);
+    result.value = number->lowByte;
     return result;
 }
 

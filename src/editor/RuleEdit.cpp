@@ -18,7 +18,7 @@ void RuleEdit::SetTextRule(std::size_t limit, std::function<void(const std::stri
         // code page 936 cannot hold, show as they are stored.
         const QString shown = FromCp936(bytes);
         if (shown != text()) {
-            PutBack(shown);
+            Show(shown);
         }
         store(bytes);
     };
@@ -30,7 +30,7 @@ void RuleEdit::SetNumberRule(std::function<NumberEditResult(const std::string&)>
     rule_ = [this, read = std::move(read), store = std::move(store)] {
         const NumberEditResult r = read(text().toStdString());
         if (r.text) {
-            PutBack(QString::fromStdString(*r.text));
+            Show(QString::fromStdString(*r.text));
         }
         MarkOutOfRange(r.outOfRange);
         if (r.value) {
@@ -39,9 +39,27 @@ void RuleEdit::SetNumberRule(std::function<NumberEditResult(const std::string&)>
     };
 }
 
+void RuleEdit::SetEchoRule(std::function<std::optional<QString>(const QString&)> echo) {
+    rule_ = [this, echo = std::move(echo)] {
+        if (const std::optional<QString> shown = echo(text())) {
+            Show(*shown);
+        }
+    };
+}
+
+void RuleEdit::SetNumberEchoRule(
+    std::function<std::optional<std::string>(const std::string&)> echo) {
+    SetEchoRule([echo = std::move(echo)](const QString& text) -> std::optional<QString> {
+        if (const std::optional<std::string> shown = echo(text.toStdString())) {
+            return QString::fromStdString(*shown);
+        }
+        return std::nullopt;
+    });
+}
+
 void RuleEdit::Fill(const QString& text) {
     {
-        const QSignalBlocker blocker(this);
+        const QSignalBlocker quiet(this);
         setText(text);
     }
     RunRule();
@@ -51,15 +69,17 @@ void RuleEdit::FillBytes(const std::string& bytes) {
     Fill(FromCp936(bytes));
 }
 
+void RuleEdit::Show(const QString& text) {
+    const int cursor = cursorPosition();
+    const QSignalBlocker quiet(this);
+    setText(text);
+    setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+}
+
 void RuleEdit::RunRule() {
     if (rule_) {
         rule_();
     }
-}
-
-void RuleEdit::PutBack(const QString& text) {
-    const QSignalBlocker blocker(this);
-    setText(text);
 }
 
 void RuleEdit::MarkOutOfRange(bool out) {

@@ -1,11 +1,15 @@
 // The editor's edit fields. Each runs its rule on every change of its text, typed or filled in
-// by the page: a text edit cuts its text to a byte limit in code page 936 and hands the bytes
-// on; a number edit replaces what is not a number, hands the value on, and marks a number it
-// does not take, so the screen never silently disagrees with what will be saved.
+// by the page:
+// - a text edit cuts its text to a byte limit in code page 936 and hands the bytes on;
+// - a number edit replaces what is not a number, hands the value on, and marks a number it does
+//   not take, so the screen never silently disagrees with what will be saved;
+// - an echo edit asks the page's logic what to show after a change (the settings pages, which
+//   read their edits at OK or let one edit follow another).
 #pragma once
 
 #include <QLineEdit>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "NumberEdit.h"
@@ -23,19 +27,25 @@ public:
     // A number: `read` decides, `store` receives what is taken; `range` names the values taken.
     void SetNumberRule(std::function<NumberEditResult(const std::string&)> read,
                        std::function<void(Byte)> store, QString range);
+    // `echo` is told the new text and answers what the edit must show instead, or nothing.
+    void SetEchoRule(std::function<std::optional<QString>(const QString&)> echo);
+    // The same for a number edit whose logic reads the text as it was typed, in UTF-8.
+    void SetNumberEchoRule(std::function<std::optional<std::string>(const std::string&)> echo);
 
     // Puts a text in as the page does when it shows a record: the rule runs even when the text
     // does not change.
     void Fill(const QString& text);
     void FillBytes(const std::string& bytes);
     void FillNumber(int value) { Fill(QString::number(value)); }
+    // Puts a text in without running the rule: an answer of the rule, or of another edit's rule.
+    // The cursor stays where it was, as far as the new text reaches.
+    void Show(const QString& text);
 
     // Whether the edit shows a number it did not take.
     bool OutOfRange() const { return outOfRange_; }
 
 private:
     void RunRule();
-    void PutBack(const QString& text);
     void MarkOutOfRange(bool out);
 
     std::function<void()> rule_;

@@ -6,105 +6,71 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Controls.h"
 #include "Cp936Text.h"
 #include "EditorFont.h"
 #include "KeyboardWedgeDialog.h"
-#include "SettingsWidgets.h"
+#include "RuleEdit.h"
 
 namespace agk36::editor {
+
+using namespace startup_id;
 
 StartupPage::StartupPage(EditorContext& context, QWidget* parent) : EditorPage(context, parent) {
     setObjectName(QStringLiteral("STARTUPDLG"));
     setWindowTitle(tr("启动及其他"));
     setFont(EditorFont());
-}
 
-void StartupPage::Read() {
-    if (logic_) {
-        return;  // read once, when the page is made
-    }
-    logic_.emplace(Tmpl());
-
-    auto* layout = new QGridLayout(this);
-
-    // Left column: where the application starts, the separators and the password.
+    // Left column: where the application starts, the separators, the password, the keyboard
+    // wedge and the protected functions; right column: the system settings.
     auto* left = new QVBoxLayout;
-    auto* startRow = new QHBoxLayout;
-    auto* startLabel = new QLabel(tr("程序起始位置："), this);
-    auto* startList = MakeSettingsList(700, startLabel->text(), {tr("窗体 1"), tr("菜单 1")},
-                                       logic_->startItemSelection(), this);
-    startLabel->setBuddy(startList);
-    connect(startList, &QComboBox::activated, this,
-            [this](int position) { logic_->ChooseStartItem(position); });
-    startRow->addWidget(startLabel);
-    startRow->addWidget(startList, 1);
-    left->addLayout(startRow);
+    left->addLayout(MakeStartRow());
     left->addWidget(MakeSeparatorBox());
     left->addWidget(MakePasswordRow());
-
-    auto* wedge = new QPushButton(tr("键盘接口设定"), this);
-    NameControl(wedge, 201, wedge->text());
-    connect(wedge, &QPushButton::clicked, this, [this] {
-        // Writes into the template at its own OK.
-        KeyboardWedgeDialog dialog(Tmpl(), this);
-        dialog.exec();
-    });
-    left->addWidget(wedge, 0, Qt::AlignLeft);
+    wedge_ = Named(new QPushButton(tr("键盘接口设定"), this), kKeyboardWedge, tr("键盘接口设定"));
+    left->addWidget(wedge_, 0, Qt::AlignLeft);
     left->addWidget(MakeProtectionBox());
     left->addStretch();
-
+    auto* layout = new QGridLayout(this);
     layout->addLayout(left, 0, 0);
     layout->addWidget(MakeSystemSettingsBox(), 0, 1);
+    Wire();
+}
+
+QBoxLayout* StartupPage::MakeStartRow() {
+    auto* row = new QHBoxLayout;
+    startList_ = Named(MakeList({tr("窗体 1"), tr("菜单 1")}, this), kStartItem, {});
+    row->addWidget(LabelFor(tr("程序起始位置："), startList_, this));
+    row->addWidget(startList_, 1);
+    return row;
 }
 
 QWidget* StartupPage::MakeSeparatorBox() {
     auto* box = new QGroupBox(this);
     auto* grid = new QGridLayout(box);
+    separatorCount_ = Named(MakeList({tr("无"), QStringLiteral(" 1 "), QStringLiteral(" 2 ")}, box),
+                            kSeparatorCount, {});
+    grid->addWidget(LabelFor(tr("数据字段分隔符号："), separatorCount_, box), 0, 0, 1, 2);
+    grid->addWidget(separatorCount_, 0, 2, 1, 2);
 
-    auto* countLabel = new QLabel(tr("数据字段分隔符号："), box);
-    auto* countList = MakeSettingsList(701, countLabel->text(),
-                                       {tr("无"), QStringLiteral(" 1 "), QStringLiteral(" 2 ")},
-                                       logic_->separatorCount(), box);
-    countLabel->setBuddy(countList);
-    connect(countList, &QComboBox::activated, this, [this](int count) {
-        logic_->ChooseSeparatorCount(count);
-        EnableSeparatorEdits();
-    });
-    grid->addWidget(countLabel, 0, 0, 1, 2);
-    grid->addWidget(countList, 0, 2, 1, 2);
-
-    auto* valueLabel = new QLabel(tr("数值："), box);
-    auto* symbolLabel = new QLabel(tr("符号："), box);
-    grid->addWidget(valueLabel, 1, 0);
-    grid->addWidget(symbolLabel, 2, 0);
+    const QString valueLabel = tr("数值：");
+    const QString symbolLabel = tr("符号：");
+    const int width = DialogUnitSize(font(), 30, 0).width();
     for (int which = 0; which < 2; ++which) {
-        const Byte separator = logic_->separator(which);
-        auto* value =
-            new QLineEdit(QString::fromStdString(StartupPageLogic::ValueText(separator)), box);
-        NameControl(value, 601 + which, valueLabel->text());
-        auto* symbol = new QLineEdit(FromCp936(StartupPageLogic::SymbolText(separator)), box);
-        NameControl(symbol, 603 + which, symbolLabel->text());
-        value->setMaximumWidth(DialogUnitSize(font(), 30, 0).width());
-        symbol->setMaximumWidth(DialogUnitSize(font(), 30, 0).width());
-        // Only what the user types reaches the page; the echo into the other edit does not
-        // come back.
-        connect(value, &QLineEdit::textEdited, this, [this, which](const QString& text) {
-            ShowSeparatorEcho(which, logic_->TypeValue(which, text.toStdString()));
-        });
-        connect(symbol, &QLineEdit::textEdited, this, [this, which](const QString& text) {
-            ShowSeparatorEcho(which, logic_->TypeSymbol(which, EncodeCp936(text)));
-        });
-        valueEdits_[which] = value;
-        symbolEdits_[which] = symbol;
+        auto* value = Named(new RuleEdit(box), kFirstSeparatorValue + which, valueLabel);
+        auto* symbol = Named(new RuleEdit(box), kFirstSeparatorSymbol + which, symbolLabel);
+        value->setMaximumWidth(width);
+        symbol->setMaximumWidth(width);
+        valueEdits_[static_cast<std::size_t>(which)] = value;
+        symbolEdits_[static_cast<std::size_t>(which)] = symbol;
         grid->addWidget(value, 1, 1 + which);
         grid->addWidget(symbol, 2, 1 + which);
     }
-    valueLabel->setBuddy(valueEdits_[0]);
-    symbolLabel->setBuddy(symbolEdits_[0]);
+    grid->addWidget(LabelFor(valueLabel, valueEdits_[0], box), 1, 0);
+    grid->addWidget(LabelFor(symbolLabel, symbolEdits_[0], box), 2, 0);
 
     symbolRefused_ = new QLabel(tr("分隔符号只能是单字节字符"), box);
     symbolRefused_->setObjectName(QStringLiteral("symbolRefused"));
@@ -112,8 +78,6 @@ QWidget* StartupPage::MakeSeparatorBox() {
     symbolRefused_->setWordWrap(true);
     symbolRefused_->hide();
     grid->addWidget(symbolRefused_, 3, 0, 1, 4);
-
-    EnableSeparatorEdits();
     return box;
 }
 
@@ -121,58 +85,27 @@ QWidget* StartupPage::MakePasswordRow() {
     auto* row = new QWidget(this);
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(tr("检查安全密码 (10 位数以内)："), row);
-    password_ = new QLineEdit(
-        FromCp936(StartupPageLogic::PasswordBytes(Tmpl().blocks.securityPassword)), row);
-    NameControl(password_, 605, label->text());
-    label->setBuddy(password_);
+    password_ = Named(new RuleEdit(row), kPassword, {});
     // Someone may be looking over the shoulder: dots unless the user asks to see it.
     password_->setEchoMode(QLineEdit::Password);
-    auto* reveal = new QCheckBox(tr("显示密码"), row);
-    reveal->setObjectName(QStringLiteral("revealPassword"));
-    reveal->setAccessibleName(reveal->text());
-    connect(reveal, &QCheckBox::toggled, this, [this](bool on) {
-        password_->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password);
-    });
-    connect(password_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        passwordTyped_ = true;
-        // Cut after 10 bytes, never inside a double-byte character.
-        const auto bytes = EncodeCp936(text);
-        std::string kept = bytes ? *bytes : std::string();
-        if (!bytes) {
-            // A character code page 936 lacks cannot be kept: drop such characters.
-            for (const QChar c : text) {
-                if (auto one = EncodeCp936(QString(c))) {
-                    kept += *one;
-                }
-            }
-        }
-        const std::string cut = StartupPageLogic::CutPassword(kept);
-        if (!bytes || cut.size() != bytes->size()) {
-            const int cursor = password_->cursorPosition();
-            password_->setText(FromCp936(cut));
-            password_->setCursorPosition(std::min(cursor, int(password_->text().size())));
-        }
-    });
-    grid->addWidget(label, 0, 0, 1, 2);
+    revealPassword_ = new QCheckBox(tr("显示密码"), row);
+    revealPassword_->setObjectName(QStringLiteral("revealPassword"));
+    revealPassword_->setAccessibleName(revealPassword_->text());
+    grid->addWidget(LabelFor(tr("检查安全密码 (10 位数以内)："), password_, row), 0, 0, 1, 2);
     grid->addWidget(password_, 1, 0);
-    grid->addWidget(reveal, 1, 1);
+    grid->addWidget(revealPassword_, 1, 1);
     return row;
 }
 
 QWidget* StartupPage::MakeProtectionBox() {
     auto* box = new QGroupBox(tr("检查安全密码的项目"), this);
     auto* grid = new QGridLayout(box);
-    const QString labels[6] = {tr("系统设定"),     tr("编辑数据"),     tr("删除数据"),
-                               tr("设定日期时间"), tr("下载系统程序"), tr("下载索引文件")};
-    for (int i = 0; i < 6; ++i) {
-        auto* check = new QCheckBox(labels[i], box);
-        NameControl(check, 101 + i, labels[i]);
-        check->setChecked(logic_->Protected(i));
-        connect(check, &QCheckBox::clicked, this, [this, check, i] {
-            logic_->ToggleProtected(i);
-            check->setChecked(logic_->Protected(i));
-        });
+    const QString labels[kProtectedCount] = {tr("系统设定"),     tr("编辑数据"),
+                                             tr("删除数据"),     tr("设定日期时间"),
+                                             tr("下载系统程序"), tr("下载索引文件")};
+    for (int i = 0; i < kProtectedCount; ++i) {
+        auto* check = Named(new QCheckBox(labels[i], box), kFirstProtected + i, labels[i]);
+        protectedChecks_[static_cast<std::size_t>(i)] = check;
         grid->addWidget(check, i / 2, i % 2);
     }
     return box;
@@ -188,7 +121,7 @@ QWidget* StartupPage::MakeSystemSettingsBox() {
                                tr("标准 IrDA"), QStringLiteral("Keyboard Wedge")};
     const QStringList entries[kSystemSettingCount] = {
         ports,
-        ports.mid(0, 3),
+        ports.mid(0, kSystemSettingEntries[kDownloadPort]),
         {QStringLiteral("115200 bps"), QStringLiteral("57600 bps"), QStringLiteral("38400 bps"),
          QStringLiteral("19200 bps"), QStringLiteral("9600 bps")},
         {tr("关闭"), tr("打开")},
@@ -196,38 +129,123 @@ QWidget* StartupPage::MakeSystemSettingsBox() {
         {tr("是"), tr("否")},
     };
     for (int i = 0; i < kSystemSettingCount; ++i) {
-        auto* check = new QCheckBox(labels[i], box);
-        NameControl(check, 107 + i, labels[i]);
-        check->setChecked(logic_->SettingProtected(i));
-        connect(check, &QCheckBox::clicked, this, [this, check, i] {
-            logic_->ToggleSettingProtected(i);
-            check->setChecked(logic_->SettingProtected(i));
-        });
-        auto* list =
-            MakeSettingsList(702 + i, labels[i], entries[i], logic_->SettingSelection(i), box);
-        connect(list, &QComboBox::activated, this,
-                [this, i](int position) { logic_->ChooseSetting(i, position); });
-        grid->addWidget(check, i, 0);
-        grid->addWidget(list, i, 1);
+        const auto s = static_cast<std::size_t>(i);
+        settingChecks_[s] =
+            Named(new QCheckBox(labels[i], box), kFirstSettingProtected + i, labels[i]);
+        settingLists_[s] = Named(MakeList(entries[i], box), kFirstSetting + i, labels[i]);
+        grid->addWidget(settingChecks_[s], i, 0);
+        grid->addWidget(settingLists_[s], i, 1);
     }
     grid->setRowStretch(kSystemSettingCount, 1);
     return box;
 }
 
+void StartupPage::Wire() {
+    connect(startList_, &QComboBox::currentIndexChanged, this,
+            [this](int position) { logic_->ChooseStartItem(position); });
+    WireSeparators();
+    WirePassword();
+    connect(wedge_, &QPushButton::clicked, this, [this] {
+        // Writes into the template at its own OK.
+        KeyboardWedgeDialog dialog(Tmpl(), this);
+        dialog.exec();
+    });
+    WireProtection();
+}
+
+void StartupPage::WireSeparators() {
+    connect(separatorCount_, &QComboBox::currentIndexChanged, this, [this](int count) {
+        logic_->ChooseSeparatorCount(count);
+        EnableSeparatorEdits();
+    });
+    // Each separator's two edits follow each other: what the user types into one is echoed into
+    // the other, and that echo does not come back.
+    for (int which = 0; which < 2; ++which) {
+        valueEdits_[static_cast<std::size_t>(which)]->SetEchoRule(
+            [this, which](const QString& text) {
+                ShowSeparatorEcho(which, logic_->TypeValue(which, text.toStdString()));
+                return std::optional<QString>();
+            });
+        symbolEdits_[static_cast<std::size_t>(which)]->SetEchoRule(
+            [this, which](const QString& text) {
+                ShowSeparatorEcho(which, logic_->TypeSymbol(which, EncodeCp936(text)));
+                return std::optional<QString>();
+            });
+    }
+}
+
+void StartupPage::WirePassword() {
+    password_->SetEchoRule([this](const QString& text) -> std::optional<QString> {
+        passwordTyped_ = true;
+        // A character code page 936 lacks cannot be kept: such characters are dropped.
+        const auto shown =
+            StartupPageLogic::EchoPassword(ToCp936Dropping(text), EncodeCp936(text).has_value());
+        return shown ? std::optional<QString>(FromCp936(*shown)) : std::nullopt;
+    });
+    connect(revealPassword_, &QCheckBox::clicked, this, [this](bool on) {
+        password_->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password);
+    });
+}
+
+void StartupPage::WireProtection() {
+    for (int i = 0; i < kProtectedCount; ++i) {
+        QCheckBox* check = protectedChecks_[static_cast<std::size_t>(i)];
+        connect(check, &QCheckBox::clicked, this, [this, check, i] {
+            logic_->ToggleProtected(i);
+            ShowChecked(check, logic_->Protected(i));
+        });
+    }
+    for (int i = 0; i < kSystemSettingCount; ++i) {
+        QCheckBox* check = settingChecks_[static_cast<std::size_t>(i)];
+        connect(check, &QCheckBox::clicked, this, [this, check, i] {
+            logic_->ToggleSettingProtected(i);
+            ShowChecked(check, logic_->SettingProtected(i));
+        });
+        connect(settingLists_[static_cast<std::size_t>(i)], &QComboBox::currentIndexChanged, this,
+                [this, i](int position) { logic_->ChooseSetting(i, position); });
+    }
+}
+
+void StartupPage::Read() {
+    if (logic_) {
+        return;  // read once, when the sheet makes the page
+    }
+    logic_.emplace(Tmpl());
+    SelectCode(startList_, logic_->startItemSelection());
+    SelectCode(separatorCount_, logic_->separatorCount());
+    for (int which = 0; which < 2; ++which) {
+        const Byte separator = logic_->separator(which);
+        valueEdits_[static_cast<std::size_t>(which)]->Show(
+            QString::fromStdString(StartupPageLogic::ValueText(separator)));
+        symbolEdits_[static_cast<std::size_t>(which)]->Show(
+            FromCp936(StartupPageLogic::SymbolText(separator)));
+    }
+    EnableSeparatorEdits();
+    password_->Show(FromCp936(StartupPageLogic::PasswordBytes(Tmpl().blocks.securityPassword)));
+    for (int i = 0; i < kProtectedCount; ++i) {
+        ShowChecked(protectedChecks_[static_cast<std::size_t>(i)], logic_->Protected(i));
+    }
+    for (int i = 0; i < kSystemSettingCount; ++i) {
+        ShowChecked(settingChecks_[static_cast<std::size_t>(i)], logic_->SettingProtected(i));
+        SelectCode(settingLists_[static_cast<std::size_t>(i)], logic_->SettingSelection(i));
+    }
+}
+
 void StartupPage::ShowSeparatorEcho(int which, const SeparatorEcho& echo) {
     if (echo.valueText) {
-        valueEdits_[which]->setText(QString::fromStdString(*echo.valueText));
+        valueEdits_[static_cast<std::size_t>(which)]->Show(QString::fromStdString(*echo.valueText));
     }
     if (echo.symbolText) {
-        symbolEdits_[which]->setText(FromCp936(*echo.symbolText));
+        symbolEdits_[static_cast<std::size_t>(which)]->Show(FromCp936(*echo.symbolText));
     }
     symbolRefused_->setVisible(echo.refused);
 }
 
 void StartupPage::EnableSeparatorEdits() {
     for (int which = 0; which < 2; ++which) {
-        valueEdits_[which]->setEnabled(logic_->SeparatorEnabled(which));
-        symbolEdits_[which]->setEnabled(logic_->SeparatorEnabled(which));
+        const bool on = logic_->SeparatorEnabled(which);
+        valueEdits_[static_cast<std::size_t>(which)]->setEnabled(on);
+        symbolEdits_[static_cast<std::size_t>(which)]->setEnabled(on);
     }
 }
 

@@ -1,26 +1,11 @@
 #include "StartupPageLogic.h"
 
-#include "SettingsNumbers.h"
+#include "ControlRules.h"
+#include "NumberEdit.h"
+#include "TextLimit.h"
 #include "template/FieldText.h"
 
 namespace agk36::editor {
-
-int Cp936CharLength(unsigned char leadByte) {
-    return leadByte >= 0x81 && leadByte <= 0xFE ? 2 : 1;
-}
-
-std::string CutCp936(const std::string& bytes, std::size_t limit) {
-    std::size_t end = 0;
-    while (end < bytes.size()) {
-        const std::size_t next =
-            end + static_cast<std::size_t>(Cp936CharLength(static_cast<unsigned char>(bytes[end])));
-        if (next > limit || next > bytes.size()) {
-            break;  // over the limit, or half a character at the end of a damaged text
-        }
-        end = next;
-    }
-    return std::string(bytes.data(), end);
-}
 
 StartupPageLogic::StartupPageLogic(const Template& t)
     : startItem_(t.blocks.startItem.startItem),
@@ -89,8 +74,8 @@ SeparatorEcho StartupPageLogic::TypeSymbol(int which, const std::optional<std::s
         echo.valueText = ValueText(separator);
         return echo;
     }
-    const auto first = static_cast<unsigned char>((*text)[0]);
-    if (Cp936CharLength(first) != 1) {
+    const auto first = static_cast<Byte>((*text)[0]);
+    if (IsDoubleByteLead(first)) {
         // A double-byte character: its first byte alone would be half a character.
         echo.refused = true;
         echo.symbolText = SymbolText(separator);
@@ -111,7 +96,7 @@ bool StartupPageLogic::Protected(int function) const {
 
 void StartupPageLogic::ToggleProtected(int function) {
     if (function >= 0 && function < 6) {
-        settings_.protect[function] = settings_.protect[function] == 0 ? 1 : 0;
+        FlipFlag(settings_.protect[function]);
     }
 }
 
@@ -121,7 +106,7 @@ bool StartupPageLogic::SettingProtected(int setting) const {
 
 void StartupPageLogic::ToggleSettingProtected(int setting) {
     if (setting >= 0 && setting < 6) {
-        settings_.protectSetting[setting] = settings_.protectSetting[setting] == 0 ? 1 : 0;
+        FlipFlag(settings_.protectSetting[setting]);
     }
 }
 
@@ -161,6 +146,18 @@ void StartupPageLogic::ChooseSetting(int setting, int position) {
         position < kSystemSettingEntries[setting]) {
         SettingOf(settings_, setting) = static_cast<Byte>(position);
     }
+}
+
+std::string StartupPageLogic::CutPassword(const std::string& bytes) {
+    return CutToByteLimit(bytes, kPasswordLimit);
+}
+
+std::optional<std::string> StartupPageLogic::EchoPassword(const std::string& bytes, bool complete) {
+    std::string cut = CutPassword(bytes);
+    if (complete && cut.size() == bytes.size()) {
+        return std::nullopt;
+    }
+    return cut;
 }
 
 std::string StartupPageLogic::PasswordBytes(const SecurityPassword& record) {

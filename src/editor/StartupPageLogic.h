@@ -20,13 +20,6 @@ constexpr std::array<int, kSystemSettingCount> kSystemSettingEntries{4, 3, 5, 2,
 constexpr int kStartItemEntries = 2;
 constexpr int kPasswordLimit = 10;  // bytes
 
-// Bytes a code page 936 character takes when it starts with this byte: 0x81 to 0xFE open a
-// double-byte character.
-int Cp936CharLength(unsigned char leadByte);
-
-// A code page 936 text cut to at most limit bytes, never inside a double-byte character.
-std::string CutCp936(const std::string& bytes, std::size_t limit);
-
 // How the separator edits change after one of them was typed into. An empty optional leaves
 // that edit as it is.
 struct SeparatorEcho {
@@ -73,9 +66,11 @@ public:
     // The password as the record holds it: its bytes up to the first zero, at most 10.
     static std::string PasswordBytes(const SecurityPassword& record);
     // What a typed password becomes: at most 10 bytes, never half a character.
-    static std::string CutPassword(const std::string& bytes) {
-        return CutCp936(bytes, kPasswordLimit);
-    }
+    static std::string CutPassword(const std::string& bytes);
+    // What the password edit shows after typing, as code page 936 bytes, or nothing when the
+    // text stays as typed. `bytes` is the text without the characters code page 936 lacks;
+    // `complete` says whether there were none (so the edit must change when there were).
+    static std::optional<std::string> EchoPassword(const std::string& bytes, bool complete);
 
     // The sheet's OK. password is the text of the password edit, or nothing when the user left
     // it alone (a record a damaged file filled with bytes that are no text then stays as it is).

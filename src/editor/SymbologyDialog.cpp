@@ -7,15 +7,16 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "Controls.h"
 #include "EditorFont.h"
-#include "SettingsWidgets.h"
+#include "RuleEdit.h"
 
 namespace agk36::editor {
+
+using namespace symbology_id;
 
 namespace {
 
@@ -23,19 +24,29 @@ QString Text(const char* source) {
     return QCoreApplication::translate("SymbologyDialog", source);
 }
 
-// Radio buttons of one group; a click chooses the button within its group.
+// Radio buttons of one group, the chosen one set; a click chooses the button within its group.
 QButtonGroup* AddRadioButtons(QWidget* owner, QLayout* layout, int firstId,
                               const std::vector<const char*>& labels, int chosen) {
     auto* group = new QButtonGroup(owner);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const int position = static_cast<int>(i);
-        auto* radio = new QRadioButton(Text(labels[i]), owner);
-        NameControl(radio, firstId + position, Text(labels[i]));
-        radio->setChecked(position == chosen);
+        auto* radio =
+            Named(new QRadioButton(Text(labels[i]), owner), firstId + position, Text(labels[i]));
+        ShowChecked(radio, position == chosen);
         group->addButton(radio, position);
         layout->addWidget(radio);
     }
     return group;
+}
+
+// A length field showing `typed`, that answers typing through `type`.
+RuleEdit* MakeLengthEdit(QWidget* parent, int id, int typed,
+                         std::function<std::optional<std::string>(const std::string&)> type) {
+    auto* edit = new RuleEdit(parent);
+    edit->setObjectName(QString::number(id));  // named by its label, which follows the mode
+    edit->Show(QString::number(typed));
+    edit->SetNumberEchoRule(std::move(type));
+    return edit;
 }
 
 }  // namespace
@@ -48,72 +59,70 @@ SymbologyDialog::SymbologyDialog(const SymbologyDialogSpec& spec, BarcodeSetting
     setFont(EditorFont());
 
     auto* layout = new QVBoxLayout(this);
-
     for (std::size_t g = 0; g < spec.radioGroups.size(); ++g) {
-        const SymbologyRadioGroup& groupSpec = spec.radioGroups[g];
-        auto* box = new QGroupBox(Text(groupSpec.title), this);
-        auto* boxLayout = new QVBoxLayout(box);
-        auto* group =
-            AddRadioButtons(this, boxLayout, groupSpec.firstId, groupSpec.labels, logic_.chosen(g));
-        connect(group, &QButtonGroup::idClicked, this,
-                [this, g](int position) { logic_.Choose(g, position); });
-        layout->addWidget(box);
+        layout->addWidget(MakeRadioGroup(g));
     }
-
     for (std::size_t c = 0; c < spec.checks.size(); ++c) {
-        const SymbologyCheck& checkSpec = spec.checks[c];
-        auto* check = new QCheckBox(Text(checkSpec.label), this);
-        NameControl(check, checkSpec.id, Text(checkSpec.label));
-        check->setChecked(logic_.checked(c));
-        connect(check, &QCheckBox::toggled, this, [this, c](bool on) { logic_.SetChecked(c, on); });
-        layout->addWidget(check);
+        layout->addWidget(MakeCheck(c));
     }
-
     if (spec.lengths) {
-        auto* box = new QGroupBox(Text(QT_TRANSLATE_NOOP("SymbologyDialog", "长度要求")), this);
-        auto* boxLayout = new QGridLayout(box);
-        auto* modeLayout = new QHBoxLayout;
-        auto* modes = AddRadioButtons(this, modeLayout, spec.lengths->fixedId,
-                                      {QT_TRANSLATE_NOOP("SymbologyDialog", "固定长度"),
-                                       QT_TRANSLATE_NOOP("SymbologyDialog", "最大/最小 长度")},
-                                      logic_.lengthMode());
-        connect(modes, &QButtonGroup::idClicked, this, [this](int mode) {
-            logic_.ChooseLengthMode(mode);
-            ShowLengthLabels();
-        });
-        boxLayout->addLayout(modeLayout, 0, 0, 1, 2);
-
-        length1Label_ = new QLabel(box);
-        length1Label_->setObjectName(QStringLiteral("501"));
-        length2Label_ = new QLabel(box);
-        length2Label_->setObjectName(QStringLiteral("502"));
-        auto* length1 = new QLineEdit(QString::number(logic_.typedLength1()), box);
-        auto* length2 = new QLineEdit(QString::number(logic_.typedLength2()), box);
-        length1Label_->setBuddy(length1);
-        length2Label_->setBuddy(length2);
-        length1->setObjectName(QStringLiteral("601"));
-        length2->setObjectName(QStringLiteral("602"));
-        boxLayout->addWidget(length1Label_, 1, 0);
-        boxLayout->addWidget(length1, 1, 1);
-        boxLayout->addWidget(length2Label_, 2, 0);
-        boxLayout->addWidget(length2, 2, 1);
-        ShowLengthLabels();
-        connect(length1, &QLineEdit::textEdited, this, [this, length1](const QString& text) {
-            if (auto shown = logic_.TypeLength1(text.toStdString())) {
-                length1->setText(QString::fromStdString(*shown));
-            }
-        });
-        connect(length2, &QLineEdit::textEdited, this, [this, length2](const QString& text) {
-            if (auto shown = logic_.TypeLength2(text.toStdString())) {
-                length2->setText(QString::fromStdString(*shown));
-            }
-        });
-        layout->addWidget(box);
+        layout->addWidget(MakeLengthBox());
     }
-
+    layout->addStretch();
     AddOkCancelRow(this, layout);
-
     resize(DialogUnitSize(font(), spec.widthUnits, spec.heightUnits).expandedTo(sizeHint()));
+}
+
+QWidget* SymbologyDialog::MakeRadioGroup(std::size_t g) {
+    const SymbologyRadioGroup& groupSpec = logic_.spec().radioGroups[g];
+    auto* box = new QGroupBox(Text(groupSpec.title), this);
+    auto* group = AddRadioButtons(this, new QVBoxLayout(box), groupSpec.firstId, groupSpec.labels,
+                                  logic_.chosen(g));
+    connect(group, &QButtonGroup::idClicked, this,
+            [this, g](int position) { logic_.Choose(g, position); });
+    return box;
+}
+
+QWidget* SymbologyDialog::MakeCheck(std::size_t c) {
+    const SymbologyCheck& checkSpec = logic_.spec().checks[c];
+    auto* check =
+        Named(new QCheckBox(Text(checkSpec.label), this), checkSpec.id, Text(checkSpec.label));
+    ShowChecked(check, logic_.checked(c));
+    connect(check, &QCheckBox::clicked, this, [this, c](bool on) { logic_.SetChecked(c, on); });
+    return check;
+}
+
+// The length rule: fixed lengths or a range, and the two fields whose labels follow the mode.
+QWidget* SymbologyDialog::MakeLengthBox() {
+    auto* box = new QGroupBox(Text(QT_TRANSLATE_NOOP("SymbologyDialog", "长度要求")), this);
+    auto* grid = new QGridLayout(box);
+    auto* modeRow = new QHBoxLayout;
+    auto* modes = AddRadioButtons(this, modeRow, logic_.spec().lengths->fixedId,
+                                  {QT_TRANSLATE_NOOP("SymbologyDialog", "固定长度"),
+                                   QT_TRANSLATE_NOOP("SymbologyDialog", "最大/最小 长度")},
+                                  logic_.lengthMode());
+    connect(modes, &QButtonGroup::idClicked, this, [this](int mode) {
+        logic_.ChooseLengthMode(mode);
+        ShowLengthLabels();
+    });
+    grid->addLayout(modeRow, 0, 0, 1, 2);
+
+    length1Label_ = new QLabel(box);
+    length1Label_->setObjectName(QString::number(kLength1Label));
+    length2Label_ = new QLabel(box);
+    length2Label_->setObjectName(QString::number(kLength2Label));
+    auto* length1 = MakeLengthEdit(box, kLength1, logic_.typedLength1(),
+                                   [this](const std::string& t) { return logic_.TypeLength1(t); });
+    auto* length2 = MakeLengthEdit(box, kLength2, logic_.typedLength2(),
+                                   [this](const std::string& t) { return logic_.TypeLength2(t); });
+    length1Label_->setBuddy(length1);
+    length2Label_->setBuddy(length2);
+    grid->addWidget(length1Label_, 1, 0);
+    grid->addWidget(length1, 1, 1);
+    grid->addWidget(length2Label_, 2, 0);
+    grid->addWidget(length2, 2, 1);
+    ShowLengthLabels();
+    return box;
 }
 
 void SymbologyDialog::showEvent(QShowEvent* event) {
@@ -146,14 +155,10 @@ void SymbologyDialog::accept() {
     QDialog::accept();
 }
 
-bool RunSymbologyDialog(const char* name, BarcodeSettings& settings, QWidget* owner) {
-    const SymbologyDialogSpec* spec = FindSymbologyDialog(name);
-    if (spec == nullptr) {
-        return false;
-    }
-    SymbologyDialog dialog(*spec, settings, owner);
+void RunSymbologyDialog(const SymbologyDialogSpec& spec, BarcodeSettings& settings,
+                        QWidget* owner) {
+    SymbologyDialog dialog(spec, settings, owner);
     dialog.exec();
-    return true;
 }
 
 }  // namespace agk36::editor

@@ -1,18 +1,25 @@
-// Any of the thirteen symbology parameter dialogs, built from its row of the symbology table:
-// its radio groups, check boxes and length fields. OK writes the dialog's own bits into the
-// barcode settings at once; Cancel, Esc and the close box write nothing.
+// Any of the thirteen symbology parameter dialogs, built from its description in the symbology
+// table: its radio groups, check boxes and length fields. OK writes the dialog's own bits into
+// the barcode settings at once; Cancel, Esc and the close box write nothing.
 #pragma once
 
 #include <QDialog>
-#include <memory>
-#include <vector>
 
 #include "SymbologyDialogLogic.h"
 
 class QLabel;
-class QLineEdit;
 
 namespace agk36::editor {
+
+class RuleEdit;
+
+// The length group's controls; the radio groups and check boxes take theirs from the table.
+namespace symbology_id {
+constexpr int kLength1Label = 501;
+constexpr int kLength2Label = 502;
+constexpr int kLength1 = 601;
+constexpr int kLength2 = 602;
+}  // namespace symbology_id
 
 class SymbologyDialog : public QDialog {
     Q_OBJECT
@@ -29,6 +36,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QWidget* MakeRadioGroup(std::size_t g);
+    QWidget* MakeCheck(std::size_t c);
+    QWidget* MakeLengthBox();
     void ShowLengthLabels();
 
     BarcodeSettings& settings_;
@@ -38,7 +48,7 @@ private:
     bool placed_ = false;
 };
 
-// Opens the dialog of that name modally; false when the name is none of the thirteen.
-bool RunSymbologyDialog(const char* name, BarcodeSettings& settings, QWidget* owner);
+// Opens the dialog modally; it writes at its own OK.
+void RunSymbologyDialog(const SymbologyDialogSpec& spec, BarcodeSettings& settings, QWidget* owner);
 
 }  // namespace agk36::editor

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "SettingsNumbers.h"
+#include "NumberEdit.h"
 
 namespace agk36::editor {
 
@@ -73,34 +73,35 @@ const char* SymbologyDialogLogic::length2Label() const {
     return lengthMode_ == 0 ? kFixedLengthLabel : kMinimumLengthLabel;
 }
 
-std::optional<std::string> SymbologyDialogLogic::TypeLength1(const std::string& text) {
+namespace {
+
+// A length field after typing: an empty field counts as `fallback` and stays empty; a text that
+// is not a number shows and counts as `fallback`; a larger number than `cap` counts as `cap`
+// while the text stays as typed.
+std::optional<std::string> TypeLength(const std::string& text, int fallback, unsigned long cap,
+                                      int& typed) {
     if (text.empty()) {
-        typedLength1_ = kLongestLength;  // the field stays empty
+        typed = fallback;
         return std::nullopt;
     }
     const auto value = ReadUnsigned(text);
     if (!value) {
-        typedLength1_ = kLongestLength;
-        return std::to_string(kLongestLength);
+        typed = fallback;
+        return std::to_string(fallback);
     }
-    // A larger number counts as 127; the text stays as typed.
-    typedLength1_ = static_cast<int>(std::min<unsigned long>(*value, kLongestLength));
+    typed = static_cast<int>(std::min(*value, cap));
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::string> SymbologyDialogLogic::TypeLength1(const std::string& text) {
+    return TypeLength(text, kLongestLength, kLongestLength, typedLength1_);
+}
+
 std::optional<std::string> SymbologyDialogLogic::TypeLength2(const std::string& text) {
-    if (text.empty()) {
-        typedLength2_ = 1;
-        return std::nullopt;
-    }
-    const auto value = ReadUnsigned(text);
-    if (!value) {
-        typedLength2_ = 1;
-        return "1";
-    }
     // Never more than the first length at OK; anything above 255 can only shrink to it.
-    typedLength2_ = static_cast<int>(std::min<unsigned long>(*value, 255));
-    return std::nullopt;
+    return TypeLength(text, 1, 255, typedLength2_);
 }
 
 void SymbologyDialogLogic::Store(BarcodeSettings& settings) const {

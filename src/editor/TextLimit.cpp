@@ -1,19 +1,19 @@
 #include "TextLimit.h"
 
+#include "template/FieldText.h"
+
 namespace agk36::editor {
 
 std::string CutToByteLimit(const std::string& bytes, std::size_t limit) {
     std::size_t end = 0;
     while (end < bytes.size()) {
-        // 0x81 to 0xFE lead a double-byte character; everything else is one byte.
-        const auto b = static_cast<unsigned char>(bytes[end]);
-        const std::size_t width = (b >= 0x81 && b <= 0xFE) ? 2 : 1;
-        if (end + width > limit) {
-            break;
+        const std::size_t next = end + (IsDoubleByteLead(static_cast<Byte>(bytes[end])) ? 2 : 1);
+        if (next > limit || next > bytes.size()) {
+            break;  // over the limit, or half a character at the end of a damaged text
         }
-        end += width;
+        end = next;
     }
-    return bytes.substr(0, end < bytes.size() ? end : bytes.size());
+    return bytes.substr(0, end);
 }
 
 }  // namespace agk36::editor

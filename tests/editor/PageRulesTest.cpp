@@ -1,11 +1,18 @@
-// The editor's page logic without widgets: cutting texts by code page 936 bytes, the number
-// rules, the forms page's enabling table and OK steps, the lookup page's separator form and its
-// writing back, and the advanced dialog's corrections.
+// The editor's page logic without widgets: cutting texts by code page 936 bytes and converting
+// them, the number rules, flag clicks and list choices, the forms page's enabling table and OK
+// steps, the menus page's working copy, the lookup page's separator form and its writing back,
+// and the advanced dialog's corrections.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+
 #include "editor/AdvancedRules.h"
+#include "editor/ControlRules.h"
+#include "editor/Cp936Text.h"
 #include "editor/FormsPageRules.h"
 #include "editor/LookupPageRules.h"
+#include "editor/MenusPageRules.h"
 #include "editor/TextLimit.h"
 #include "template/FieldText.h"
 
@@ -75,6 +82,109 @@ TEST(NumberEdit, EachRuleForTextsNumbersAndLimits) {
         EXPECT_EQ(r.text, c.putBack) << c.text;
         EXPECT_EQ(r.outOfRange, c.outOfRange) << c.text;
     }
+}
+
+TEST(NumberEdit, OneReaderSaturatesTheValueButKeepsTheLowByteExact) {
+    constexpr unsigned long kMax = std::numeric_limits<unsigned long>::max();
+    struct Case {
+        const char* text;
+        std::optional<unsigned long> value;
+        Byte lowByte;
+    } cases[] = {
+        {"0", 0, 0},
+        {"0059", 59, 59},
+        {"300", 300, 44},
+        {"18446744073709551872", kMax, 0},  // 2^64 + 256: saturated, yet a multiple of 256
+        {"99999999999999999999999", kMax, 255},
+        {"", std::nullopt, 0},
+        {"12a", std::nullopt, 0},
+        {"-1", std::nullopt, 0},
+        {" 1", std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<DecimalNumber> n = ReadDecimal(c.text);
+        ASSERT_EQ(n.has_value(), c.value.has_value()) << c.text;
+        if (n) {
+            EXPECT_EQ(n->value, *c.value) << c.text;
+            EXPECT_EQ(n->lowByte, c.lowByte) << c.text;
+        }
+    }
+    // The edits without a limit store the number's own low byte, however long it is typed.
+    EXPECT_EQ(ReadNumberEdit("18446744073709551872", kFixedLengthRule).value, Byte{0});
+    // The settings edits: "0" only in place of what is neither empty nor a number.
+    EXPECT_EQ(EchoNumberText("x1"), std::optional<std::string>("0"));
+    EXPECT_EQ(EchoNumberText("18446744073709551872"), std::nullopt);
+    EXPECT_EQ(EchoNumberText(""), std::nullopt);
+}
+
+TEST(Cp936Text, OneEncoderForEveryEdit) {
+    const QString zhongA = QString::fromUtf8("\u4e2da");             // 中a
+    const QString lacking = QString::fromUtf8("a\U0001F600\u4e2d");  // a, an emoji, 中
+    EXPECT_EQ(EncodeCp936(zhongA), std::optional<std::string>(kZhong + "a"));
+    EXPECT_EQ(EncodeCp936(lacking), std::nullopt);
+    EXPECT_EQ(ToCp936(lacking), "a?" + kZhong);  // as the record will hold it
+    EXPECT_EQ(ToCp936Dropping(lacking), "a" + kZhong);
+    EXPECT_EQ(FromCp936(kZhong + "a"), zhongA);
+    // A lead byte without its second byte at the end of a damaged text is left out.
+    EXPECT_EQ(FromCp936("ab\xd6"), QStringLiteral("ab"));
+}
+
+TEST(ControlRules, FlagClicksAndListChoices) {
+    struct FlagCase {
+        Byte before, after;
+    } flags[] = {{0, 1}, {1, 0}, {5, 0}, {255, 0}};  // a file may hold any byte: not 0 is set
+    for (const FlagCase& c : flags) {
+        Byte flag = c.before;
+        EXPECT_EQ(FlipFlag(flag), c.after != 0) << int(c.before);
+        EXPECT_EQ(flag, c.after) << int(c.before);
+    }
+
+    struct ChoiceCase {
+        int position;
+        Byte stored;
+    } choices[] = {{-1, 7}, {0, 0}, {20, 20}};  // no entry stores nothing
+    for (const ChoiceCase& c : choices) {
+        Byte code = 7;
+        ChooseCode(code, c.position);
+        EXPECT_EQ(code, c.stored) << c.position;
+    }
+
+    struct RecordCase {
+        int position;
+        bool changes;
+        int shown;
+    } records[] = {{-1, false, 2}, {2, false, 2}, {0, true, 0}, {9, true, 9}};
+    for (const RecordCase& c : records) {
+        int shown = 2;
+        EXPECT_EQ(ChooseRecord(shown, c.position), c.changes) << c.position;
+        EXPECT_EQ(shown, c.shown) << c.position;
+    }
+}
+
+TEST(MenusPageRules, TheTitleTakesInputOnlyWhileShown) {
+    for (const auto& [showTitle, editable] :
+         {std::pair<Byte, bool>{0, false}, {1, true}, {7, true}}) {
+        MenuRecord m = ProgramStartTemplate().blocks.menus[0];
+        m.showTitle = showTitle;
+        EXPECT_EQ(TitleEditable(m), editable) << int(showTitle);
+    }
+    EXPECT_EQ(kMenuTextLimit, 15u);
+}
+
+TEST(MenusPageRules, ApplyWritesAllTenMenusAndNothingElse) {
+    Template t = ProgramStartTemplate();
+    const Template before = t;
+    MenusWorkingCopy copy = MenusWorkingCopy::From(t);
+    EXPECT_EQ(std::memcmp(&copy.menus, &t.blocks.menus, sizeof copy.menus), 0);
+    SetFieldText(copy.menus[9].itemText[9], "Last");
+    copy.menus[0].simCursor = 3;  // bytes the page does not show go back as the copy has them
+    copy.menus[4].itemCount = 200;
+    copy.menus[2].escTarget = 20;
+    copy.Apply(t);
+    EXPECT_EQ(std::memcmp(&t.blocks.menus, &copy.menus, sizeof copy.menus), 0);
+    EXPECT_FALSE(t.templateModified);
+    t.blocks.menus = before.blocks.menus;
+    EXPECT_EQ(std::memcmp(&t.blocks, &before.blocks, sizeof t.blocks), 0);
 }
 
 TEST(FormsPageRules, BooleanMaximumIsAlwaysOneAndShownSo) {
@@ -233,6 +343,69 @@ TEST(LookupPageRules, ChoosingTheSeparatorFormWithoutASeparatorKeepsTheFixedForm
     EXPECT_TRUE(copy.SeparatorForm(0));
     copy.ChooseFixedForm(0);
     EXPECT_FALSE(copy.SeparatorForm(0));
+}
+
+TEST(LookupPageRules, FieldLengthInTheSeparatorFormKeepsTheRecordWithin250) {
+    // Three fields: 200, 10 and (the one typed) field 1; the separators take 2 bytes.
+    struct Case {
+        const char* text;
+        int field;
+        bool separatorForm;
+        std::optional<Byte> value;
+        bool outOfRange;
+    } cases[] = {
+        {"38", 1, true, 38, false},  // 200 + 38 + 10 + 2 = 250
+        {"39", 1, true, std::nullopt, true},
+        {"60", 1, false, 60, false},   // the fixed form gives starts and lengths as they are
+        {"250", 5, true, 250, false},  // a field the record does not have counts for nothing
+        {"251", 1, false, std::nullopt, true},  // above 250 in either form
+        {"x", 1, true, 0, false},
+        {"", 1, true, 0, false},
+    };
+    LookupRecord r = DefaultLookupRecord();
+    r.fieldCount = 3;
+    r.fieldLength[0] = 200;
+    r.fieldLength[1] = 99;  // replaced by what is typed
+    r.fieldLength[2] = 10;
+    for (const Case& c : cases) {
+        const NumberEditResult got = ReadFieldLength(c.text, r, c.field, c.separatorForm);
+        EXPECT_EQ(got.value, c.value) << c.text << " field " << c.field;
+        EXPECT_EQ(got.outOfRange, c.outOfRange) << c.text << " field " << c.field;
+    }
+    // A damaged count of 200 fields counts as eight.
+    r.fieldCount = 200;
+    r.fieldLength.fill(30);  // 7 * 30 + 7 separators = 217 besides field 7
+    EXPECT_TRUE(ReadFieldLength("33", r, 7, true).value);
+    EXPECT_TRUE(ReadFieldLength("34", r, 7, true).outOfRange);
+}
+
+TEST(LookupPageRules, WhichControlsOfAFieldRowTakeInput) {
+    struct Case {
+        Byte fieldCount;
+        int field;
+        bool separatorForm;
+        FieldRowEnabling on;
+    } cases[] = {
+        {3, 2, false, {.start = true, .length = true, .index = true}},
+        {3, 2, true, {.start = false, .length = true, .index = true}},
+        {3, 3, false, {}},
+        {0, 0, false, {}},
+        {200, 7, false, {.start = true, .length = true, .index = true}},  // damaged count: eight
+    };
+    for (const Case& c : cases) {
+        LookupRecord r = DefaultLookupRecord();
+        r.fieldCount = c.fieldCount;
+        EXPECT_EQ(FieldRowEnablingFor(r, c.field, c.separatorForm), c.on)
+            << int(c.fieldCount) << " fields, field " << c.field;
+    }
+
+    // The rows follow the separator form as soon as its button is chosen, before a separator
+    // is typed; only a separator makes the file one at OK.
+    LookupWorkingCopy copy = LookupWorkingCopy::From(ProgramStartTemplate());
+    EXPECT_FALSE(copy.ShowsSeparatorForm(0, false));
+    EXPECT_TRUE(copy.ShowsSeparatorForm(0, true));
+    copy.ChooseSeparatorForm(0, "44");
+    EXPECT_TRUE(copy.ShowsSeparatorForm(0, false));
 }
 
 TEST(AdvancedRules, PartialCaptureCorrections) {

@@ -5,9 +5,11 @@
 #include <cstring>
 
 #include "editor/BarcodePageLogic.h"
+#include "editor/ComSettingLogic.h"
 #include "editor/KeyboardWedgeLogic.h"
-#include "editor/SettingsNumbers.h"
+#include "editor/NumberEdit.h"
 #include "editor/StartupPageLogic.h"
+#include "editor/TextLimit.h"
 
 namespace agk36::editor {
 namespace {
@@ -29,12 +31,12 @@ TEST(SettingsNumbers, ReadsDigitsOnlyAndSaturates) {
 
 TEST(Cp936Text, CutNeverSplitsADoubleByteCharacter) {
     const std::string zhong = "\xD6\xD0";  // 中
-    EXPECT_EQ(CutCp936("12345678901", 10), "1234567890");
-    EXPECT_EQ(CutCp936("123456789" + zhong, 10), "123456789");
-    EXPECT_EQ(CutCp936("12345678" + zhong + "x", 10), "12345678" + zhong);
-    EXPECT_EQ(CutCp936("abc", 10), "abc");
+    EXPECT_EQ(CutToByteLimit("12345678901", 10), "1234567890");
+    EXPECT_EQ(CutToByteLimit("123456789" + zhong, 10), "123456789");
+    EXPECT_EQ(CutToByteLimit("12345678" + zhong + "x", 10), "12345678" + zhong);
+    EXPECT_EQ(CutToByteLimit("abc", 10), "abc");
     // A lone lead byte at the end (a damaged text) never reaches beyond the text.
-    EXPECT_EQ(CutCp936("ab\xD6", 10), "ab");
+    EXPECT_EQ(CutToByteLimit("ab\xD6", 10), "ab");
 }
 
 // --- start-up page -------------------------------------------------------------------------
@@ -162,6 +164,25 @@ TEST(StartupPageLogic, PasswordIsCutToTenBytesWithoutTerminator) {
     const auto before = t.blocks.securityPassword.password;
     StartupPageLogic(t).Apply(t, std::nullopt);
     EXPECT_EQ(t.blocks.securityPassword.password, before);
+}
+
+TEST(StartupPageLogic, WhatThePasswordEditShowsAfterTyping) {
+    const std::string zhong = "\xD6\xD0";  // 中
+    struct Case {
+        std::string bytes;  // the typed text without the characters code page 936 lacks
+        bool complete;      // whether there were none
+        std::optional<std::string> shown;
+    } cases[] = {
+        {"abc", true, std::nullopt},  // stays as typed
+        {"abcdefghij", true, std::nullopt},
+        {"abcdefghijk", true, "abcdefghij"},
+        {"123456789" + zhong, true, "123456789"},  // never half a character
+        {"abc", false, "abc"},  // a character the code page lacks was left out: shown so
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StartupPageLogic::EchoPassword(c.bytes, c.complete), c.shown) << c.bytes;
+    }
 }
 
 TEST(StartupPageLogic, ProtectionFlagsAndSystemSettings) {
@@ -304,6 +325,46 @@ TEST(KeyboardWedgeLogic, WritesOnlyItsOwnBytes) {
     EXPECT_EQ(t.blocks.barcodeSettings.Get(barcode::wedgeKeyboardType), 27);
 }
 
+// --- port settings -------------------------------------------------------------------------
+
+TEST(ComSettingLogic, EachPortShowsTheDeviceItStandsFor) {
+    struct Case {
+        PortDevice current;
+        QString assigned;  // in the dialog so far
+        bool assignable;
+        QString shown;
+    } cases[] = {
+        {{"/dev/pts/9", PortDeviceSource::kEnvironment}, "/dev/ttyUSB0", false, "/dev/pts/9"},
+        {{"COM3", PortDeviceSource::kName}, "/dev/ttyUSB0", false, "COM3"},
+        {{"/dev/ttyUSB1", PortDeviceSource::kAssigned}, "/dev/ttyUSB0", true, "/dev/ttyUSB0"},
+        {{"/dev/ttyUSB1", PortDeviceSource::kAssigned}, "", true, "/dev/ttyS2"},  // removed
+        {{"/dev/ttyS2", PortDeviceSource::kDefault}, "", true, "/dev/ttyS2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DeviceAssignable(c.current.source), c.assignable)
+            << c.current.device.toStdString();
+        EXPECT_EQ(ShownDevice(c.current, c.assigned, "/dev/ttyS2"), c.shown)
+            << c.current.device.toStdString();
+    }
+    EXPECT_EQ(PortEntryText("COM3", "/dev/ttyUSB0"), QStringLiteral("COM3  (/dev/ttyUSB0)"));
+    EXPECT_EQ(PortEntryText("COM3", "COM3"), QStringLiteral("COM3"));
+}
+
+TEST(ComSettingLogic, DamagedIndexesShowTheLinksEntryAndStayUnlessChosen) {
+    ComSettingsChoice choice(ComSettings{9, 200});
+    EXPECT_EQ(choice.portSelection(), 0);
+    EXPECT_EQ(choice.speedSelection(), 0);
+    ComSettings stored{};
+    choice.Store(stored);
+    EXPECT_EQ(stored.portIndex, 9);
+    EXPECT_EQ(stored.speedIndex, 200);
+    choice.ChoosePort(kPortCount);  // beyond the list: nothing
+    choice.ChooseSpeed(1);
+    choice.Store(stored);
+    EXPECT_EQ(stored.portIndex, 9);
+    EXPECT_EQ(stored.speedIndex, 1);
+}
+
 // --- barcode page --------------------------------------------------------------------------
 
 TEST(BarcodePageLogic, FreshStart) {
@@ -320,6 +381,25 @@ TEST(BarcodePageLogic, FreshStart) {
         }
     }
     EXPECT_EQ(ticked, (std::vector<int>{101, 104, 105, 107, 110, 111, 113, 116, 119}));
+}
+
+TEST(BarcodePageLogic, EachParameterButtonOpensItsOwnDialog) {
+    // The thirteen dialogs, once each, in the order of the page's buttons; each button is the
+    // one beside its check box.
+    std::vector<const SymbologyDialogSpec*> opened;
+    for (const BarcodePageRow& row : BarcodePageRows()) {
+        EXPECT_EQ(row.buttonId != 0, row.dialog != nullptr) << row.checkId;
+        if (row.dialog != nullptr) {
+            EXPECT_EQ(row.buttonId, row.checkId + 100) << row.checkId;
+            opened.push_back(row.dialog);
+        }
+    }
+    std::vector<const SymbologyDialogSpec*> all;
+    for (const SymbologyDialogSpec& spec : SymbologyDialogs()) {
+        all.push_back(&spec);
+    }
+    EXPECT_EQ(opened, all);
+    EXPECT_EQ(BarcodePageRows()[0].dialog, FindSymbologyDialog("Code39Dlg"));
 }
 
 TEST(BarcodePageLogic, StoreTouchesOnlyThePagesBits) {
