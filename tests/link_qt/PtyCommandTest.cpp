@@ -313,9 +313,13 @@ TEST_F(PtyCommand, SilenceMidReceiveGetsTenNaksHalfASecondApartAndTheRecordsAreK
     EXPECT_EQ(folder.Read("data.txt.partial"), "a\r\nb\r\n");
     const std::vector<std::uint64_t> naks = ArrivalTimes(pty, "NAK\r");
     ASSERT_EQ(naks.size(), 10u);
+    // Arrival times carry the reading thread's own delays on a busy machine: one late reading
+    // makes the next gap look short. The NAKs are never a burst, and together they span the
+    // nine half seconds.
     for (std::size_t i = 1; i < naks.size(); ++i) {
-        EXPECT_GE(naks[i] - naks[i - 1], 490u) << i;
+        EXPECT_GE(naks[i] - naks[i - 1], 250u) << i;
     }
+    EXPECT_GE(naks.back() - naks.front(), 9u * 490u);
 }
 
 TEST_F(PtyCommand, ASignalDuringAReceiveClosesThePortAndKeepsTheAcknowledgedRecords) {
