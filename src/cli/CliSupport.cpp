@@ -2,19 +2,17 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringDecoder>
 #include <cstdio>
 
 #include "Messages.h"
+#include "seams/qt/Cp936Codec.h"
 #include "template/FieldText.h"
 
 namespace agk36::cli {
 
 std::string Cp936ToUtf8(std::string_view bytes) {
-    QStringDecoder decoder("GBK");
-    const QString text =
-        decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return text.toStdString();
+    return DecodeCp936(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))
+        .toStdString();
 }
 
 std::string FieldToUtf8(const Byte* field, std::size_t size) {

@@ -1,13 +1,14 @@
 #include "Cp936Text.h"
 
-#include <QStringDecoder>
 #include <QStringEncoder>
+
+#include "seams/qt/Cp936Codec.h"
 
 namespace agk36::editor {
 
 namespace {
 
-constexpr const char* kCodec = "GBK";
+constexpr const char* kCodec = "GBK";  // the encoder; the decoder is DecodeCp936
 
 struct Encoded {
     std::string bytes;
@@ -71,18 +72,7 @@ std::string ToCp936Dropping(const QString& text) {
 }
 
 QString FromCp936(const std::string& bytes) {
-    const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    // A lead byte without its second byte at the end (a damaged text) is left out.
-    QStringDecoder decoder(kCodec);
-    if (!decoder.isValid()) {
-        QString text;
-        for (const char b : data) {
-            const auto u = static_cast<unsigned char>(b);
-            text += u < 0x80 ? QChar(u) : QChar(QChar::ReplacementCharacter);
-        }
-        return text;
-    }
-    return decoder.decode(data);
+    return DecodeCp936(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 }  // namespace agk36::editor

@@ -1,9 +1,10 @@
 #include "DisplayText.h"
 
 #include <QPainter>
-#include <QStringDecoder>
 
 #include "DisplayArtwork.h"
+#include "seams/qt/Cp936Codec.h"
+#include "template/FieldText.h"
 
 namespace agk36::simqt {
 
@@ -11,15 +12,9 @@ namespace {
 
 constexpr int kBaselineOffset = 9;
 
-bool IsLeadByte(unsigned char b) {
-    return b >= 0x81 && b <= 0xFE;
-}
-
 QString Decode(std::string_view bytes) {
-    static QStringDecoder decoder("GBK", QStringDecoder::Flag::Stateless);
-    decoder.resetState();
-    QString text =
-        decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const QString text =
+        DecodeCp936(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (text.size() != 1 || text[0] == QChar::ReplacementCharacter || !text[0].isPrint() ||
         text[0].isSpace()) {
         return {};
@@ -34,7 +29,7 @@ std::vector<DisplayChar> SplitCells(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        const std::size_t n = (IsLeadByte(b) && i + 1 < bytes.size()) ? 2 : 1;
+        const std::size_t n = (IsDoubleByteLead(b) && i + 1 < bytes.size()) ? 2 : 1;
         chars.push_back({static_cast<int>(i), static_cast<int>(n), Decode(bytes.substr(i, n))});
         i += n;
     }
