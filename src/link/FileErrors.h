@@ -1,16 +1,12 @@
 // The system's reason for a failed file operation, put after the message the user knows.
 #pragma once
 
-#include <cerrno>
 #include <string>
 #include <system_error>
 
-namespace agk36 {
+#include "template/FileSync.h"  // LastSystemError
 
-// The error the last failed C library call left.
-inline std::error_code LastSystemError() {
-    return {errno, std::generic_category()};
-}
+namespace agk36 {
 
 // "无法打开文件!! (No such file or directory)"; the text alone when there is no error.
 inline std::string WithSystemError(const std::string& text, const std::error_code& error) {

@@ -11,6 +11,7 @@
 #include "Frames.h"
 #include "LinkTexts.h"
 #include "template/FileCheck.h"
+#include "template/FilePath.h"
 
 namespace agk36 {
 
@@ -38,13 +39,11 @@ std::string FormatLongLineMessage(long long number, std::size_t length, bool fil
 TransferResult OpenRegularFile(const std::string& path, std::FILE*& file) {
     file = nullptr;
     if (const std::optional<std::string> problem = ReadableFileProblem(path)) {
-        std::error_code ec;
-        const bool exists = std::filesystem::exists(path, ec);
-        return Failure(exists ? TransferOutcome::NotARegularFile : TransferOutcome::FileUnreadable,
+        return Failure(PathExists(path) ? TransferOutcome::NotARegularFile : TransferOutcome::FileUnreadable,
                        std::string(link_text::kCannotOpenFile) + " (" + *problem + ")");
     }
     errno = 0;
-    file = std::fopen(path.c_str(), "rb");
+    file = OpenFile(path, "rb");
     if (file == nullptr) {
         return Failure(TransferOutcome::FileUnreadable,
                        WithSystemError(link_text::kCannotOpenFile, LastSystemError()));
@@ -112,7 +111,7 @@ TransferResult LookupFileReader::Open(const std::string& path) {
         return opened;
     }
     std::error_code ec;
-    size_ = std::filesystem::file_size(path, ec);
+    size_ = std::filesystem::file_size(PathFromUtf8(path), ec);
     if (ec) {
         size_ = 0;
     }

@@ -24,8 +24,9 @@ std::optional<int> SpeedIndexForRate(std::uint32_t bitsPerSecond) {
 
 namespace {
 
-// The n of "COMn" (n from 1), or 0 when the name is not of that form.
-int ComNumber(const std::string& name) {
+// The n of "COMn" (n from 1), or 0 when the name is not of that form. (Windows opens COMn by
+// its name and needs no number.)
+[[maybe_unused]] int ComNumber(const std::string& name) {
     if (name.size() < 4 || name.size() > 6) {
         return 0;
     }

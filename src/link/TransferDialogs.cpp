@@ -6,6 +6,7 @@
 
 #include "LinkTexts.h"
 #include "LookupFile.h"
+#include "template/FilePath.h"
 
 namespace agk36 {
 
@@ -13,8 +14,8 @@ namespace {
 
 std::string AbsolutePath(const std::string& path) {
     std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-    return ec ? path : absolute.string();
+    const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), ec);
+    return ec ? path : Utf8FromPath(absolute);
 }
 
 bool EndsTheCommand(TransferOutcome outcome) {
