@@ -39,8 +39,9 @@ std::string FormatLongLineMessage(long long number, std::size_t length, bool fil
 TransferResult OpenRegularFile(const std::string& path, std::FILE*& file) {
     file = nullptr;
     if (const std::optional<std::string> problem = ReadableFileProblem(path)) {
-        return Failure(PathExists(path) ? TransferOutcome::NotARegularFile : TransferOutcome::FileUnreadable,
-                       std::string(link_text::kCannotOpenFile) + " (" + *problem + ")");
+        return Failure(
+            PathExists(path) ? TransferOutcome::NotARegularFile : TransferOutcome::FileUnreadable,
+            std::string(link_text::kCannotOpenFile) + " (" + *problem + ")");
     }
     errno = 0;
     file = OpenFile(path, "rb");

@@ -25,18 +25,26 @@ bool StartsWith(const std::wstring& text, const wchar_t* start) {
     return text.compare(0, std::char_traits<wchar_t>::length(start), start) == 0;
 }
 
+// A name that is not UTF-8 can only have come in the system's ANSI code page (a program that
+// passed its narrow arguments on): it is read as that, everywhere alike.
 std::wstring WideFromUtf8(const std::string& text) {
     if (text.empty()) {
         return {};
     }
     const int size = static_cast<int>(text.size());
-    const int n =
-        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+    UINT codePage = CP_UTF8;
+    DWORD flags = MB_ERR_INVALID_CHARS;
+    int n = MultiByteToWideChar(codePage, flags, text.data(), size, nullptr, 0);
+    if (n <= 0) {
+        codePage = CP_ACP;
+        flags = 0;
+        n = MultiByteToWideChar(codePage, flags, text.data(), size, nullptr, 0);
+    }
     if (n <= 0) {
         return {};
     }
     std::wstring wide(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), n);
+    MultiByteToWideChar(codePage, flags, text.data(), size, wide.data(), n);
     return wide;
 }
 
@@ -75,23 +83,20 @@ std::wstring WidePath(const std::string& path) {
     }
     full.resize(n);
     if (StartsWith(full, L"\\\\")) {
-        return kLongUncPrefix + full.substr(2);  // \\server\share\... 
+        return kLongUncPrefix + full.substr(2);  // \\server\share\...
     }
     return kLongPrefix + full;
 }
 
 std::filesystem::path PathFromUtf8(const std::string& path) {
-    const std::wstring wide = WidePath(path);
-    if (wide.empty() && !path.empty()) {
-        return std::filesystem::path(path);  // not UTF-8: taken as the system's code page
-    }
-    return std::filesystem::path(wide);
+    return std::filesystem::path(WidePath(path));
 }
 
 std::string Utf8FromPath(const std::filesystem::path& path) {
     const std::wstring& wide = path.native();
     if (StartsWith(wide, kLongUncPrefix)) {
-        return "\\\\" + Utf8FromWide(wide.substr(std::char_traits<wchar_t>::length(kLongUncPrefix)));
+        return "\\\\" +
+               Utf8FromWide(wide.substr(std::char_traits<wchar_t>::length(kLongUncPrefix)));
     }
     if (StartsWith(wide, kLongPrefix)) {
         return Utf8FromWide(wide.substr(std::char_traits<wchar_t>::length(kLongPrefix)));
@@ -105,13 +110,8 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
         std::error_code error;  // errno tells it too
         return CreateNewFile(path, NewFilePermissions(), error);
     }
-    const std::wstring wide = WidePath(path);
-    if (wide.empty()) {
-        errno = ENOENT;
-        return nullptr;
-    }
     const std::wstring wideMode(modeText.begin(), modeText.end());
-    return _wfopen(wide.c_str(), wideMode.c_str());
+    return _wfopen(WidePath(path).c_str(), wideMode.c_str());
 }
 
 #else

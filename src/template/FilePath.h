@@ -21,8 +21,8 @@ std::string Utf8FromPath(const std::filesystem::path& path);
 std::FILE* OpenFile(const std::string& path, const char* mode);
 
 #ifdef _WIN32
-// The UTF-16 name for the Windows calls, with the "\\?\" prefix when it is long. An empty text
-// when path is not valid UTF-8.
+// The UTF-16 name for the Windows calls, with the "\\?\" prefix when it is long. A name that is
+// not valid UTF-8 is read in the ANSI code page.
 std::wstring WidePath(const std::string& path);
 #endif
 

@@ -148,8 +148,8 @@ WriteResult ReplaceFileContents(const std::string& pathText, std::string_view by
     RemoveLeftovers(target);
     static std::atomic<unsigned> counter{0};
     const fs::path temp =
-        target.parent_path() / EntryName(TemporaryNameFor(Utf8FromPath(target.filename()),
-                                                          SyncProcessId(), counter++));
+        target.parent_path() /
+        EntryName(TemporaryNameFor(Utf8FromPath(target.filename()), SyncProcessId(), counter++));
     std::error_code error;
     std::FILE* f = CreateNewFile(Utf8FromPath(temp), tempPerms, error);
     if (f == nullptr) {

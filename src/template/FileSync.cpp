@@ -27,7 +27,8 @@ std::error_code LastSystemError() {
 
 namespace {
 
-constexpr unsigned long kDiskQuotaExceeded = 1295;  // ERROR_DISK_QUOTA_EXCEEDED, not in MinGW's headers
+// ERROR_DISK_QUOTA_EXCEEDED, which MinGW's headers lack.
+constexpr unsigned long kDiskQuotaExceeded = 1295;
 
 // The errno value a Windows error means; 0 when none fits.
 int ErrnoForWindowsError(unsigned long code) {
@@ -92,14 +93,16 @@ public:
                                        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
         std::wstring wide = n > 0 && text != nullptr ? std::wstring(text, n) : std::wstring();
         LocalFree(text);
+        // Without its line end and full stop: it stands in brackets after our own message.
         while (!wide.empty() && (wide.back() == L'\n' || wide.back() == L'\r' ||
-                                 wide.back() == L' ' || wide.back() == L'.')) {
+                                 wide.back() == L' ' || wide.back() == L'.' ||
+                                 wide.back() == L'\x3002')) {
             wide.pop_back();
         }
         std::string utf8(wide.size() * 3, '\0');
-        const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                             utf8.data(), static_cast<int>(utf8.size()), nullptr,
-                                             nullptr);
+        const int size =
+            WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(),
+                                static_cast<int>(utf8.size()), nullptr, nullptr);
         utf8.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
         return utf8.empty() ? "Windows error " + std::to_string(code) : utf8;
     }
@@ -144,9 +147,9 @@ bool IsFolder(const std::wstring& wide) {
 // it open. Either it does not let others remove it, or it does, and this process may remove it,
 // but Windows never replaces a file that is open.
 bool HeldByAnotherProgram(const std::wstring& wide) {
-    const HANDLE h = CreateFileW(wide.c_str(), DELETE,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE h =
+        CreateFileW(wide.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         return GetLastError() == ERROR_SHARING_VIOLATION;
     }
@@ -205,9 +208,9 @@ std::error_code ReadFileStart(const std::string& path, std::size_t limit, std::s
     bytes.clear();
     const std::wstring wide = WidePath(path);
     // Opening returns at once for a pipe or a device too; they are refused before any read.
-    const HANDLE h =
-        CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE h = CreateFileW(wide.c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
         if (code == ERROR_ACCESS_DENIED && IsFolder(wide)) {
@@ -246,11 +249,6 @@ unsigned NewFilePermissions() {
 
 std::FILE* CreateNewFile(const std::string& path, unsigned permissions, std::error_code& error) {
     const std::wstring wide = WidePath(path);
-    if (wide.empty()) {
-        errno = EINVAL;
-        error = LastSystemError();
-        return nullptr;
-    }
     const DWORD attributes =
         (permissions & 0222u) == 0 ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL;
     // Others may read it while it is written (a virus scanner does), not write or remove it.

@@ -41,9 +41,9 @@ inline std::string Convert(std::string_view in, UINT from, UINT to) {
     }
     std::string output(in.size() * 4, '\0');
     BOOL lost = FALSE;
-    const int m = WideCharToMultiByte(to, 0, wide.data(), n, output.data(),
-                                      static_cast<int>(output.size()), nullptr,
-                                      to == CP_UTF8 ? nullptr : &lost);
+    const int m =
+        WideCharToMultiByte(to, 0, wide.data(), n, output.data(), static_cast<int>(output.size()),
+                            nullptr, to == CP_UTF8 ? nullptr : &lost);
     if (m <= 0 || lost) {
         throw std::runtime_error("cannot convert '" + std::string(in) + "'");
     }

@@ -51,8 +51,12 @@ public:
     NamedPipe(const NamedPipe&) = delete;
     NamedPipe& operator=(const NamedPipe&) = delete;
 
-    bool made() const { return made_; }
-    const std::string& path() const { return path_; }
+    bool made() const {
+        return made_;
+    }
+    const std::string& path() const {
+        return path_;
+    }
 
 private:
     std::string path_;

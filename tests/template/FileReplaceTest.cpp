@@ -141,8 +141,12 @@ public:
     OtherProcesses(const OtherProcesses&) = delete;
     OtherProcesses& operator=(const OtherProcesses&) = delete;
 
-    long ended() const { return ended_; }
-    long running() const { return running_; }
+    long ended() const {
+        return ended_;
+    }
+    long running() const {
+        return running_;
+    }
 
 private:
 #ifdef _WIN32
@@ -249,7 +253,7 @@ TEST(FileReplace, FailuresSayWhy) {
     const WriteResult missing = ReplaceFileContents(dir.File("no/such/x.ATC"), "x");
     EXPECT_FALSE(missing);
     EXPECT_EQ(missing.reason, "folder missing");
-#ifndef _WIN32  // a folder without write permission needs an access list on Windows
+#ifndef _WIN32             // a folder without write permission needs an access list on Windows
     if (geteuid() != 0) {  // root writes anywhere
         fs::create_directory(dir.File("locked"));
         fs::permissions(dir.File("locked"), fs::perms::owner_read | fs::perms::owner_exec);

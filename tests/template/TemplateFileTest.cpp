@@ -320,8 +320,7 @@ TEST_F(TemplateFileTest, SavingOverAFileThatIsOpenForReadingNeverDamagesIt) {
         ASSERT_TRUE(reader.open());
 
         const WriteResult saved = WriteTemplateFile(newer, path);
-        std::printf("  %s: %s\n", c.what,
-                    saved ? "saved" : ("refused, " + saved.reason).c_str());
+        std::printf("  %s: %s\n", c.what, saved ? "saved" : ("refused, " + saved.reason).c_str());
         EXPECT_EQ(!saved, c.refused);
         if (saved) {
             EXPECT_EQ(ReadBytes(path), newBytes);
