@@ -253,7 +253,14 @@ TEST(FileReplace, FailuresSayWhy) {
     const WriteResult missing = ReplaceFileContents(dir.File("no/such/x.ATC"), "x");
     EXPECT_FALSE(missing);
     EXPECT_EQ(missing.reason, "folder missing");
-#ifndef _WIN32             // a folder without write permission needs an access list on Windows
+}
+
+TEST(FileReplace, ALockedFolderAndAFullDiskSayWhy) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder without write permission needs an access list on Windows, and "
+                    "Windows has no device that is always full like /dev/full";
+#else
+    TempDir dir;
     if (geteuid() != 0) {  // root writes anywhere
         fs::create_directory(dir.File("locked"));
         fs::permissions(dir.File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
