@@ -38,6 +38,7 @@ unset DISPLAY WAYLAND_DISPLAY
 # One Wine server for the whole run, with Wine's own services started here: started by a test
 # they would keep that test's output open, and CTest would wait for them.
 mkdir -p "$WINEPREFIX" "$dir/Testing"
+wineserver -k 2>/dev/null || true  # one left by a run of a test by hand
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wine wineboot --init >"$dir/Testing/wineboot.log" 2>&1
