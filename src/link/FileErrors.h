@@ -1,18 +1,13 @@
 // The system's reason for a failed file operation, put after the message the user knows.
 #pragma once
 
-#include <cerrno>
 #include <string>
 #include <system_error>
 
 #include "seams/Message.h"
+#include "template/FileSync.h"  // LastSystemError
 
 namespace agk36 {
-
-// The error the last failed C library call left.
-inline std::error_code LastSystemError() {
-    return {errno, std::generic_category()};
-}
 
 // "无法打开文件!! (No such file or directory)": the message with the system's reason when
 // there is one (because), the message alone (plain) when there is none.

@@ -10,6 +10,7 @@
 #include "FileErrors.h"
 #include "Frames.h"
 #include "template/FileCheck.h"
+#include "template/FilePath.h"
 
 namespace agk36 {
 
@@ -29,13 +30,12 @@ Message LongLineMessage(long long number, std::size_t length, bool fileHasCr) {
 TransferResult OpenRegularFile(const std::string& path, std::FILE*& file) {
     file = nullptr;
     if (const std::optional<std::string> problem = ReadableFileProblem(path)) {
-        std::error_code ec;
-        const bool exists = std::filesystem::exists(path, ec);
-        return Failure(exists ? TransferOutcome::NotARegularFile : TransferOutcome::FileUnreadable,
-                       Message(MessageId::CannotOpenFileBecause, *problem));
+        return Failure(
+            PathExists(path) ? TransferOutcome::NotARegularFile : TransferOutcome::FileUnreadable,
+            Message(MessageId::CannotOpenFileBecause, *problem));
     }
     errno = 0;
-    file = std::fopen(path.c_str(), "rb");
+    file = OpenFile(path, "rb");
     if (file == nullptr) {
         return Failure(TransferOutcome::FileUnreadable,
                        WithSystemError(MessageId::CannotOpenFile, MessageId::CannotOpenFileBecause,
@@ -104,7 +104,7 @@ TransferResult LookupFileReader::Open(const std::string& path) {
         return opened;
     }
     std::error_code ec;
-    size_ = std::filesystem::file_size(path, ec);
+    size_ = std::filesystem::file_size(PathFromUtf8(path), ec);
     if (ec) {
         size_ = 0;
     }

@@ -1,5 +1,6 @@
 #include "ReceiveTarget.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -7,6 +8,8 @@
 
 #include "FileErrors.h"
 #include "template/FileCheck.h"
+#include "template/FilePath.h"
+#include "template/FileSync.h"
 
 namespace agk36 {
 
@@ -31,15 +34,14 @@ ReceiveTarget::~ReceiveTarget() {
     file_.reset();
     if (!temporaryPath_.empty()) {
         std::error_code ec;
-        fs::remove(temporaryPath_, ec);
+        fs::remove(PathFromUtf8(temporaryPath_), ec);
     }
 }
 
 TransferResult ReceiveTarget::Create(const std::string& targetPath) {
-    fs::path target = targetPath;
+    fs::path target = PathFromUtf8(targetPath);
     std::error_code ec;
-    const fs::file_status status = fs::status(target, ec);
-    if (fs::exists(status)) {
+    if (PathExists(targetPath)) {
         if (const std::optional<std::string> problem = ReadableFileProblem(targetPath)) {
             // A device or a pipe is never replaced by a file.
             return Failure(TransferOutcome::NotARegularFile,
@@ -50,7 +52,7 @@ TransferResult ReceiveTarget::Create(const std::string& targetPath) {
             target = resolved;
         }
     }
-    targetPath_ = target.string();
+    targetPath_ = Utf8FromPath(target);
     partialPath_ = targetPath_ + ".partial";
     for (int i = 0; i < kTemporaryNameTries && !file_; ++i) {
         const fs::path temporary = TemporaryPathBeside(target);
@@ -58,9 +60,9 @@ TransferResult ReceiveTarget::Create(const std::string& targetPath) {
             continue;
         }
         errno = 0;
-        file_ = createFile_(temporary.string());
+        file_ = createFile_(Utf8FromPath(temporary));
         if (file_) {
-            temporaryPath_ = temporary.string();
+            temporaryPath_ = Utf8FromPath(temporary);
         } else if (errno != EEXIST) {
             break;
         }
@@ -92,12 +94,11 @@ TransferResult ReceiveTarget::Complete(int count) {
         Abandon(result);
         return result;
     }
-    std::error_code ec;
-    fs::rename(temporaryPath_, targetPath_, ec);
-    if (ec) {
+    // Replaces an older file of that name in one step (on Windows too).
+    if (const std::error_code error = MoveIntoPlace(temporaryPath_, targetPath_)) {
         result = Failure(
             TransferOutcome::WriteFailed,
-            WithSystemError(MessageId::CannotWriteFile, MessageId::CannotWriteFileBecause, ec),
+            WithSystemError(MessageId::CannotWriteFile, MessageId::CannotWriteFileBecause, error),
             count);
         Abandon(result);
         return result;
@@ -111,15 +112,15 @@ void ReceiveTarget::Abandon(TransferResult& result) {
     if (temporaryPath_.empty()) {
         return;
     }
-    std::error_code ec;
     if (result.count <= 0) {
-        fs::remove(temporaryPath_, ec);
+        std::error_code ec;
+        fs::remove(PathFromUtf8(temporaryPath_), ec);
         temporaryPath_.clear();
         return;
     }
-    fs::rename(temporaryPath_, partialPath_, ec);
+    const std::error_code moved = MoveIntoPlace(temporaryPath_, partialPath_);
     // When even that fails (a folder of that name), the records stay in the temporary file.
-    result.keptPath = ec ? temporaryPath_ : partialPath_;
+    result.keptPath = moved ? temporaryPath_ : partialPath_;
     temporaryPath_.clear();
 }
 

@@ -1,8 +1,10 @@
 #include "RecordFile.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "FileErrors.h"
+#include "template/FilePath.h"
 
 namespace agk36 {
 
@@ -58,7 +60,7 @@ private:
 
 std::unique_ptr<RecordFile> CreateRecordFile(const std::string& path) {
     // "x": never opens a file that is there already (nor follows a link planted at the name).
-    std::FILE* f = std::fopen(path.c_str(), "wbx");
+    std::FILE* f = OpenFile(path, "wbx");
     if (f == nullptr) {
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "LookupFile.h"
+#include "template/FilePath.h"
 
 namespace agk36 {
 
@@ -11,8 +12,8 @@ namespace {
 
 std::string AbsolutePath(const std::string& path) {
     std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-    return ec ? path : absolute.string();
+    const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), ec);
+    return ec ? path : Utf8FromPath(absolute);
 }
 
 bool EndsTheCommand(TransferOutcome outcome) {

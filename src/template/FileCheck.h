@@ -9,7 +9,11 @@ namespace agk36 {
 
 // Why path cannot be read as a file ("no such file", "is a folder", "is a named pipe, not a
 // file", ...), or nothing when it is a regular file (or a link to one). Looks at the file
-// without opening it.
+// without reading it: on Windows it is opened with no access asked, which never waits.
 std::optional<std::string> ReadableFileProblem(const std::string& path);
+
+// Whether anything answers to path: a file, a folder, a device or a pipe (std::filesystem sees
+// no Windows device or pipe).
+bool PathExists(const std::string& path);
 
 }  // namespace agk36

@@ -7,6 +7,7 @@
 #include <optional>
 #include <system_error>
 
+#include "FilePath.h"
 #include "FileSync.h"
 
 namespace agk36 {
@@ -25,15 +26,9 @@ bool IsReadOnly(fs::perms p) {
            fs::perms::none;
 }
 
-// Whether this process may write the existing file (root may write anything, so the write
-// bits are checked separately).
-std::error_code OpenForWritingError(const fs::path& path) {
-    std::FILE* f = std::fopen(path.string().c_str(), "ab");
-    if (f == nullptr) {
-        return LastSystemError();
-    }
-    std::fclose(f);
-    return {};
+// A name inside a folder, from UTF-8 (a whole path goes through PathFromUtf8).
+fs::path EntryName(const std::string& name) {
+    return fs::path(std::u8string(name.begin(), name.end()));
 }
 
 WriteResult Failed(std::string reason) {
@@ -44,10 +39,10 @@ WriteResult Failed(std::string reason) {
 // killed left them. Those of a save still running elsewhere stay.
 void RemoveLeftovers(const fs::path& target) {
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    const std::string prefix = TemporaryNamePrefix(target.filename().string());
+    const std::string prefix = TemporaryNamePrefix(Utf8FromPath(target.filename()));
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = Utf8FromPath(it->path().filename());
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
             continue;
         }
@@ -78,6 +73,9 @@ std::string WriteErrorReason(const std::error_code& error) {
     }
     if (error == std::errc::read_only_file_system) {
         return "read-only";
+    }
+    if (error == std::errc::device_or_resource_busy) {
+        return "in use by another program";
     }
     if (error == std::errc::no_space_on_device) {
         return "disk full";
@@ -113,7 +111,7 @@ std::string TemporaryNameFor(const std::string& targetName, long processId, unsi
 
 WriteResult ReplaceFileContents(const std::string& pathText, std::string_view bytes) {
     std::error_code ec;
-    fs::path target(pathText);
+    fs::path target = PathFromUtf8(pathText);
     if (target.filename().empty()) {
         return Failed("is a folder");
     }
@@ -132,7 +130,8 @@ WriteResult ReplaceFileContents(const std::string& pathText, std::string_view by
         if (IsReadOnly(status.permissions())) {
             return Failed("read-only");
         }
-        if (const std::error_code error = OpenForWritingError(target)) {
+        // Root may write anything, so the write bits are checked first.
+        if (const std::error_code error = CheckCanWrite(pathText)) {
             return Failed(WriteErrorReason(error));
         }
         // Replace the file a link points at, not the link.
@@ -148,10 +147,11 @@ WriteResult ReplaceFileContents(const std::string& pathText, std::string_view by
 
     RemoveLeftovers(target);
     static std::atomic<unsigned> counter{0};
-    const fs::path temp = target.parent_path() / TemporaryNameFor(target.filename().string(),
-                                                                  SyncProcessId(), counter++);
+    const fs::path temp =
+        target.parent_path() /
+        EntryName(TemporaryNameFor(Utf8FromPath(target.filename()), SyncProcessId(), counter++));
     std::error_code error;
-    std::FILE* f = CreateNewFile(temp.string(), tempPerms, error);
+    std::FILE* f = CreateNewFile(Utf8FromPath(temp), tempPerms, error);
     if (f == nullptr) {
         return Failed(WriteErrorReason(error));
     }
@@ -171,9 +171,8 @@ WriteResult ReplaceFileContents(const std::string& pathText, std::string_view by
         error = ec;
     }
     if (ok) {
-        fs::rename(temp, target, ec);
-        ok = !ec;
-        error = ec;
+        error = MoveIntoPlace(Utf8FromPath(temp), Utf8FromPath(target));
+        ok = !error;
     }
     if (!ok) {
         fs::remove(temp, ec);
@@ -182,7 +181,6 @@ WriteResult ReplaceFileContents(const std::string& pathText, std::string_view by
         }
         return Failed(WriteErrorReason(error));
     }
-    SyncDirectoryOf(target.string());
     return {};
 }
 

@@ -1,13 +1,15 @@
 #include "FileSync.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
-#ifdef _WIN32
-#include <io.h>
-#include <process.h>
+#include "FilePath.h"
 
-#include <fstream>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <signal.h>
@@ -17,16 +19,293 @@
 
 namespace agk36 {
 
-bool SyncFileToDisk(std::FILE* f) {
+std::error_code LastSystemError() {
+    return {errno, std::generic_category()};
+}
+
 #ifdef _WIN32
-    return _commit(_fileno(f)) == 0;
-#else
-    return fsync(fileno(f)) == 0;
-#endif
+
+namespace {
+
+// ERROR_DISK_QUOTA_EXCEEDED, which MinGW's headers lack.
+constexpr unsigned long kDiskQuotaExceeded = 1295;
+
+// The errno value a Windows error means; 0 when none fits.
+int ErrnoForWindowsError(unsigned long code) {
+    switch (code) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+        case ERROR_BAD_PATHNAME:
+            return ENOENT;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_NETWORK_ACCESS_DENIED:
+            return EACCES;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_USER_MAPPED_FILE:
+            return EBUSY;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:
+            return EEXIST;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+        case kDiskQuotaExceeded:
+            return ENOSPC;
+        case ERROR_WRITE_PROTECT:
+            return EROFS;
+        case ERROR_FILENAME_EXCED_RANGE:
+            return ENAMETOOLONG;
+        case ERROR_DIRECTORY:
+            return ENOTDIR;
+        case ERROR_INVALID_NAME:
+        case ERROR_INVALID_PARAMETER:
+            return EINVAL;
+        case ERROR_NOT_SAME_DEVICE:
+            return EXDEV;
+        case ERROR_DIR_NOT_EMPTY:
+            return ENOTEMPTY;
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+            return ENOMEM;
+        case ERROR_CRC:
+        case ERROR_READ_FAULT:
+        case ERROR_WRITE_FAULT:
+        case ERROR_GEN_FAILURE:
+            return EIO;
+        default:
+            return 0;
+    }
+}
+
+class WindowsErrorCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "windows"; }
+
+    // The system's text, in the language of the user's Windows.
+    std::string message(int code) const override {
+        wchar_t* text = nullptr;
+        const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                           FORMAT_MESSAGE_IGNORE_INSERTS,
+                                       nullptr, static_cast<DWORD>(code), 0,
+                                       reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+        std::wstring wide = n > 0 && text != nullptr ? std::wstring(text, n) : std::wstring();
+        LocalFree(text);
+        // Without its line end and full stop: it stands in brackets after our own message.
+        while (!wide.empty() && (wide.back() == L'\n' || wide.back() == L'\r' ||
+                                 wide.back() == L' ' || wide.back() == L'.' ||
+                                 wide.back() == L'\x3002')) {
+            wide.pop_back();
+        }
+        std::string utf8(wide.size() * 3, '\0');
+        const int size =
+            WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(),
+                                static_cast<int>(utf8.size()), nullptr, nullptr);
+        utf8.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+        return utf8.empty() ? "Windows error " + std::to_string(code) : utf8;
+    }
+
+    std::error_condition default_error_condition(int code) const noexcept override {
+        if (const int e = ErrnoForWindowsError(static_cast<unsigned long>(code))) {
+            return {e, std::generic_category()};
+        }
+        return {code, *this};
+    }
+};
+
+void SetErrnoFromWindows(DWORD code) {
+    const int e = ErrnoForWindowsError(code);
+    errno = e != 0 ? e : EIO;
+}
+
+// A C library stream on a handle of ours; the handle is closed with it.
+std::FILE* StreamOnHandle(HANDLE handle, std::error_code& error) {
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        error = LastSystemError();
+        CloseHandle(handle);
+        return nullptr;
+    }
+    std::FILE* f = _fdopen(fd, "wb");
+    if (f == nullptr) {
+        error = LastSystemError();
+        _close(fd);
+        return nullptr;
+    }
+    error = {};
+    return f;
+}
+
+bool IsFolder(const std::wstring& wide) {
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Why a file could not be replaced when Windows only says "access denied": another program has
+// it open. Either it does not let others remove it, or it does, and this process may remove it,
+// but Windows never replaces a file that is open.
+bool HeldByAnotherProgram(const std::wstring& wide) {
+    const HANDLE h =
+        CreateFileW(wide.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return GetLastError() == ERROR_SHARING_VIOLATION;
+    }
+    CloseHandle(h);
+    return true;
+}
+
+constexpr int kMoveTries = 10;
+constexpr DWORD kMoveRetryMs = 50;
+
+}  // namespace
+
+std::error_code WindowsError(unsigned long code) {
+    static const WindowsErrorCategory category;
+    return {static_cast<int>(code), category};
+}
+
+bool SyncFileToDisk(std::FILE* f) {
+    const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));
+    if (h == INVALID_HANDLE_VALUE) {
+        errno = EBADF;
+        return false;
+    }
+    if (!FlushFileBuffers(h)) {
+        SetErrnoFromWindows(GetLastError());
+        return false;
+    }
+    return true;
 }
 
 void SyncDirectoryOf(const std::string& path) {
-#ifndef _WIN32
+    // Windows cannot open a folder to flush it; MOVEFILE_WRITE_THROUGH makes the rename durable.
+    (void)path;
+}
+
+long SyncProcessId() {
+    return static_cast<long>(GetCurrentProcessId());
+}
+
+bool ProcessIsRunning(long pid) {
+    if (pid <= 0) {
+        return true;
+    }
+    const HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE,
+                                 static_cast<DWORD>(pid));
+    if (h == nullptr) {
+        // No such process; any other failure (another user's process) cannot tell.
+        return GetLastError() != ERROR_INVALID_PARAMETER;
+    }
+    const bool running = WaitForSingleObject(h, 0) == WAIT_TIMEOUT;
+    CloseHandle(h);
+    return running;
+}
+
+std::error_code ReadFileStart(const std::string& path, std::size_t limit, std::string& bytes) {
+    bytes.clear();
+    const std::wstring wide = WidePath(path);
+    // Opening returns at once for a pipe or a device too; they are refused before any read.
+    const HANDLE h = CreateFileW(wide.c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        if (code == ERROR_ACCESS_DENIED && IsFolder(wide)) {
+            return std::make_error_code(std::errc::is_a_directory);
+        }
+        return WindowsError(code);
+    }
+    if (GetFileType(h) != FILE_TYPE_DISK) {
+        CloseHandle(h);
+        return std::make_error_code(std::errc::invalid_argument);
+    }
+    bytes.resize(limit);
+    std::size_t got = 0;
+    while (got < limit) {
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(limit - got, 1u << 30));
+        DWORD n = 0;
+        if (!ReadFile(h, bytes.data() + got, want, &n, nullptr)) {
+            const std::error_code error = WindowsError(GetLastError());
+            CloseHandle(h);
+            bytes.clear();
+            return error;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += n;
+    }
+    CloseHandle(h);
+    bytes.resize(got);
+    return {};
+}
+
+unsigned NewFilePermissions() {
+    return 0666;
+}
+
+std::FILE* CreateNewFile(const std::string& path, unsigned permissions, std::error_code& error) {
+    const std::wstring wide = WidePath(path);
+    const DWORD attributes =
+        (permissions & 0222u) == 0 ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL;
+    // Others may read it while it is written (a virus scanner does), not write or remove it.
+    const HANDLE h = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                 attributes, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        SetErrnoFromWindows(code);
+        error = WindowsError(code);
+        return nullptr;
+    }
+    return StreamOnHandle(h, error);
+}
+
+std::error_code CheckCanWrite(const std::string& path) {
+    const HANDLE h = CreateFileW(WidePath(path).c_str(), FILE_APPEND_DATA,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return WindowsError(GetLastError());
+    }
+    CloseHandle(h);
+    return {};
+}
+
+std::error_code MoveIntoPlace(const std::string& from, const std::string& to) {
+    const std::wstring wideFrom = WidePath(from);
+    const std::wstring wideTo = WidePath(to);
+    DWORD code = ERROR_SUCCESS;
+    for (int attempt = 1;; ++attempt) {
+        // One rename that replaces the old file; it returns once the change is on the disk.
+        if (MoveFileExW(wideFrom.c_str(), wideTo.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return {};
+        }
+        code = GetLastError();
+        const bool held = code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION ||
+                          code == ERROR_LOCK_VIOLATION;
+        if (!held || attempt == kMoveTries) {
+            break;
+        }
+        Sleep(kMoveRetryMs);
+    }
+    // Windows says "access denied" when the old file is open elsewhere; say what it is.
+    if (code == ERROR_ACCESS_DENIED && HeldByAnotherProgram(wideTo)) {
+        code = ERROR_SHARING_VIOLATION;
+    }
+    return WindowsError(code);
+}
+
+#else
+
+bool SyncFileToDisk(std::FILE* f) {
+    return fsync(fileno(f)) == 0;
+}
+
+void SyncDirectoryOf(const std::string& path) {
     std::filesystem::path dir = std::filesystem::path(path).parent_path();
     if (dir.empty()) {
         dir = ".";
@@ -36,51 +315,21 @@ void SyncDirectoryOf(const std::string& path) {
         fsync(fd);
         close(fd);
     }
-#else
-    (void)path;
-#endif
 }
 
 long SyncProcessId() {
-#ifdef _WIN32
-    return _getpid();
-#else
     return static_cast<long>(getpid());
-#endif
 }
 
 bool ProcessIsRunning(long pid) {
-#ifdef _WIN32
-    (void)pid;
-    return true;
-#else
     if (pid <= 0) {
         return true;
     }
     return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
-#endif
-}
-
-std::error_code LastSystemError() {
-    return {errno, std::generic_category()};
 }
 
 std::error_code ReadFileStart(const std::string& path, std::size_t limit, std::string& bytes) {
     bytes.clear();
-#ifdef _WIN32
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        return ec ? ec : std::make_error_code(std::errc::invalid_argument);
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::make_error_code(std::errc::permission_denied);
-    }
-    bytes.resize(limit);
-    in.read(bytes.data(), static_cast<std::streamsize>(limit));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return {};
-#else
     // O_NONBLOCK: opening a named pipe without a writer, or a terminal, returns at once.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
@@ -115,27 +364,16 @@ std::error_code ReadFileStart(const std::string& path, std::size_t limit, std::s
     close(fd);
     bytes.resize(got);
     return {};
-#endif
 }
 
 unsigned NewFilePermissions() {
-#ifdef _WIN32
-    return 0666;
-#else
     // The mask can only be read by setting it; it is put back at once.
     const mode_t mask = umask(077);
     umask(mask);
     return 0666u & ~static_cast<unsigned>(mask);
-#endif
 }
 
 std::FILE* CreateNewFile(const std::string& path, unsigned permissions, std::error_code& error) {
-#ifdef _WIN32
-    (void)permissions;
-    std::FILE* f = std::fopen(path.c_str(), "wbx");
-    error = f == nullptr ? LastSystemError() : std::error_code();
-    return f;
-#else
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                         static_cast<mode_t>(permissions & 0777u));
     if (fd < 0) {
@@ -152,7 +390,27 @@ std::FILE* CreateNewFile(const std::string& path, unsigned permissions, std::err
     }
     error = {};
     return f;
-#endif
 }
+
+std::error_code CheckCanWrite(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (f == nullptr) {
+        return LastSystemError();
+    }
+    std::fclose(f);
+    return {};
+}
+
+std::error_code MoveIntoPlace(const std::string& from, const std::string& to) {
+    // rename replaces the old name in one step.
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    if (!error) {
+        SyncDirectoryOf(to);
+    }
+    return error;
+}
+
+#endif
 
 }  // namespace agk36

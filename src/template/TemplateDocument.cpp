@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "FilePath.h"
 #include "TemplateFile.h"
 
 namespace agk36 {
@@ -27,7 +28,7 @@ bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
 // taken too, the user is asked again before it is replaced.
 bool ConfirmReplacingAppendedName(const std::string& finalName, Prompts& prompts) {
     std::error_code ec;
-    if (!std::filesystem::exists(finalName, ec)) {
+    if (!std::filesystem::exists(PathFromUtf8(finalName), ec)) {
         return true;
     }
     return prompts.ShowMessage(Message(MessageId::SaveAsCaption),

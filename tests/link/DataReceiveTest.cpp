@@ -9,6 +9,7 @@
 
 #include "LinkRig.h"
 #include "link/RecordReceiver.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 namespace agk36::testing {
@@ -422,7 +423,7 @@ TEST(DataReceive, AFailureBeforeAnyRecordLeavesNothingBehind) {
 
 TEST(DataReceive, ADeviceOrPipeAsTheOutputIsRefusedBeforeThePortOpens) {
     LinkRig rig(TerminalBehaviour{.records = Records({"a"})});
-    rig.prompts.fileNames = {"/dev/null"};
+    rig.prompts.fileNames = {DevicePath()};
     const TransferResult result = rig.Receive();
     EXPECT_EQ(result.outcome, TransferOutcome::NotARegularFile);
     EXPECT_EQ(rig.MessageTexts(),

@@ -9,11 +9,8 @@
 
 #include "LinkRig.h"
 #include "support/ExpectedFrames.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
-
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 
 namespace agk36::testing {
 namespace {
@@ -22,12 +19,11 @@ namespace {
 class LookupFile {
 public:
     explicit LookupFile(const std::string& bytes) {
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("agk36_lookup_" + std::to_string(std::random_device{}()) + ".txt"))
-                    .string();
-        std::ofstream(path_, std::ios::binary) << bytes;
+        path_ = Utf8FromPath(std::filesystem::temp_directory_path() /
+                             ("agk36_lookup_" + std::to_string(std::random_device{}()) + ".txt"));
+        WriteBytes(path_, bytes);
     }
-    ~LookupFile() { std::filesystem::remove(path_); }
+    ~LookupFile() { std::filesystem::remove(PathFromUtf8(path_)); }
     const std::string& path() const { return path_; }
 
 private:
@@ -125,14 +121,12 @@ TEST(LookupDownload, AFileThatCannotBeOpenedEndsTheCommand) {
 TEST(LookupDownload, APipeOrADeviceIsRefusedBeforeItIsOpened) {
     // Opening a named pipe for reading would wait for a writer for ever; /dev/zero never ends.
     const TempDir dir;
-    std::vector<std::pair<std::string, std::string>> cases{
-        {"/dev/zero", "无法打开文件!! (is a device, not a file)"},
-        {dir.Path().string(), "无法打开文件!! (is a folder)"}};
-#ifndef _WIN32
-    const std::string pipe = dir.File("pipe.txt");
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    cases.emplace_back(pipe, "无法打开文件!! (is a named pipe, not a file)");
-#endif
+    const NamedPipe pipe(dir, "pipe.txt");
+    ASSERT_TRUE(pipe.made());
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {DevicePath(), "无法打开文件!! (is a device, not a file)"},
+        {dir.Folder(), "无法打开文件!! (is a folder)"},
+        {pipe.path(), "无法打开文件!! (is a named pipe, not a file)"}};
     for (const auto& [path, message] : cases) {
         LinkRig rig;
         rig.prompts.fileNames = {path};

@@ -1,10 +1,15 @@
 // A running simulator for tests: a template to fill in, a manual clock, scripted prompts, the
 // engine and its virtual timer, key scripts with readable key names, and the display decoded to
-// UTF-8 (with iconv, so the core tests need no Qt).
+// UTF-8 (with iconv, or Windows' own code page 936, so the core tests need no Qt).
 #pragma once
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -21,6 +26,39 @@
 
 namespace agk36::sim::testing {
 
+#ifdef _WIN32
+// Through UTF-16, with Windows' code page 936 (GBK).
+inline std::string Convert(std::string_view in, UINT from, UINT to) {
+    if (in.empty()) {
+        return {};
+    }
+    const int inSize = static_cast<int>(in.size());
+    std::wstring wide(in.size(), L'\0');
+    const int n = MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, in.data(), inSize, wide.data(),
+                                      static_cast<int>(wide.size()));
+    if (n <= 0) {
+        throw std::runtime_error("cannot convert '" + std::string(in) + "'");
+    }
+    std::string output(in.size() * 4, '\0');
+    BOOL lost = FALSE;
+    const int m =
+        WideCharToMultiByte(to, 0, wide.data(), n, output.data(), static_cast<int>(output.size()),
+                            nullptr, to == CP_UTF8 ? nullptr : &lost);
+    if (m <= 0 || lost) {
+        throw std::runtime_error("cannot convert '" + std::string(in) + "'");
+    }
+    output.resize(static_cast<std::size_t>(m));
+    return output;
+}
+
+// Code page 936 bytes of a UTF-8 text, and back.
+inline std::string Gbk(std::string_view utf8) {
+    return Convert(utf8, CP_UTF8, 936);
+}
+inline std::string Utf8(std::string_view gbk) {
+    return Convert(gbk, 936, CP_UTF8);
+}
+#else
 inline std::string Convert(std::string_view in, const char* from, const char* to) {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) {
@@ -48,6 +86,7 @@ inline std::string Gbk(std::string_view utf8) {
 inline std::string Utf8(std::string_view gbk) {
     return Convert(gbk, "GBK", "UTF-8");
 }
+#endif
 
 template <std::size_t N>
 void SetText(std::array<Byte, N>& field, std::string_view utf8) {

@@ -1,10 +1,13 @@
-// A fresh folder for a test's files, removed with everything in it at the end.
+// A fresh folder for a test's files, removed with everything in it at the end. Names are UTF-8,
+// as everywhere in the core.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+
+#include "template/FilePath.h"
 
 namespace agk36::testing {
 
@@ -25,7 +28,10 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
+    std::string File(const std::string& name) const {
+        return Utf8FromPath(path_ / std::u8string(name.begin(), name.end()));
+    }
+    std::string Folder() const { return Utf8FromPath(path_); }
     const std::filesystem::path& Path() const { return path_; }
 
 private:
@@ -33,12 +39,12 @@ private:
 };
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary)
+    std::ofstream(PathFromUtf8(path), std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathFromUtf8(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

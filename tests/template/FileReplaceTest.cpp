@@ -1,9 +1,6 @@
 // Saving a whole file: the temporary copy beside the target, its permissions, its name, and the
 // copies that killed saves left behind.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,8 +8,17 @@
 #include <vector>
 
 #include "support/TempDir.h"
+#include "template/FilePath.h"
 #include "template/FileReplace.h"
 #include "template/FileSync.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace agk36 {
 namespace {
@@ -23,19 +29,20 @@ using testing::WriteBytes;
 
 namespace fs = std::filesystem;
 
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        names.push_back(Utf8FromPath(e.path().filename()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+#ifndef _WIN32
 unsigned ModeOf(const std::string& path) {
     struct stat info {};
     EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
     return info.st_mode & 0777u;
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) {
-        names.push_back(e.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Sets the file mode mask for one test and puts the old one back.
@@ -47,8 +54,13 @@ public:
 private:
     mode_t old_;
 };
+#endif
 
 TEST(FileReplace, TheTemporaryFileHasItsPermissionsFromTheStart) {
+#ifdef _WIN32
+    GTEST_SKIP() << "permission bits and the file mode mask are POSIX's; Windows keeps only "
+                    "read-only, tested in TheReadOnlyAttributeIsSetFromTheStart";
+#else
     TempDir dir;
     const MaskGuard openMask(0);  // a mask that would let anyone read a plain new file
     for (const unsigned mode : {0600u, 0640u, 0644u}) {
@@ -73,20 +85,111 @@ TEST(FileReplace, TheTemporaryFileHasItsPermissionsFromTheStart) {
     const MaskGuard usualMask(022);
     ASSERT_TRUE(ReplaceFileContents(dir.File("fresh.ATC"), "x"));
     EXPECT_EQ(ModeOf(dir.File("fresh.ATC")), 0644u);
+#endif
 }
+
+#ifdef _WIN32
+TEST(FileReplace, TheReadOnlyAttributeIsSetFromTheStart) {
+    TempDir dir;
+    for (const unsigned mode : {0444u, 0644u}) {
+        SCOPED_TRACE(mode);
+        const std::string path = dir.File("created-" + std::to_string(mode));
+        std::error_code error;
+        std::FILE* f = CreateNewFile(path, mode, error);
+        ASSERT_NE(f, nullptr) << error.message();
+        const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
+        EXPECT_EQ((attributes & FILE_ATTRIBUTE_READONLY) != 0, mode == 0444u);
+        EXPECT_EQ(std::fwrite("abc", 1, 3, f), 3u) << "the handle that made it may write";
+        EXPECT_EQ(std::fclose(f), 0);
+        EXPECT_EQ(testing::ReadBytes(path), "abc");
+        std::error_code again;
+        EXPECT_EQ(CreateNewFile(path, mode, again), nullptr) << "never an existing file";
+        EXPECT_EQ(again, std::errc::file_exists);
+        SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+#endif
+
+// Ids of a process that has ended and of one that still runs, for the leftovers of saves.
+class OtherProcesses {
+public:
+    OtherProcesses() {
+#ifdef _WIN32
+        // Both are this test program started suspended: it runs nothing.
+        ended_ = Start(true);
+        running_ = Start(false);
+#else
+        const pid_t child = fork();
+        if (child == 0) {
+            _exit(0);
+        }
+        if (child > 0 && waitpid(child, nullptr, 0) == child) {
+            ended_ = child;
+        }
+        running_ = 1;  // init
+#endif
+    }
+#ifdef _WIN32
+    ~OtherProcesses() {
+        if (runningHandle_ != nullptr) {
+            TerminateProcess(runningHandle_, 0);
+            WaitForSingleObject(runningHandle_, INFINITE);
+            CloseHandle(runningHandle_);
+        }
+    }
+#endif
+    OtherProcesses(const OtherProcesses&) = delete;
+    OtherProcesses& operator=(const OtherProcesses&) = delete;
+
+    long ended() const {
+        return ended_;
+    }
+    long running() const {
+        return running_;
+    }
+
+private:
+#ifdef _WIN32
+    long Start(bool end) {
+        wchar_t self[MAX_PATH];
+        if (GetModuleFileNameW(nullptr, self, MAX_PATH) == 0) {
+            return 0;
+        }
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION info{};
+        if (!CreateProcessW(self, nullptr, nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                            nullptr, &startup, &info)) {
+            return 0;
+        }
+        CloseHandle(info.hThread);
+        if (end) {
+            TerminateProcess(info.hProcess, 0);
+            WaitForSingleObject(info.hProcess, INFINITE);
+            CloseHandle(info.hProcess);  // the id is free from here on
+        } else {
+            runningHandle_ = info.hProcess;
+        }
+        return static_cast<long>(info.dwProcessId);
+    }
+
+    HANDLE runningHandle_ = nullptr;
+#endif
+    long ended_ = 0;
+    long running_ = 0;
+};
 
 TEST(FileReplace, CopiesLeftByKilledSavesOfTheSameFileAreRemoved) {
     TempDir dir;
+    const OtherProcesses processes;
+    ASSERT_GT(processes.ended(), 0);
+    ASSERT_GT(processes.running(), 0);
+    EXPECT_FALSE(ProcessIsRunning(processes.ended()));
+    EXPECT_TRUE(ProcessIsRunning(processes.running()));
     // A process that has ended: its temporary copy is a leftover.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        _exit(0);
-    }
-    ASSERT_EQ(waitpid(child, nullptr, 0), child);
-    const std::string dead = TemporaryNameFor("t.ATC", child, 3);
-    const std::string running = TemporaryNameFor("t.ATC", 1, 0);  // a save still under way
-    const std::string otherFile = TemporaryNameFor("u.ATC", child, 0);
+    const std::string dead = TemporaryNameFor("t.ATC", processes.ended(), 3);
+    const std::string running = TemporaryNameFor("t.ATC", processes.running(), 0);  // under way
+    const std::string otherFile = TemporaryNameFor("u.ATC", processes.ended(), 0);
     for (const std::string& name : {dead, running, otherFile}) {
         WriteBytes(dir.File(name), "password inside");
     }
@@ -125,10 +228,39 @@ TEST(FileReplace, FailuresSayWhy) {
               "read-only");
     EXPECT_EQ(WriteErrorReason(std::make_error_code(std::errc::no_such_file_or_directory)),
               "folder missing");
+    EXPECT_EQ(WriteErrorReason(std::make_error_code(std::errc::device_or_resource_busy)),
+              "in use by another program");
+#ifdef _WIN32
+    // Windows' own codes mean the same conditions, and keep the system's text.
+    const std::pair<DWORD, const char*> windowsCases[] = {
+        {ERROR_PATH_NOT_FOUND, "folder missing"},
+        {ERROR_ACCESS_DENIED, "no permission to write there"},
+        {ERROR_SHARING_VIOLATION, "in use by another program"},
+        {ERROR_DISK_FULL, "disk full"},
+        {ERROR_WRITE_PROTECT, "read-only"},
+        {ERROR_FILENAME_EXCED_RANGE, "file name too long"},
+    };
+    for (const auto& [code, reason] : windowsCases) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(WriteErrorReason(WindowsError(code)), reason);
+        EXPECT_NE(WindowsError(code).message(), "Windows error " + std::to_string(code));
+    }
+    EXPECT_EQ(WindowsError(ERROR_FILE_EXISTS), std::errc::file_exists);
+    EXPECT_EQ(WindowsError(ERROR_INVALID_FUNCTION).default_error_condition().category().name(),
+              std::string("windows"));
+#endif
     TempDir dir;
     const WriteResult missing = ReplaceFileContents(dir.File("no/such/x.ATC"), "x");
     EXPECT_FALSE(missing);
     EXPECT_EQ(missing.reason, "folder missing");
+}
+
+TEST(FileReplace, ALockedFolderAndAFullDiskSayWhy) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder without write permission needs an access list on Windows, and "
+                    "Windows has no device that is always full like /dev/full";
+#else
+    TempDir dir;
     if (geteuid() != 0) {  // root writes anywhere
         fs::create_directory(dir.File("locked"));
         fs::permissions(dir.File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
@@ -146,6 +278,7 @@ TEST(FileReplace, FailuresSayWhy) {
         std::fclose(f);
         EXPECT_EQ(WriteErrorReason(error), "disk full");
     }
+#endif
 }
 
 }  // namespace

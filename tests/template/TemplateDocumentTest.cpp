@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 
 #include "support/ScriptedPrompts.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 #include "template/TemplateDocument.h"
 #include "template/TemplateFile.h"
@@ -73,8 +72,9 @@ TEST_F(TemplateDocumentTest, OpenThatLoadsNothingLeavesNoFileName) {
 }
 
 TEST_F(TemplateDocumentTest, OpenRefusesANamedPipeAtOnceNamingTheFile) {
-    const std::string fifo = dir.File("pipe.ATC");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const testing::NamedPipe pipe(dir, "pipe.ATC");
+    ASSERT_TRUE(pipe.made());
+    const std::string& fifo = pipe.path();
     prompts.fileNames.push_back(fifo);
     EXPECT_FALSE(OpenTemplate(t, prompts));  // returns: nothing waits for a writer
     EXPECT_EQ(t.templateFileName, "");

@@ -1,17 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
-
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "support/ScriptedPrompts.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 #include "template/TemplateFile.h"
 
 namespace agk36 {
 namespace {
 
+using testing::DevicePath;
+using testing::NamedPipe;
 using testing::ReadBytes;
 using testing::ScriptedPrompts;
 using testing::TempDir;
@@ -73,6 +85,34 @@ TEST_F(TemplateFileTest, WrittenFileReadsBackByteForByte) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+TEST_F(TemplateFileTest, ChineseFileNamesSaveAndReadBackByteForByte) {
+    Template t = ProgramStartTemplate();
+    const std::string pattern = PatternFile(kTemplateFileSize - 86, kTemplateTag, 8634);
+    WriteBytes(dir.File("a.ATC"), pattern);
+    ASSERT_EQ(ReadTemplateFile(t, dir.File("a.ATC")).result, ReadResult::Loaded);
+
+    const std::string name = "仓库盘点 模板.ATC";
+    const std::string path = dir.File(name);
+    for (int save = 1; save <= 2; ++save) {  // a new file, then over the old one
+        SCOPED_TRACE(save);
+        const WriteResult written = WriteTemplateFile(t, path);
+        ASSERT_TRUE(written) << written.reason;
+        // The folder holds the name as typed, not its bytes in some code page.
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.Path())) {
+            names.push_back(Utf8FromPath(e.path().filename()));
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"a.ATC", name}));
+        EXPECT_EQ(ReadBytes(path), TemplateFileBytes(t.blocks));
+
+        Template again = ProgramStartTemplate();
+        ASSERT_EQ(ReadTemplateFile(again, path).result, ReadResult::Loaded);
+        EXPECT_EQ(TemplateFileBytes(again.blocks), TemplateFileBytes(t.blocks));
+        t.blocks.comSettings.portIndex = 3;
+    }
+}
+
 TEST_F(TemplateFileTest, OlderTagLoadsAndIsSavedWithTheCurrentTag) {
     Template t = ProgramStartTemplate();
     const std::string path = dir.File("old.ATC");
@@ -102,13 +142,13 @@ TEST_F(TemplateFileTest, RefusedTagsShowTheFormatMessageAndChangeNothing) {
 TEST_F(TemplateFileTest, WhatCannotBeOpenedIsRefusedWithItsReasonAndWithoutBlocking) {
     Template t = ProgramStartTemplate();
     const std::string before = TemplateFileBytes(t.blocks);
-    const std::string fifo = dir.File("pipe.ATC");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const NamedPipe pipe(dir, "pipe.ATC");
+    ASSERT_TRUE(pipe.made());
     const std::pair<std::string, std::string> cases[] = {
         {dir.File("none.ATC"), "no such file"},
-        {dir.Path().string(), "is a folder"},
-        {fifo, "is a named pipe, not a file"},  // no writer: an ordinary open would wait for one
-        {"/dev/zero", "is a device, not a file"},
+        {dir.Folder(), "is a folder"},
+        {pipe.path(), "is a named pipe, not a file"},  // no writer: an ordinary open would wait
+        {DevicePath(), "is a device, not a file"},
     };
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
@@ -196,6 +236,127 @@ TEST_F(TemplateFileTest, TrailingBytesAreIgnored) {
     ASSERT_EQ(ReadTemplateFile(a, dir.File("a.ATC")).result, ReadResult::Loaded);
     ASSERT_EQ(ReadTemplateFile(b, dir.File("b.ATC")).result, ReadResult::Loaded);
     EXPECT_EQ(TemplateFileBytes(a.blocks), TemplateFileBytes(b.blocks));
+}
+
+// Another program has the file open for reading while it is saved over. POSIX replaces the name
+// and the reader keeps the old file whole. Windows never replaces a file that is open, whatever
+// the reader lets others do meanwhile (its share mode): the save is refused with its reason and
+// the old file stays as it was.
+struct ReaderCase {
+    const char* what;
+    unsigned long share;  // Windows' share mode
+    bool refused;         // what the save must do
+};
+
+#ifdef _WIN32
+const ReaderCase kReaderCases[] = {
+    {"a reader that shares reading only", FILE_SHARE_READ, true},
+    {"a reader that shares reading and writing, as fopen does", FILE_SHARE_READ | FILE_SHARE_WRITE,
+     true},
+    {"a reader that shares everything", FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+     true},
+};
+
+class OpenReader {
+public:
+    OpenReader(const std::string& path, unsigned long share)
+        : h_(CreateFileW(WidePath(path).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    ~OpenReader() { Close(); }
+    OpenReader(const OpenReader&) = delete;
+    OpenReader& operator=(const OpenReader&) = delete;
+
+    bool open() const { return h_ != INVALID_HANDLE_VALUE; }
+    std::string ReadAll() {
+        std::string bytes;
+        SetFilePointer(h_, 0, nullptr, FILE_BEGIN);
+        char buffer[4096];
+        DWORD n = 0;
+        while (ReadFile(h_, buffer, sizeof buffer, &n, nullptr) && n > 0) {
+            bytes.append(buffer, n);
+        }
+        return bytes;
+    }
+    void Close() {
+        if (open()) {
+            CloseHandle(h_);
+            h_ = INVALID_HANDLE_VALUE;
+        }
+    }
+
+private:
+    HANDLE h_;
+};
+#else
+const ReaderCase kReaderCases[] = {{"a reader with the file open", 0, false}};
+
+class OpenReader {
+public:
+    OpenReader(const std::string& path, unsigned long) : in_(path, std::ios::binary) {}
+    bool open() const { return in_.is_open(); }
+    std::string ReadAll() {
+        in_.seekg(0);
+        return std::string(std::istreambuf_iterator<char>(in_), {});
+    }
+    void Close() { in_.close(); }
+
+private:
+    std::ifstream in_;
+};
+#endif
+
+TEST_F(TemplateFileTest, SavingOverAFileThatIsOpenForReadingNeverDamagesIt) {
+    const Template older = ProgramStartTemplate();
+    Template newer = ProgramStartTemplate();
+    newer.blocks.comSettings.portIndex = 4;
+    newer.blocks.menus[0].title[0] = 'M';
+    const std::string oldBytes = TemplateFileBytes(older.blocks);
+    const std::string newBytes = TemplateFileBytes(newer.blocks);
+    const std::string path = dir.File("open.ATC");
+    for (const ReaderCase& c : kReaderCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteTemplateFile(older, path));
+        OpenReader reader(path, c.share);
+        ASSERT_TRUE(reader.open());
+
+        const WriteResult saved = WriteTemplateFile(newer, path);
+        std::printf("  %s: %s\n", c.what, saved ? "saved" : ("refused, " + saved.reason).c_str());
+        EXPECT_EQ(!saved, c.refused);
+        if (saved) {
+            EXPECT_EQ(ReadBytes(path), newBytes);
+            EXPECT_EQ(reader.ReadAll(), oldBytes) << "the reader keeps the file it opened, whole";
+        } else {
+            EXPECT_EQ(saved.reason, "in use by another program");
+            EXPECT_EQ(ReadBytes(path), oldBytes);
+            EXPECT_EQ(reader.ReadAll(), oldBytes);
+        }
+        int files = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) {
+            ++files;
+        }
+        EXPECT_EQ(files, 1) << "no temporary file is left";
+
+        reader.Close();
+        ASSERT_TRUE(WriteTemplateFile(newer, path)) << "once the reader has closed it";
+        EXPECT_EQ(ReadBytes(path), newBytes);
+    }
+}
+
+TEST_F(TemplateFileTest, AReaderThatLetsGoWithinAMomentDoesNotStopTheSave) {
+    // Virus scanners and indexers hold a file for a moment; the save waits for them a little.
+    const Template t = ProgramStartTemplate();
+    const std::string path = dir.File("scanned.ATC");
+    WriteBytes(path, "old contents");
+    OpenReader reader(path, kReaderCases[std::size(kReaderCases) - 1].share);
+    ASSERT_TRUE(reader.open());
+    std::thread scanner([&reader] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        reader.Close();
+    });
+    const WriteResult saved = WriteTemplateFile(t, path);
+    scanner.join();
+    EXPECT_TRUE(saved) << saved.reason;
+    EXPECT_EQ(ReadBytes(path), TemplateFileBytes(t.blocks));
 }
 
 TEST_F(TemplateFileTest, FailedWritesReportFailureAndKeepTheOldFile) {
