@@ -4,6 +4,7 @@
 
 #include "Commands.h"
 #include "link/PortTables.h"
+#include "link/SeveralPorts.h"
 
 namespace agk36::cli {
 
@@ -26,6 +27,22 @@ std::string PortList() {
     return list;
 }
 
+std::string SeveralPortsNote(bool receive) {
+    std::string note =
+        "With several --port, each port runs on a line of its own at once: every progress line\n"
+        "starts with the port, each port ends with one result line, all on stderr, and a last\n"
+        "line names the ports that failed. The exit status is 0 only when every port succeeded.\n"
+        "Two ports on one device (COMn resolved, links followed) are refused before anything\n"
+        "is sent.";
+    if (receive) {
+        note +=
+            "\nEach port writes a file of its own named after the port as given: OUT.TXT with\n"
+            "--port COM1 gives OUT-COM1.TXT, --port /dev/ttyUSB0 gives OUT-ttyUSB0.TXT, each\n"
+            "with the guarantees above.";
+    }
+    return note;
+}
+
 std::vector<OptionSpec> LinkOptions(bool retries, bool templateFile) {
     std::vector<OptionSpec> options;
     if (templateFile) {
@@ -34,9 +51,12 @@ std::vector<OptionSpec> LinkOptions(bool retries, bool templateFile) {
                            "settings)",
                            true});
     }
-    options.push_back({"port", "DEVICE",
-                       "the serial device (/dev/ttyUSB0, COM3); default: the template's port, " +
-                           PortList() + " (COMn is $AGK36_COMn, else /dev/ttyS<n-1>)"});
+    options.push_back(
+        {"port", "DEVICE",
+         "the serial device (/dev/ttyUSB0, COM3); default: the template's port, " + PortList() +
+             " (COMn is $AGK36_COMn, else /dev/ttyS<n-1>); given more than once "
+             "(up to " +
+             std::to_string(kMostPortsAtOnce) + "), the same transfer runs on every port at once"});
     options.push_back({"speed", "BPS", "the line speed: " + SpeedList()});
     options.push_back({"cradle", nullptr, "go through the infrared cradle"});
     if (retries) {
@@ -90,13 +110,13 @@ std::vector<Command> MakeTable() {
          "download the template to the terminal as its program",
          {{"TEMPLATE", "the template file to download", true}},
          LinkOptions(true, false),
-         "",
+         SeveralPortsNote(false),
          RunDownload},
         {"download-lookup",
          "download a lookup data file to the terminal",
          {{"DATAFILE", "the lookup data file, one record per line", true}},
          LinkOptions(true, true),
-         "",
+         SeveralPortsNote(false),
          RunDownloadLookup},
         {"receive",
          "receive the terminal's records into OUTFILE and print how many came",
@@ -104,7 +124,8 @@ std::vector<Command> MakeTable() {
          LinkOptions(false, true),
          "OUTFILE is replaced only when the terminal has sent all its records. After a failure\n"
          "(or SIGINT, SIGTERM) OUTFILE stays as it was, and the records already acknowledged to\n"
-         "the terminal, which may have deleted them, are kept in OUTFILE.partial.",
+         "the terminal, which may have deleted them, are kept in OUTFILE.partial.\n\n" +
+             SeveralPortsNote(true),
          RunReceive},
         {"emulate-terminal",
          "a virtual terminal on a pseudo-terminal, to try the transfers",

@@ -56,6 +56,13 @@ int RunDownload(const CommandCall& call) {
         return kExitFailure;
     }
     const ProgramImage image = BuildDownloadImage(t);
+    if (commandLine->overrides.portNames.size() > 1) {
+        PortJob job;
+        job.kind = PortJobKind::Program;
+        job.image = &image;
+        job.retries = commandLine->retries;
+        return RunOnSeveralPorts(call, templatePath, *commandLine, t, job);
+    }
     return RunAttempts(call, templatePath, *commandLine, PortFor(*commandLine, t),
                        [&](TerminalLink& link) { return link.SendProgram(image); });
 }
@@ -73,6 +80,13 @@ int RunDownloadLookup(const CommandCall& call) {
     // Nothing is sent when a line is too long (or the file cannot be read after all).
     if (const TransferResult checked = CheckLookupFile(dataFile); !checked.ok()) {
         return ReportTransfer(call, dataFile, checked);
+    }
+    if (commandLine->overrides.portNames.size() > 1) {
+        PortJob job;
+        job.kind = PortJobKind::LookupFile;
+        job.path = dataFile;
+        job.retries = commandLine->retries;
+        return RunOnSeveralPorts(call, dataFile, *commandLine, t, job);
     }
     return RunAttempts(call, dataFile, *commandLine, PortFor(*commandLine, t),
                        [&](TerminalLink& link) { return link.SendLookupFile(dataFile); });

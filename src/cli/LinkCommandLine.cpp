@@ -1,9 +1,12 @@
 #include "LinkCommandLine.h"
 
 #include <QCoreApplication>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <string_view>
 
 #include "CliSupport.h"
@@ -16,11 +19,29 @@ namespace agk36::cli {
 
 namespace {
 
-// Set by SIGINT or SIGTERM while a transfer runs.
-volatile std::sig_atomic_t stopRequested = 0;
+// Set by SIGINT or SIGTERM while a transfer runs; read by every transfer thread. A lock-free
+// atomic may be set from a signal handler.
+std::atomic<int> stopRequested{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 void RequestTransferStop(int /*signal*/) {
-    stopRequested = 1;
+    stopRequested.store(1);
+}
+
+std::mutex stderrLines;
+
+Message PhaseMessage(TransferPhase phase, const std::string& portAndDevice) {
+    switch (phase) {
+        case TransferPhase::OpeningPort:
+            return Message(MessageId::Connecting, portAndDevice);
+        case TransferPhase::CradleSetUp:
+            return Message(MessageId::SettingUpCradle);
+        case TransferPhase::Handshake:
+            return Message(MessageId::WaitingForTerminal);
+        case TransferPhase::Request:
+            return Message(MessageId::RequestingData);
+    }
+    return {};
 }
 
 bool ParseCount(const std::string& text, int& value) {
@@ -51,12 +72,13 @@ std::optional<LinkCommandLine> LinkCommandLineFrom(const CommandCall& call) {
     }
     result.cradle = isSet("cradle");
     if (isSet("port")) {
-        const std::string port = call.Value("port");
-        if (port.empty()) {
-            call.UsageError("--port needs a device");
-            return std::nullopt;
+        for (const std::string& port : call.Values("port")) {
+            if (port.empty()) {
+                call.UsageError("--port needs a device");
+                return std::nullopt;
+            }
+            result.overrides.portNames.push_back(port);
         }
-        result.overrides.portName = port;
     }
     if (isSet("speed")) {
         int rate = 0;
@@ -91,8 +113,8 @@ bool LoadLinkTemplate(const CommandCall& call, const std::string& path, Template
 PortChoice PortFor(const LinkCommandLine& commandLine, const Template& t) {
     PortChoice port;
     const ComSettings& settings = t.blocks.comSettings;
-    port.portName = !commandLine.overrides.portName.empty()
-                        ? commandLine.overrides.portName
+    port.portName = !commandLine.overrides.portNames.empty()
+                        ? commandLine.overrides.portNames.front()
                         : kPortNames[static_cast<std::size_t>(SafePortIndex(settings.portIndex))];
     port.speedIndex =
         commandLine.overrides.speedIndex.value_or(SafeSpeedIndex(settings.speedIndex));
@@ -100,19 +122,38 @@ PortChoice PortFor(const LinkCommandLine& commandLine, const Template& t) {
     return port;
 }
 
-StderrTransferObserver::StderrTransferObserver()
+StopOnSignals::StopOnSignals()
     : previousInt_(std::signal(SIGINT, RequestTransferStop)),
       previousTerm_(std::signal(SIGTERM, RequestTransferStop)) {
-    stopRequested = 0;
+    stopRequested.store(0);
 }
 
-StderrTransferObserver::~StderrTransferObserver() {
+StopOnSignals::~StopOnSignals() {
     std::signal(SIGINT, previousInt_ == SIG_ERR ? SIG_DFL : previousInt_);
     std::signal(SIGTERM, previousTerm_ == SIG_ERR ? SIG_DFL : previousTerm_);
 }
 
+bool StopOnSignals::Requested() {
+    return stopRequested.load() != 0;
+}
+
+void PrintLine(const std::string& line) {
+    const std::string whole = line + "\n";
+    const std::lock_guard lock(stderrLines);
+    std::fwrite(whole.data(), 1, whole.size(), stderr);
+    std::fflush(stderr);
+}
+
 bool StderrTransferObserver::CancelRequested() {
-    return stopRequested != 0;
+    return StopOnSignals::Requested();
+}
+
+void StderrTransferObserver::EnterPhase(TransferPhase phase) {
+    // A single transfer's output stays as scripts know it; with several ports at once these
+    // lines tell which terminal is still being waited for.
+    if (!prefix_.empty()) {
+        PrintLine(prefix_ + MessageLine(PhaseMessage(phase, portAndDevice_)));
+    }
 }
 
 void StderrTransferObserver::ShowProgress() {
@@ -123,8 +164,8 @@ void StderrTransferObserver::SetProgress(int position) {
     const int step = position / 10;
     if (step != shownStep_) {
         shownStep_ = step;
-        std::fprintf(stderr, "%s %d%%\n", MessageLine(Message(MessageId::Downloading)).c_str(),
-                     step * 10);
+        PrintLine(prefix_ + MessageLine(Message(MessageId::Downloading)) + " " +
+                  std::to_string(step * 10) + "%");
     }
 }
 
@@ -134,22 +175,26 @@ void StderrTransferObserver::HideProgress() {
 
 void StderrTransferObserver::ShowReceiveStatus(ReceiveStatusMode mode, int count) {
     if (mode == ReceiveStatusMode::Show && count % 100 == 0) {
-        std::fprintf(stderr, "%s\n", MessageLine(Message(MessageId::ReceiveStatus, count)).c_str());
+        PrintLine(prefix_ + MessageLine(Message(MessageId::ReceiveStatus, count)));
     }
 }
 
-int WithSerialLink(const std::function<int(TerminalLink&)>& body) {
+std::unique_ptr<QCoreApplication> ApplicationForSerialPorts() {
     // Qt Serial Port wants an application object for its notifiers.
     static int argc = 1;
     static char name[] = "agk36";
     static char* argv[] = {name, nullptr};
-    const bool ownApp = QCoreApplication::instance() == nullptr;
-    std::optional<QCoreApplication> app;
-    if (ownApp) {
-        app.emplace(argc, argv);
+    if (QCoreApplication::instance() != nullptr) {
+        return nullptr;
     }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+int WithSerialLink(const std::function<int(TerminalLink&)>& body) {
+    const std::unique_ptr<QCoreApplication> app = ApplicationForSerialPorts();
     QtSerialLine line;
     SystemClock clock;
+    const StopOnSignals stop;
     StderrTransferObserver observer;
     TerminalLink link(line, clock, observer);
     return body(link);

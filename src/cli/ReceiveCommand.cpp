@@ -17,6 +17,11 @@ int RunReceive(const CommandCall& call) {
         return kExitFailure;
     }
     const std::string& outFile = commandLine->positional[0];
+    if (commandLine->overrides.portNames.size() > 1) {
+        PortJob job;
+        job.kind = PortJobKind::Receive;
+        return RunOnSeveralPorts(call, outFile, *commandLine, t, job);
+    }
     const PortChoice port = PortFor(*commandLine, t);
     return WithSerialLink([&](TerminalLink& link) {
         const TransferResult result = link.ReceiveData(port, outFile);

@@ -41,6 +41,7 @@ void PortSetUp::Apply() {
 
 TransferResult PortSetUp::OpenForDownload(const PortChoice& port) {
     SerialLine& line = io_.line();
+    io_.observer().EnterPhase(TransferPhase::OpeningPort);
     if (!line.Open(port.portName)) {
         return Failure(TransferOutcome::PortNotOpened, TransferDirection::Download);
     }
@@ -60,6 +61,7 @@ TransferResult PortSetUp::OpenForDownload(const PortChoice& port) {
 
 TransferResult PortSetUp::OpenForReceive(const PortChoice& port) {
     SerialLine& line = io_.line();
+    io_.observer().EnterPhase(TransferPhase::OpeningPort);
     if (!line.Open(port.portName)) {
         return Failure(TransferOutcome::PortNotOpened, TransferDirection::Receive);
     }
@@ -79,6 +81,7 @@ TransferResult PortSetUp::OpenForReceive(const PortChoice& port) {
 }
 
 bool PortSetUp::SetUpCradle(int speedIndex) {
+    io_.observer().EnterPhase(TransferPhase::CradleSetUp);
     SetBasicLineSettings(kCradleStartSpeed);
     CommTimeouts timeouts = io_.line().GetTimeouts();
     timeouts.readInterval = CommTimeouts::kReturnAtOnce;

@@ -72,6 +72,7 @@ TransferResult TerminalLink::SendAttempt(
         [&] {
             io_.line().SetTimeouts(kTransferTimeouts);
             PacketSender sender(io_);
+            io_.observer().EnterPhase(TransferPhase::Handshake);
             if (!sender.Handshake()) {
                 // No progress window for an attempt that never started.
                 return Failure(TransferOutcome::TerminalNotReady, TransferDirection::Download);
@@ -113,11 +114,16 @@ TransferResult TerminalLink::DownloadProgram(const PortChoice& port, const Progr
 
 TransferResult TerminalLink::DownloadLookupFile(const PortChoice& port, const std::string& path,
                                                 int retries) {
-    TransferResult result = CheckLookupFile(path);
-    if (!result.ok()) {
-        return result;
+    const TransferResult checked = CheckLookupFile(path);
+    if (!checked.ok()) {
+        return checked;
     }
-    result = OpenDownloadPort(port);
+    return DownloadCheckedLookupFile(port, path, retries);
+}
+
+TransferResult TerminalLink::DownloadCheckedLookupFile(const PortChoice& port,
+                                                       const std::string& path, int retries) {
+    TransferResult result = OpenDownloadPort(port);
     if (!result.ok()) {
         return result;
     }
@@ -147,6 +153,7 @@ TransferResult TerminalLink::ReceiveData(const PortChoice& port, const std::stri
             if (!r.ok()) {
                 return r;
             }
+            io_.observer().EnterPhase(TransferPhase::Request);
             r = receiver.Request();
             if (r.ok()) {
                 r = receiver.ReceiveRecords(target.file());

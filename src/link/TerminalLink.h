@@ -21,12 +21,12 @@
 
 #include "LinkIo.h"
 #include "PortSetUp.h"
-#include "template/ProgramImage.h"
 #include "RecordFile.h"
 #include "SerialLine.h"
 #include "TransferObserver.h"
 #include "TransferResult.h"
 #include "seams/Clock.h"
+#include "template/ProgramImage.h"
 
 namespace agk36 {
 
@@ -49,6 +49,10 @@ public:
     // line too long for a packet. The file is read as it is sent, never held whole in memory.
     TransferResult DownloadLookupFile(const PortChoice& port, const std::string& path,
                                       int retries = 0);
+    // The same for a file that CheckLookupFile has accepted already (several terminals share
+    // one check of a big file).
+    TransferResult DownloadCheckedLookupFile(const PortChoice& port, const std::string& path,
+                                             int retries = 0);
 
     // Receives the terminal's records into outputPath. The records go to a temporary file beside
     // the target, which replaces the target only when the terminal ended with "OVER" after one

@@ -1,6 +1,7 @@
-// What a transfer shows while it runs: the download progress window, the receive status box,
-// a hook that is called while the link waits so that a desktop program can keep painting, and
-// the question whether to stop.
+// What a transfer shows while it runs: what it is doing before any data moves (opening the port,
+// setting up the cradle, waiting for the terminal's answer), the download progress window, the
+// receive status box, a hook that is called while the link waits so that a desktop program can
+// keep painting, and the question whether to stop.
 // The command-line program and tests implement what they need; every call has a default that
 // does nothing.
 #pragma once
@@ -13,9 +14,21 @@ enum class ReceiveStatusMode {
     End,    // the exchange is over; remove the box
 };
 
+// The stretches of a transfer before its data moves. Each can take seconds, so a window shows
+// which one is under way, and Cancel ends it at the link's next wait.
+enum class TransferPhase {
+    OpeningPort,  // opening the port and applying the line settings
+    CradleSetUp,  // finding the cradle's speed and setting it (about 2 s, longer without one)
+    Handshake,    // "TARVIN\r" until the terminal answers "ACK" (up to 9 s)
+    Request,      // "READ\r" until the terminal answers "ACK\r" (up to 12 s)
+};
+
 class TransferObserver {
 public:
     virtual ~TransferObserver() = default;
+
+    // A phase begins; the next one, the progress or the receive status replaces it.
+    virtual void EnterPhase(TransferPhase /*phase*/) {}
 
     // The progress window of a download attempt: shown after the handshake with position 0 and
     // range 0 to 100, moved by the data phase, hidden when the attempt ends.

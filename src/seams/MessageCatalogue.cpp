@@ -86,6 +86,18 @@ constexpr CatalogueEntry kCatalogue[] = {
 
     {MessageId::PortLost, QT_TRANSLATE_NOOP("Messages", "连接端口已断开!!")},
     {MessageId::Cancelled, QT_TRANSLATE_NOOP("Messages", "传输已取消!!")},
+
+    {MessageId::Connecting, QT_TRANSLATE_NOOP("Messages", "正在连接终端机 (%1)...")},
+    {MessageId::SettingUpCradle, QT_TRANSLATE_NOOP("Messages", "正在设置红外线传输座...")},
+    {MessageId::WaitingForTerminal, QT_TRANSLATE_NOOP("Messages", "等待终端机回应...")},
+    {MessageId::RequestingData, QT_TRANSLATE_NOOP("Messages", "正在向终端机请求数据...")},
+
+    {MessageId::TooManyPorts, QT_TRANSLATE_NOOP("Messages", "一次最多只能用 %1 个端口!!")},
+    {MessageId::SameDevice, QT_TRANSLATE_NOOP("Messages", "%1 和 %2 是同一个设备 (%3)!!")},
+    {MessageId::SamePortFile,
+     QT_TRANSLATE_NOOP("Messages", "%1 和 %2 的数据会写到同一个文件 (%3)!!")},
+    {MessageId::ReceivedInto, QT_TRANSLATE_NOOP("Messages", "共接收 %1 笔数据, 保存在 %2")},
+    {MessageId::PortsFailed, QT_TRANSLATE_NOOP("Messages", "%2 个端口中有 %1 个失败: %3")},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(MessageId::Count);

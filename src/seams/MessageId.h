@@ -66,6 +66,19 @@ enum class MessageId {
     PortLost,
     Cancelled,
 
+    // What a transfer is doing before its data moves.
+    Connecting,  // %1 the port and the device it stands for
+    SettingUpCradle,
+    WaitingForTerminal,
+    RequestingData,
+
+    // Several terminals at once.
+    TooManyPorts,  // %1 the most at once
+    SameDevice,    // %1 and %2 the ports, %3 the device both stand for
+    SamePortFile,  // %1 and %2 the ports, %3 the file both would write
+    ReceivedInto,  // %1 the records, %2 the file
+    PortsFailed,   // %1 the ports that failed, %2 all ports, %3 the names of the failed ones
+
     Count  // not a message: the number of identifiers
 };
 

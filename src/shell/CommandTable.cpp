@@ -51,6 +51,8 @@ constexpr MenuEntry kEntries[] = {
     {.id = command::kDownloadLookupCradle, .text = kCradle, .submenu = &kDownloadLookupMenu},
     {.id = command::kReceiveData, .text = kDirect, .submenu = &kReceiveDataMenu},
     {.id = command::kReceiveDataCradle, .text = kCradle, .submenu = &kReceiveDataMenu},
+    // The same transfer on many terminals at once.
+    {.id = command::kSeveralTerminals, .text = QT_TRANSLATE_NOOP("CommandMenu", "多台终端机...")},
     kSeparator,
     // How the program looks: the zoom and the language of its own texts.
     {.kind = EntryKind::kChoice,

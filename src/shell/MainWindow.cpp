@@ -144,6 +144,11 @@ void MainWindow::CarryOut(int commandId) {
                 handlers_.receiveData(commandId == command::kReceiveDataCradle);
             }
             return;
+        case command::kSeveralTerminals:
+            if (handlers_.severalTerminals) {
+                handlers_.severalTerminals();
+            }
+            return;
         case command::kAbout:
             ShowAbout();
             return;
@@ -171,7 +176,12 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!commandsEnabled_) {
-        event->ignore();  // a transfer runs; its Cancel button ends it
+        // A transfer runs: it holds the port and may hold records the terminal has deleted.
+        // Whether to stop it is asked; the window closes once it has stopped.
+        event->ignore();
+        if (handlers_.closeDuringTransfer) {
+            handlers_.closeDuringTransfer();
+        }
         return;
     }
     // Yes saves (and the window closes even when its dialog was cancelled, but not when the

@@ -40,6 +40,10 @@ struct CommandHandlers {
     // lookup data file.
     std::function<void(bool cradle, bool lookupFile)> download;
     std::function<void(bool cradle)> receiveData;
+    // The several-terminals window.
+    std::function<void()> severalTerminals;
+    // The window is asked to close while a transfer runs: whether to stop it is asked there.
+    std::function<void()> closeDuringTransfer;
 };
 
 class MainWindow : public QWidget {
@@ -52,11 +56,15 @@ public:
     // commands chosen in that menu come here.
     void SetPicture(simqt::TerminalPicture* picture);
     void SetHandlers(CommandHandlers handlers) { handlers_ = std::move(handlers); }
-    // Sets only the two transfer entries of the handlers.
+    // Sets only the transfer entries of the handlers.
     void SetTransferHandlers(std::function<void(bool, bool)> download,
-                             std::function<void(bool)> receiveData) {
+                             std::function<void(bool)> receiveData,
+                             std::function<void()> severalTerminals = {},
+                             std::function<void()> closeDuringTransfer = {}) {
         handlers_.download = std::move(download);
         handlers_.receiveData = std::move(receiveData);
+        handlers_.severalTerminals = std::move(severalTerminals);
+        handlers_.closeDuringTransfer = std::move(closeDuringTransfer);
     }
 
     // Runs a command now; one that arrives while another runs waits for it to end. Ids not in
@@ -66,8 +74,8 @@ public:
     void PostCommand(int commandId);
 
     // While a transfer runs, no command can start: the command menu's entries and the keys are
-    // disabled, commands that arrive anyway are dropped (not kept for later), and the window
-    // does not close.
+    // disabled, commands that arrive anyway are dropped (not kept for later), and a request to
+    // close goes to the closeDuringTransfer handler instead of closing the window.
     void SetCommandsEnabled(bool enabled);
     bool CommandsEnabled() const { return commandsEnabled_; }
 

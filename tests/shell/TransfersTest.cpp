@@ -15,9 +15,11 @@
 #include <filesystem>
 
 #include "link/emulator/VirtualTerminal.h"
+#include "link/qt/PortAssignments.h"
 #ifdef Q_OS_UNIX
 #include "link_qt/PtyTerminal.h"
 #endif
+#include "VirtualTransferPort.h"
 #include "shell/CommandTable.h"
 #include "shell/MainWindow.h"
 #include "shell/transfers/DesktopTransfers.h"
@@ -39,57 +41,12 @@ using agk36::VirtualTerminal;
 using agk36::shell::DesktopTransfers;
 using agk36::shell::MainWindow;
 using agk36::testing::ScriptedPrompts;
+using agk36::testing::VirtualPort;
 Q_DECLARE_METATYPE(Answer)
 using agk36::testing::TempDir;
 namespace command = agk36::command;
 
 namespace {
-
-// The virtual line with a hook called after every write the PC makes (on the transfer thread),
-// so a test can press Cancel at an exact point of the exchange.
-class HookedLine final : public agk36::SerialLine {
-public:
-    HookedLine(agk36::SerialLine& inner, std::function<void(int writes)> afterWrite)
-        : inner_(inner), afterWrite_(std::move(afterWrite)) {}
-    bool Open(const std::string& name) override { return inner_.Open(name); }
-    void Close() override { inner_.Close(); }
-    void SetQueueSizes(int in, int out) override { inner_.SetQueueSizes(in, out); }
-    bool ApplySettings(const agk36::LineSettings& s) override { return inner_.ApplySettings(s); }
-    agk36::CommTimeouts GetTimeouts() override { return inner_.GetTimeouts(); }
-    void SetTimeouts(const agk36::CommTimeouts& t) override { inner_.SetTimeouts(t); }
-    void Write(std::span<const Byte> bytes) override {
-        inner_.Write(bytes);
-        if (afterWrite_) {
-            afterWrite_(++writes_);
-        }
-    }
-    std::size_t Read(Byte* buffer, std::size_t max, std::uint32_t waitMs) override {
-        return inner_.Read(buffer, max, waitMs);
-    }
-    void DiscardInput() override { inner_.DiscardInput(); }
-    bool IsLost() const override { return inner_.IsLost(); }
-
-private:
-    agk36::SerialLine& inner_;
-    std::function<void(int)> afterWrite_;
-    int writes_ = 0;
-};
-
-// The virtual line and its clock, made on the transfer thread, with the test's terminal at the
-// far end.
-class VirtualPort final : public agk36::shell::TransferPort {
-public:
-    VirtualPort(VirtualTerminal& terminal, std::function<void(int)> afterWrite)
-        : line_(clock_, &terminal), hooked_(line_, std::move(afterWrite)) {}
-    agk36::SerialLine& Line() override { return hooked_; }
-    agk36::Clock& Time() override { return clock_; }
-    bool IsOpen() const { return line_.isOpen(); }
-
-private:
-    ManualClock clock_;
-    VirtualLine line_;
-    HookedLine hooked_;
-};
 
 std::vector<Byte> Bytes(std::string_view text) {
     return {text.begin(), text.end()};
@@ -98,7 +55,7 @@ std::vector<Byte> Bytes(std::string_view text) {
 struct Rig {
     explicit Rig(TerminalBehaviour behaviour = {}) : terminal(std::move(behaviour)) {
         transfers.SetPortFactory([this] {
-            auto port = std::make_unique<VirtualPort>(terminal, [this](int writes) {
+            auto port = std::make_unique<VirtualPort>(&terminal, [this](int writes) {
                 if (afterWrite) {
                     afterWrite(writes);
                 }
@@ -396,6 +353,157 @@ private slots:
             ++files;
         }
         QCOMPARE(files, keep == Answer::Yes ? 2 : 1);
+    }
+
+    void ConnectingWindowTellsEachStretchAndCancelEndsIt_data() {
+        QTest::addColumn<int>("commandId");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("phase");
+        QTest::newRow("handshake") << int{command::kDownloadProgram} << QStringLiteral("下载程序")
+                                   << QStringLiteral("等待终端机回应...");
+        QTest::newRow("cradle probe")
+            << int{command::kDownloadProgramCradle} << QStringLiteral("下载程序")
+            << QStringLiteral("正在设置红外线传输座...");
+        QTest::newRow("read request") << int{command::kReceiveData} << QStringLiteral("接收数据")
+                                      << QStringLiteral("正在向终端机请求数据...");
+    }
+    void ConnectingWindowTellsEachStretchAndCancelEndsIt() {
+        QFETCH(int, commandId);
+        QFETCH(QString, caption);
+        QFETCH(QString, phase);
+        // A terminal that is switched off: every stretch waits as long as it may.
+        Rig rig(TerminalBehaviour{.silent = true});
+        rig.prompts.fileNames = {rig.dir.File("got.txt")};
+        agk36::testing::Gate gate;
+        // Held right after the first byte went out (the handshake, the first cradle probe, the
+        // read request), while the PC waits for an answer.
+        rig.afterWrite = [&gate](int writes) {
+            if (writes == 1) {
+                gate.Pass();
+            }
+        };
+        QSignalSpy ended(&rig.transfers, &DesktopTransfers::transferEnded);
+        rig.window.RunCommand(commandId);
+        QTRY_COMPARE(gate.Reached(), 1);
+
+        agk36::shell::ProgressWindow& w = rig.transfers.Progress();
+        QTRY_COMPARE(w.PhaseText(), phase);
+        QVERIFY(w.isVisible());
+        QVERIFY(w.Connecting());
+        QCOMPARE(w.windowTitle(), caption);
+        const QString device = QString::fromStdString(agk36::DeviceForPort("COM1"));
+        QCOMPARE(w.Text(), QStringLiteral("正在连接终端机 (COM1 \u2192 %1)...").arg(device));
+        QVERIFY(!w.Bar()->isVisible());
+        // The whole command menu is out of use meanwhile; this window is why.
+        QVERIFY(!rig.window.CommandsEnabled());
+
+        QTest::mouseClick(w.CancelButton(), Qt::LeftButton);
+        QCOMPARE(w.Text(), QStringLiteral("正在取消..."));
+        gate.Open();
+        QVERIFY(ended.wait(20000));
+        QCOMPARE(rig.Texts(), std::vector<std::string>{"已取消"});
+        QVERIFY(!w.isVisible());
+        QVERIFY(!rig.madePort->IsOpen());
+        // Nothing went out after the held byte, and the port was closed within 200 ms of the
+        // virtual time at which Cancel was pressed.
+        std::uint64_t pressedAt = 0;
+        std::uint64_t closedAt = 0;
+        int writes = 0;
+        for (const agk36::LineEvent& e : rig.madePort->Events()) {
+            if (e.kind == agk36::LineEvent::Kind::Write) {
+                pressedAt = e.timeMs;
+                ++writes;
+            } else if (e.kind == agk36::LineEvent::Kind::Close) {
+                closedAt = e.timeMs;
+            }
+        }
+        QCOMPARE(writes, 1);
+        QVERIFY(closedAt >= pressedAt);
+        QVERIFY(closedAt - pressedAt <= 200);
+        QVERIFY(rig.window.CommandsEnabled());
+    }
+
+    void TheConnectingWindowBecomesTheProgressWindowAndStepsAsideForMessages() {
+        // The first handshake goes unanswered, so its window shows for the full wait; the
+        // second is answered.
+        Rig rig(TerminalBehaviour{
+            .replyDelayMs = 5,
+            .packetFaults = {PacketFault{
+                .packet = agk36::kHandshakePacket, .kind = ReplyFault::Silent, .times = 3}}});
+        rig.prompts.answers = {Answer::Yes};
+        // What the window showed each time a message box came.
+        std::vector<bool> shownAtMessage;
+        rig.prompts.beforeMessage = [&rig, &shownAtMessage] {
+            shownAtMessage.push_back(rig.transfers.Progress().isVisible());
+        };
+        QSignalSpy ended(&rig.transfers, &DesktopTransfers::transferEnded);
+        bool progressAtFirstBlock = false;
+        QObject::connect(rig.transfers.Progress().Bar(), &QProgressBar::valueChanged, [&](int v) {
+            if (v == 5) {
+                progressAtFirstBlock = !rig.transfers.Progress().Connecting() &&
+                                       rig.transfers.Progress().Bar()->isVisible();
+            }
+        });
+        rig.window.RunCommand(command::kDownloadProgram);
+        QVERIFY(ended.wait(20000));
+        QCOMPARE(rig.Texts(), (std::vector<std::string>{"终端机尚未就绪!!", "下载失败,再试一次吗??",
+                                                        "下载完毕!!"}));
+        QCOMPARE(shownAtMessage, (std::vector<bool>{false, false, false}));
+        QVERIFY(progressAtFirstBlock);  // the connecting window had become the progress window
+        QCOMPARE(rig.terminal.log().images.size(), size_t{1});
+    }
+
+    void ClosingDuringATransferAsksWhetherToStopAndQuit_data() {
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("stop and quit") << Answer::Yes;
+        QTest::newRow("carry on") << Answer::No;
+    }
+    void ClosingDuringATransferAsksWhetherToStopAndQuit() {
+        QFETCH(Answer, answer);
+        Rig rig(TerminalBehaviour{.replyDelayMs = 5});
+        rig.window.show();
+        agk36::testing::Gate gate;
+        rig.afterWrite = [&gate](int writes) {
+            if (writes == 30) {
+                gate.Pass();
+            }
+        };
+        rig.prompts.answers = {answer};
+        QSignalSpy closing(&rig.window, &MainWindow::closing);
+        bool portOpenAtClose = true;
+        QObject::connect(&rig.window, &MainWindow::closing,
+                         [&] { portOpenAtClose = rig.madePort->IsOpen(); });
+        QSignalSpy ended(&rig.transfers, &DesktopTransfers::transferEnded);
+        rig.window.RunCommand(command::kDownloadProgram);
+        QTRY_COMPARE(gate.Reached(), 1);
+
+        // The close box (or Alt+F4 through the window manager) during the transfer: a question,
+        // and the window stays for now.
+        QVERIFY(!rig.window.close());
+        QCOMPARE(rig.Texts(),
+                 std::vector<std::string>{"正在与终端机传输数据。\n停止传输并退出程序吗?"});
+        QCOMPARE(rig.prompts.messages[0].caption, std::string("退出"));
+        QCOMPARE(rig.prompts.messages[0].buttons, agk36::MessageButtons::YesNo);
+        QVERIFY(rig.window.isVisible());
+        gate.Open();
+        QVERIFY(ended.wait(20000));
+        if (answer == Answer::Yes) {
+            // Stopped after the packet in flight; once the port was closed the window closed,
+            // with nothing more said.
+            QTRY_COMPARE(closing.count(), 1);
+            QVERIFY(!portOpenAtClose);
+            QVERIFY(!rig.window.isVisible());
+            QCOMPARE(rig.prompts.messages.size(), size_t{1});
+            QCOMPARE(rig.terminal.log().images.size(), size_t{0});
+            QCOMPARE(rig.terminal.log().blocksReceived.size(), size_t{29});
+        } else {
+            QTest::qWait(50);
+            QCOMPARE(closing.count(), 0);
+            QVERIFY(rig.window.isVisible());
+            QCOMPARE(rig.prompts.messages.back().text, std::string("下载完毕!!"));
+            QCOMPARE(rig.terminal.log().images.size(), size_t{1});
+            rig.window.hide();
+        }
     }
 
     void RealSerialPortOnTheTransferThread() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,13 @@ public:
     Answer defaultAnswer = Answer::Cancel;             // once the queue is empty
     std::deque<std::optional<std::string>> fileNames;  // nullopt: the user cancels
 
+    std::function<void()> beforeMessage;  // called as each message box would open
+
     Answer ShowMessage(const Message& caption, const Message& text, MessageIcon icon,
                        MessageButtons buttons) override {
+        if (beforeMessage) {
+            beforeMessage();
+        }
         messages.push_back({ChineseText(caption), ChineseText(text), icon, buttons, text});
         if (buttons == MessageButtons::Ok) {
             return Answer::Ok;

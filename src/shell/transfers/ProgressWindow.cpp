@@ -15,13 +15,31 @@ namespace agk36::shell {
 
 namespace {
 // The upper part is the terminal's own progress window (about 104 x 40 dialog units): the text
-// at the top and the bar 14 pixels from either side at half its height, 20 pixels high. The
-// Cancel button sits in a row of its own below.
+// at the top and the bar 14 pixels from either side at half its height, 20 pixels high. While
+// connecting, the stretch under way is told where the bar goes. The Cancel button sits in a row
+// of its own below. The window grows wider only for a long port and device name.
 constexpr int kClientWidth = 220;
 constexpr int kUpperHeight = 64;
 constexpr int kBarMargin = 14;
 constexpr int kBarHeight = 20;
+constexpr int kTextTop = 8;
+constexpr int kTextHeight = 18;
 constexpr int kButtonRowHeight = 36;
+
+Message PhaseMessage(TransferPhase phase) {
+    switch (phase) {
+        case TransferPhase::OpeningPort:
+            return {};  // the first line says it all
+        case TransferPhase::CradleSetUp:
+            return Message(MessageId::SettingUpCradle);
+        case TransferPhase::Handshake:
+            return Message(MessageId::WaitingForTerminal);
+        case TransferPhase::Request:
+            return Message(MessageId::RequestingData);
+    }
+    return {};
+}
+
 }  // namespace
 
 ProgressWindow::ProgressWindow(QWidget* parent)
@@ -29,33 +47,59 @@ ProgressWindow::ProgressWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QString::fromLatin1(kProgressWindowName));
     setModal(false);
-    setFixedSize(kClientWidth, kUpperHeight + kButtonRowHeight);
 
     text_ = new QLabel(this);
     text_->setObjectName(QString::fromLatin1(kProgressTextName));
-    text_->setGeometry(kBarMargin, 8, kClientWidth - 2 * kBarMargin, 18);
+
+    phase_ = new QLabel(this);
+    phase_->setObjectName(QString::fromLatin1(kPhaseTextName));
+    phase_->hide();
 
     bar_ = new QProgressBar(this);
     bar_->setObjectName(QString::fromLatin1(kProgressBarName));
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
-    bar_->setGeometry(kBarMargin, kUpperHeight / 2, kClientWidth - 2 * kBarMargin, kBarHeight);
 
     cancel_ = new QPushButton(this);
     cancel_->setObjectName(QString::fromLatin1(kCancelButtonName));
     SetTexts();
-    const QSize buttonSize = cancel_->sizeHint().expandedTo(QSize(80, 26));
-    cancel_->setGeometry((kClientWidth - buttonSize.width()) / 2,
-                         kUpperHeight + (kButtonRowHeight - buttonSize.height()) / 2 - 2,
-                         buttonSize.width(), buttonSize.height());
+    Arrange();
     connect(cancel_, &QPushButton::clicked, this, &ProgressWindow::RequestCancel);
 }
 
+void ProgressWindow::Arrange() {
+    int width = kClientWidth;
+    if (mode_ == Mode::Connecting) {
+        width =
+            std::max(width, text_->fontMetrics().horizontalAdvance(text_->text()) + 2 * kBarMargin);
+        width = std::max(width,
+                         phase_->fontMetrics().horizontalAdvance(phase_->text()) + 2 * kBarMargin);
+    }
+    // Once wider for this transfer, it stays so: a window that shrinks as it goes on jumps.
+    width = std::max(width, isVisible() ? this->width() : 0);
+    setFixedSize(width, kUpperHeight + kButtonRowHeight);
+    text_->setGeometry(kBarMargin, kTextTop, width - 2 * kBarMargin, kTextHeight);
+    bar_->setGeometry(kBarMargin, kUpperHeight / 2, width - 2 * kBarMargin, kBarHeight);
+    phase_->setGeometry(bar_->geometry());
+    const QSize buttonSize = cancel_->sizeHint().expandedTo(QSize(80, 26));
+    cancel_->setGeometry((width - buttonSize.width()) / 2,
+                         kUpperHeight + (kButtonRowHeight - buttonSize.height()) / 2 - 2,
+                         buttonSize.width(), buttonSize.height());
+}
+
 void ProgressWindow::SetTexts() {
-    setWindowTitle(tr("下载程序"));
-    text_->setText(cancel_->isEnabled() ? TranslatedText(Message(MessageId::Downloading))
-                                        : tr("正在取消..."));
+    setWindowTitle(receive_ ? tr("接收数据") : tr("下载程序"));
+    if (cancelling_) {
+        text_->setText(tr("正在取消..."));
+    } else if (mode_ == Mode::Connecting) {
+        text_->setText(
+            TranslatedText(Message(MessageId::Connecting, portAndDevice_.toStdString())));
+    } else {
+        text_->setText(TranslatedText(Message(MessageId::Downloading)));
+    }
+    phase_->setText(TranslatedText(PhaseMessage(phaseShown_)));
+    phase_->setAccessibleName(phase_->text());
     bar_->setAccessibleName(tr("下载中"));
     cancel_->setText(tr("取消"));
     cancel_->setAccessibleName(tr("取消"));
@@ -64,17 +108,55 @@ void ProgressWindow::SetTexts() {
 void ProgressWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         SetTexts();
+        Arrange();
     }
     QDialog::changeEvent(event);
 }
 
-void ProgressWindow::Start() {
-    bar_->setValue(0);
+void ProgressWindow::ShowWhereItWas() {
+    if (!isVisible()) {
+        move(TopLeftCentredOnScreen(size(), parentWidget()));
+        show();
+        raise();
+    }
+}
+
+void ProgressWindow::StartConnecting(const QString& portAndDevice, bool receive) {
+    hide();  // a window left from the last transfer is measured and placed anew
+    portAndDevice_ = portAndDevice;
+    receive_ = receive;
+    cancelling_ = false;
     cancel_->setEnabled(true);
-    text_->setText(TranslatedText(Message(MessageId::Downloading)));
-    move(TopLeftCentredOnScreen(size(), parentWidget()));
-    show();
-    raise();
+    mode_ = Mode::Connecting;
+    phaseShown_ = TransferPhase::OpeningPort;
+    bar_->hide();
+    phase_->show();
+    SetTexts();
+    Arrange();
+    ShowWhereItWas();
+}
+
+void ProgressWindow::ShowPhase(TransferPhase phase) {
+    mode_ = Mode::Connecting;
+    phaseShown_ = phase;
+    bar_->hide();
+    phase_->show();
+    SetTexts();
+    Arrange();
+    ShowWhereItWas();
+}
+
+void ProgressWindow::Start() {
+    mode_ = Mode::Progress;
+    bar_->setValue(0);
+    bar_->show();
+    phase_->hide();
+    if (!cancelling_) {
+        cancel_->setEnabled(true);
+    }
+    SetTexts();
+    Arrange();
+    ShowWhereItWas();
 }
 
 void ProgressWindow::SetPosition(int position) {
@@ -86,12 +168,21 @@ int ProgressWindow::Position() const {
     return bar_->value();
 }
 
+QString ProgressWindow::Text() const {
+    return text_->text();
+}
+
+QString ProgressWindow::PhaseText() const {
+    return phase_->isVisibleTo(this) ? phase_->text() : QString();
+}
+
 void ProgressWindow::RequestCancel() {
     if (!cancel_->isEnabled()) {
         return;  // already asked
     }
     cancel_->setEnabled(false);
-    text_->setText(tr("正在取消..."));
+    cancelling_ = true;
+    SetTexts();
     emit cancelRequested();
 }
 

@@ -10,6 +10,12 @@ void ThreadObserver::Post(F f) {
     QMetaObject::invokeMethod(context_, std::move(f), Qt::QueuedConnection);
 }
 
+void ThreadObserver::EnterPhase(TransferPhase phase) {
+    if (display_.enterPhase) {
+        Post([enter = display_.enterPhase, phase] { enter(phase); });
+    }
+}
+
 void ThreadObserver::ShowProgress() {
     lastPosition_ = 0;
     if (display_.showProgress) {

@@ -13,6 +13,7 @@ namespace agk36::shell {
 
 // What the user-interface side does with each report; called on its own thread.
 struct TransferDisplay {
+    std::function<void(TransferPhase phase)> enterPhase;
     std::function<void()> showProgress;
     std::function<void(int position)> setProgress;
     std::function<void()> hideProgress;
@@ -25,6 +26,7 @@ public:
     ThreadObserver(QObject* context, TransferDisplay display, const std::atomic<bool>& cancel)
         : context_(context), display_(std::move(display)), cancel_(cancel) {}
 
+    void EnterPhase(TransferPhase phase) override;
     void ShowProgress() override;
     void SetProgress(int position) override;
     void HideProgress() override;
