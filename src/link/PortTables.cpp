@@ -49,6 +49,7 @@ std::string DefaultPortDevice(int comNumber) {
 #endif
 }
 
+#ifndef _WIN32
 namespace {
 
 std::optional<std::string> NonEmpty(std::optional<std::string> value) {
@@ -56,6 +57,7 @@ std::optional<std::string> NonEmpty(std::optional<std::string> value) {
 }
 
 }  // namespace
+#endif
 
 ResolvedDevice ResolvePortDevice(const std::string& portName, const PortDeviceLookups& lookups) {
 #ifdef _WIN32
