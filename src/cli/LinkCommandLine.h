@@ -67,7 +67,13 @@ private:
 int WithSerialLink(const std::function<int(TerminalLink&)>& body);
 
 // Prints a failed transfer as "agk36 CMD: FILE: reason", and where acknowledged records were
-// kept. Returns the exit status for it.
+// kept (a stopped receive in one line); before that, what a receive recovered. Returns the exit
+// status for it.
 int ReportTransfer(const CommandCall& call, const std::string& file, const TransferResult& result);
+
+// Prints, in the same form, the records of killed receives that were added to the partial file
+// and those that could not be.
+void ReportRecovered(const CommandCall& call, const std::string& file,
+                     const RecoveredRecords& recovered);
 
 }  // namespace agk36::cli

@@ -65,7 +65,7 @@ private:
     bool Start(TransferKind kind, bool cradle);
     void StartThread();
     void OnCommandEnded(FlowEnd end);
-    // "已取消"; after a receive that kept acknowledged records, whether to keep them.
+    // "已取消", unless the receive has asked about the records it had acknowledged.
     void SayCancelled(const TransferResult& result);
     void OnReceiveStatus(ReceiveStatusMode mode, int count);
 
