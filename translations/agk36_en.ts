@@ -271,10 +271,6 @@ View the received data now?</translation>
         <translation>Too many bad frames in a row; the receive was stopped!</translation>
     </message>
     <message>
-        <source>已确认接收的 %1 笔数据保存在 %2</source>
-        <translation>The %1 records acknowledged are kept in %2</translation>
-    </message>
-    <message>
         <source>Data received : %1</source>
         <translation>Data received : %1</translation>
     </message>
@@ -317,6 +313,86 @@ View the received data now?</translation>
     <message>
         <source>%2 个端口中有 %1 个失败: %3</source>
         <translation>%1 of %2 ports failed: %3</translation>
+    </message>
+    <message>
+        <source>连接端口无法打开!! %1: %2
+请检查端口设置中的设备, 设备是否已连接, 以及是否有其他程序正在使用它。</source>
+        <translation>The port cannot be opened! %1: %2
+Check the device set for the port in the port settings, that it is connected, and that no other program is using it.</translation>
+    </message>
+    <message>
+        <source>设置红外线装置失败!!
+%1: 请检查红外线传输座的电源和连接线, 以及端口设置。</source>
+        <translation>Setting up the infrared cradle failed!
+%1: check the infrared cradle&apos;s power and cable, and the port settings.</translation>
+    </message>
+    <message>
+        <source>设置连接端口失败!!
+%1: 请检查端口设置, 以及设备是否支持所选的速度。</source>
+        <translation>Setting up the port failed!
+%1: check the port settings, and that the device supports the chosen speed.</translation>
+    </message>
+    <message>
+        <source>无法打开通讯端口!! %1: %2
+请检查端口设置中的设备, 设备是否已连接, 以及是否有其他程序正在使用它。</source>
+        <translation>Cannot open the communication port! %1: %2
+Check the device set for the port in the port settings, that it is connected, and that no other program is using it.</translation>
+    </message>
+    <message>
+        <source>无法设定红外线装置!!
+%1: 请检查红外线传输座的电源和连接线, 以及端口设置。</source>
+        <translation>Cannot set up the infrared cradle!
+%1: check the infrared cradle&apos;s power and cable, and the port settings.</translation>
+    </message>
+    <message>
+        <source>终端机尚未就绪!!
+%1: 请确认终端机处于下载模式, 并检查连接线或红外线传输座, 以及端口设置。</source>
+        <translation>The terminal is not ready!
+%1: make sure the terminal is in its download mode, and check the cable or the infrared cradle and the port settings.</translation>
+    </message>
+    <message>
+        <source>超时!!
+%1: 请确认终端机处于上传模式, 并检查连接线或红外线传输座, 以及端口设置。</source>
+        <translation>Timed out!
+%1: make sure the terminal is in its upload mode, and check the cable or the infrared cradle and the port settings.</translation>
+    </message>
+    <message>
+        <source>通讯端口无法连通!!
+%1: 请确认终端机处于上传模式, 并检查连接线或红外线传输座, 以及端口设置。</source>
+        <translation>No connection through the communication port!
+%1: make sure the terminal is in its upload mode, and check the cable or the infrared cradle and the port settings.</translation>
+    </message>
+    <message>
+        <source>已确认接收的 %1 笔数据已添加到 %2 (文件中现有 %3 笔数据)</source>
+        <translation>The %1 records acknowledged were added to %2 (it now holds %3 records)</translation>
+    </message>
+    <message>
+        <source>已确认接收的 %1 笔数据无法添加到 %2 (%3)!!
+数据暂时保存在 %4, 下次接收到同一文件时会再添加。</source>
+        <translation>The %1 records acknowledged could not be added to %2 (%3)!
+They are kept in %4 for now; the next receive into the same file adds them.</translation>
+    </message>
+    <message>
+        <source>已取消。已确认接收的 %1 笔数据将添加到 %2。
+保留这些数据吗??</source>
+        <translation>Cancelled. The %1 records acknowledged will be added to %2.
+Keep them?</translation>
+    </message>
+    <message>
+        <source>已取消。已确认接收的 %1 笔数据已添加到 %2 (文件中现有 %3 笔数据)</source>
+        <translation>Cancelled. The %1 records acknowledged were added to %2 (it now holds %3 records)</translation>
+    </message>
+    <message>
+        <source>上次中断的接收留下的 %1 笔数据已添加到 %2 (文件中现有 %3 笔数据)</source>
+        <translation>The %1 records an interrupted receive left were added to %2 (it now holds %3 records)</translation>
+    </message>
+    <message>
+        <source>上次中断的接收留下的数据 (%1) 无法添加到 %2 (%3)!!</source>
+        <translation>The records an interrupted receive left (%1) could not be added to %2 (%3)!</translation>
+    </message>
+    <message>
+        <source>没有找到中断的接收留下的 %1 的数据</source>
+        <translation>No records that an interrupted receive into %1 left were found</translation>
     </message>
 </context>
 <context>
@@ -1332,12 +1408,6 @@ Please choose an existing folder.</translation>
     <message>
         <source>已取消</source>
         <translation>Cancelled</translation>
-    </message>
-    <message>
-        <source>已取消。
-保留已接收的 %1 笔数据吗??</source>
-        <translation>Cancelled.
-Keep the %1 records received?</translation>
     </message>
     <message>
         <source>退出</source>

@@ -66,6 +66,14 @@ std::vector<OptionSpec> LinkOptions(bool retries, bool templateFile) {
     return options;
 }
 
+std::vector<OptionSpec> ReceiveOptions() {
+    std::vector<OptionSpec> options = LinkOptions(false, true);
+    options.push_back({"recover", nullptr,
+                       "receive nothing: only add the records that killed receives into OUTFILE "
+                       "left to OUTFILE.partial, and print how many"});
+    return options;
+}
+
 std::vector<Command> MakeTable() {
     const std::string speeds = SpeedList();
     return {
@@ -121,10 +129,13 @@ std::vector<Command> MakeTable() {
         {"receive",
          "receive the terminal's records into OUTFILE and print how many came",
          {{"OUTFILE", "the file the records go to"}},
-         LinkOptions(false, true),
+         ReceiveOptions(),
          "OUTFILE is replaced only when the terminal has sent all its records. After a failure\n"
          "(or SIGINT, SIGTERM) OUTFILE stays as it was, and the records already acknowledged to\n"
-         "the terminal, which may have deleted them, are kept in OUTFILE.partial.\n\n" +
+         "the terminal, which may have deleted them, are added to OUTFILE.partial after a line\n"
+         "'# agk36 DATE TIME - N records kept from a failed receive'. Records that a receive\n"
+         "into OUTFILE left when it was killed are added there by the next receive, or by\n"
+         "--recover.\n\n" +
              SeveralPortsNote(true),
          RunReceive},
         {"emulate-terminal",

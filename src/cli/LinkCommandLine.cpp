@@ -200,13 +200,35 @@ int WithSerialLink(const std::function<int(TerminalLink&)>& body) {
     return body(link);
 }
 
+void ReportRecovered(const CommandCall& call, const std::string& file,
+                     const RecoveredRecords& recovered) {
+    for (const Message& problem : recovered.problems) {
+        call.Fail(file, problem);
+    }
+    if (recovered.records > 0) {
+        call.Fail(file, Message(MessageId::RecoveredKept, recovered.records, recovered.partialPath,
+                                recovered.inFile));
+    }
+}
+
 int ReportTransfer(const CommandCall& call, const std::string& file, const TransferResult& result) {
+    ReportRecovered(call, file, result.recovered);
     if (result.ok()) {
         return kExitSuccess;
     }
+    const bool kept = !result.keptPath.empty() && result.keptProblem.empty();
+    if (result.outcome == TransferOutcome::Cancelled && kept) {
+        // Stopped by a signal: one line says so and where the records went.
+        return call.Fail(file, Message(MessageId::CancelledPartialKept, result.count,
+                                       result.keptPath, result.keptInFile));
+    }
     const int status = call.Fail(file, result.reason);
-    if (!result.keptPath.empty()) {
-        call.Fail(file, Message(MessageId::PartialKept, result.count, result.keptPath));
+    if (kept) {
+        call.Fail(file, Message(MessageId::PartialKept, result.count, result.keptPath,
+                                result.keptInFile));
+    } else if (!result.keptPath.empty()) {
+        call.Fail(file, Message(MessageId::PartialNotKept, result.count, result.partialPath,
+                                result.keptProblem, result.keptPath));
     }
     return status;
 }

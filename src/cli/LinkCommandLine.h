@@ -99,7 +99,8 @@ std::unique_ptr<QCoreApplication> ApplicationForSerialPorts();
 int WithSerialLink(const std::function<int(TerminalLink&)>& body);
 
 // Prints a failed transfer as "agk36 CMD: FILE: reason", and where acknowledged records were
-// kept. Returns the exit status for it.
+// kept (a stopped receive in one line); before that, what a receive recovered. Returns the exit
+// status for it.
 int ReportTransfer(const CommandCall& call, const std::string& file, const TransferResult& result);
 
 // The same transfer on every --port at once (given more than once): each port on a thread and a
@@ -111,5 +112,10 @@ int ReportTransfer(const CommandCall& call, const std::string& file, const Trans
 // succeeded.
 int RunOnSeveralPorts(const CommandCall& call, const std::string& file,
                       const LinkCommandLine& commandLine, const Template& t, PortJob job);
+
+// Prints, in the same form, the records of killed receives that were added to the partial file
+// and those that could not be.
+void ReportRecovered(const CommandCall& call, const std::string& file,
+                     const RecoveredRecords& recovered);
 
 }  // namespace agk36::cli

@@ -48,6 +48,7 @@ public:
     void Settle(std::uint32_t quietMs, std::uint32_t maxMs);
 
     std::uint64_t NowMs() { return clock_.NowMs(); }
+    LocalTime LocalNow() { return clock_.LocalNow(); }
     SerialLine& line() { return line_; }
     TransferObserver& observer() { return observer_; }
 

@@ -83,7 +83,7 @@ TransferResult SendLookupRecords(PacketSender& sender, TransferObserver& observe
     if (!sender.SendPacket(AsBytes(kOverLine))) {
         return refused();
     }
-    return TransferResult{TransferOutcome::Done, sent, {}, {}};
+    return Success(sent);
 }
 
 }  // namespace agk36

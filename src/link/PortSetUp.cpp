@@ -27,6 +27,20 @@ std::uint32_t BitsPerSecond(int speedIndex) {
 
 }  // namespace
 
+std::string PortLabel(const std::string& portName, const std::string& device) {
+    if (device.empty() || device == portName) {
+        return portName;
+    }
+    return portName + " (" + device + ")";
+}
+
+bool PortSetUp::OpenLine(const PortChoice& port) {
+    SerialLine& line = io_.line();
+    const bool opened = line.Open(port.portName);
+    portLabel_ = PortLabel(port.portName, line.deviceName());
+    return opened;
+}
+
 void PortSetUp::SetBasicLineSettings(std::uint32_t bitsPerSecond) {
     settings_.baudRate = bitsPerSecond;
     settings_.byteSize = 8;
@@ -42,19 +56,22 @@ void PortSetUp::Apply() {
 TransferResult PortSetUp::OpenForDownload(const PortChoice& port) {
     SerialLine& line = io_.line();
     io_.observer().EnterPhase(TransferPhase::OpeningPort);
-    if (!line.Open(port.portName)) {
-        return Failure(TransferOutcome::PortNotOpened, TransferDirection::Download);
+    if (!OpenLine(port)) {
+        return Failure(TransferOutcome::PortNotOpened,
+                       Message(MessageId::DownloadPortCannotOpenAt, portLabel_, line.openError()));
     }
     line.SetQueueSizes(kDownloadInputQueue, kDownloadOutputQueue);
     const int speedIndex = SpeedIndexOf(port);
     SetBasicLineSettings(BitsPerSecond(speedIndex));
     if (port.cradle && !SetUpCradle(speedIndex)) {
         line.Close();
-        return Failure(TransferOutcome::CradleNotFound, TransferDirection::Download);
+        return Failure(TransferOutcome::CradleNotFound,
+                       Message(MessageId::DownloadCradleFailedAt, portLabel_));
     }
     if (!line.ApplySettings(settings_)) {
         line.Close();
-        return Failure(TransferOutcome::SettingsRefused, TransferDirection::Download);
+        return Failure(TransferOutcome::SettingsRefused,
+                       Message(MessageId::DownloadSettingsRefusedAt, portLabel_));
     }
     return {};
 }
@@ -62,19 +79,22 @@ TransferResult PortSetUp::OpenForDownload(const PortChoice& port) {
 TransferResult PortSetUp::OpenForReceive(const PortChoice& port) {
     SerialLine& line = io_.line();
     io_.observer().EnterPhase(TransferPhase::OpeningPort);
-    if (!line.Open(port.portName)) {
-        return Failure(TransferOutcome::PortNotOpened, TransferDirection::Receive);
+    if (!OpenLine(port)) {
+        return Failure(TransferOutcome::PortNotOpened,
+                       Message(MessageId::ReceivePortCannotOpenAt, portLabel_, line.openError()));
     }
     line.SetQueueSizes(kReceiveInputQueue, kReceiveOutputQueue);
     const int speedIndex = SpeedIndexOf(port);
     if (port.cradle && !SetUpCradle(speedIndex)) {
         line.Close();
-        return Failure(TransferOutcome::CradleNotFound, TransferDirection::Receive);
+        return Failure(TransferOutcome::CradleNotFound,
+                       Message(MessageId::ReceiveCradleFailedAt, portLabel_));
     }
     SetBasicLineSettings(BitsPerSecond(speedIndex));
     if (!line.ApplySettings(settings_)) {
         line.Close();
-        return Failure(TransferOutcome::SettingsRefused, TransferDirection::Receive);
+        return Failure(TransferOutcome::SettingsRefused,
+                       Message(MessageId::DownloadSettingsRefusedAt, portLabel_));
     }
     line.SetTimeouts(kTransferTimeouts);
     return {};

@@ -21,7 +21,7 @@ TransferResult SendProgramBlocks(PacketSender& sender, TransferObserver& observe
         observer.SetProgress(std::min(n + 5, kProgressEnd));
     }
     observer.SetProgress(kProgressEnd);
-    return TransferResult{TransferOutcome::Done, kProgramBlockCount, {}, {}};
+    return Success(kProgramBlockCount);
 }
 
 }  // namespace agk36

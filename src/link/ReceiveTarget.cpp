@@ -1,12 +1,10 @@
 #include "ReceiveTarget.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
 #include "FileErrors.h"
+#include "InterruptedReceives.h"
 #include "template/FileCheck.h"
 #include "template/FilePath.h"
 #include "template/FileSync.h"
@@ -18,59 +16,76 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kTemporaryNameTries = 16;
-
-// A short hidden name in the target's folder, so that the final rename stays within one file
-// system and the name stays short whatever the target's length.
-fs::path TemporaryPathBeside(const fs::path& target) {
-    static std::mt19937 random{std::random_device{}()};
-    char name[32];
-    std::snprintf(name, sizeof name, ".agk36-receive-%08x.tmp", static_cast<unsigned>(random()));
-    return target.parent_path() / name;
-}
+constexpr unsigned kPrivate = 0600;
 
 }  // namespace
 
-ReceiveTarget::~ReceiveTarget() {
-    file_.reset();
-    if (!temporaryPath_.empty()) {
-        std::error_code ec;
-        fs::remove(PathFromUtf8(temporaryPath_), ec);
-    }
-}
-
-TransferResult ReceiveTarget::Create(const std::string& targetPath) {
-    fs::path target = PathFromUtf8(targetPath);
+TransferResult ResolveReceiveTarget(const std::string& path, ResolvedTarget& resolved) {
+    fs::path target = PathFromUtf8(path);
+    resolved.permissions = kPrivate;
     std::error_code ec;
-    if (PathExists(targetPath)) {
-        if (const std::optional<std::string> problem = ReadableFileProblem(targetPath)) {
+    const fs::file_status status = fs::status(target, ec);
+    if (fs::exists(status)) {
+        if (const std::optional<std::string> problem = ReadableFileProblem(path)) {
             // A device or a pipe is never replaced by a file.
             return Failure(TransferOutcome::NotARegularFile,
                            Message(MessageId::CannotCreateFileBecause, *problem));
         }
-        // A link is followed: the file it names is the one replaced.
-        if (fs::path resolved = fs::canonical(target, ec); !ec) {
-            target = resolved;
+        // A link is followed: the file it names is the one replaced, and keeps its permissions.
+        if (fs::path canonical = fs::canonical(target, ec); !ec) {
+            target = canonical;
         }
+        resolved.permissions = static_cast<unsigned>(status.permissions()) & 0777u;
     }
-    targetPath_ = Utf8FromPath(target);
-    partialPath_ = targetPath_ + ".partial";
+    resolved.path = Utf8FromPath(target);
+    resolved.partialPath = resolved.path + ".partial";
+    return {};
+}
+
+ReceiveTarget::~ReceiveTarget() {
+    file_.reset();
+    if (temporaryPath_.empty()) {
+        return;
+    }
+    std::error_code ec;
+    if (fs::file_size(PathFromUtf8(temporaryPath_), ec) == 0 && !ec) {
+        fs::remove(PathFromUtf8(temporaryPath_), ec);
+    }
+    Forget();
+}
+
+void ReceiveTarget::Forget() {
+    MarkReceivingFileInUse(temporaryPath_, false);
+    temporaryPath_.clear();
+}
+
+TransferResult ReceiveTarget::Create(const std::string& targetPath) {
+    if (TransferResult resolved = ResolveReceiveTarget(targetPath, target_); !resolved.ok()) {
+        return resolved;
+    }
+    const fs::path target = PathFromUtf8(target_.path);
+    std::error_code error;
     for (int i = 0; i < kTemporaryNameTries && !file_; ++i) {
-        const fs::path temporary = TemporaryPathBeside(target);
-        if (fs::exists(temporary, ec)) {
-            continue;
-        }
-        errno = 0;
-        file_ = createFile_(Utf8FromPath(temporary));
+        const fs::path temporary =
+            target.parent_path() / PathFromUtf8(NextReceivingName(Utf8FromPath(target.filename())));
+        // Marked first, so that a recovery running meanwhile never takes it.
+        const std::string name = Utf8FromPath(temporary);
+        MarkReceivingFileInUse(name, true);
+        error.clear();
+        file_ = createFile_(name, target_.permissions, error);
         if (file_) {
-            temporaryPath_ = Utf8FromPath(temporary);
-        } else if (errno != EEXIST) {
+            temporaryPath_ = name;
+            break;
+        }
+        MarkReceivingFileInUse(name, false);
+        if (error != std::errc::file_exists) {
             break;
         }
     }
     if (!file_) {
         return Failure(TransferOutcome::FileNotCreated,
                        WithSystemError(MessageId::CannotCreateFile,
-                                       MessageId::CannotCreateFileBecause, LastSystemError()));
+                                       MessageId::CannotCreateFileBecause, error));
     }
     return {};
 }
@@ -88,40 +103,59 @@ Message ReceiveTarget::Close() {
 }
 
 TransferResult ReceiveTarget::Complete(int count) {
-    TransferResult result{TransferOutcome::Done, count, {}, {}};
-    if (Message failed = Close(); !failed.empty()) {
-        result = Failure(TransferOutcome::WriteFailed, failed, count);
-        Abandon(result);
-        return result;
+    TransferResult result = Success(count);
+    result.partialPath = target_.partialPath;
+    Message failed = Close();
+    if (failed.empty()) {
+        // Replaces an older file of that name in one step (on Windows too).
+        const std::error_code ec = MoveIntoPlace(temporaryPath_, target_.path);
+        if (!ec) {
+            Forget();
+            return result;
+        }
+        failed = WithSystemError(MessageId::CannotWriteFile, MessageId::CannotWriteFileBecause, ec);
     }
-    // Replaces an older file of that name in one step (on Windows too).
-    if (const std::error_code error = MoveIntoPlace(temporaryPath_, targetPath_)) {
-        result = Failure(
-            TransferOutcome::WriteFailed,
-            WithSystemError(MessageId::CannotWriteFile, MessageId::CannotWriteFileBecause, error),
-            count);
-        Abandon(result);
-        return result;
-    }
-    temporaryPath_.clear();
+    result = Failure(TransferOutcome::WriteFailed, failed, count);
+    result.partialPath = target_.partialPath;
     return result;
 }
 
-void ReceiveTarget::Abandon(TransferResult& result) {
+void ReceiveTarget::Hold() {
+    Close();  // a failure here adds nothing: the receive has ended already
+}
+
+void ReceiveTarget::Discard() {
+    Close();
+    if (temporaryPath_.empty()) {
+        return;
+    }
+    std::error_code ec;
+    fs::remove(PathFromUtf8(temporaryPath_), ec);
+    Forget();
+}
+
+void ReceiveTarget::KeepAside(TransferResult& result, AsideReason reason, const LocalTime& now) {
     Close();  // a failure here adds nothing: the receive has failed already
+    result.partialPath = target_.partialPath;
     if (temporaryPath_.empty()) {
         return;
     }
     if (result.count <= 0) {
-        std::error_code ec;
-        fs::remove(PathFromUtf8(temporaryPath_), ec);
-        temporaryPath_.clear();
+        Discard();
         return;
     }
-    const std::error_code moved = MoveIntoPlace(temporaryPath_, partialPath_);
-    // When even that fails (a folder of that name), the records stay in the temporary file.
-    result.keptPath = moved ? temporaryPath_ : partialPath_;
-    temporaryPath_.clear();
+    // Only what the temporary file holds in whole records goes: the terminal was told of those.
+    const AsideResult added = AddRecordsToPartial(temporaryPath_, target_.partialPath, reason, now);
+    if (!added.ok()) {
+        // The records stay in the temporary file, where a later receive finds them.
+        result.keptPath = temporaryPath_;
+        result.keptProblem = added.problem;
+        Forget();
+        return;
+    }
+    result.keptPath = target_.partialPath;
+    result.keptInFile = added.inFile;
+    Discard();
 }
 
 }  // namespace agk36

@@ -15,18 +15,23 @@ class RecordFile {
 public:
     virtual ~RecordFile() = default;
     // Appends the record's bytes and CR LF and hands them to the system before returning, so
-    // that a record is only acknowledged once it is written. False when the write failed.
+    // that a record is only acknowledged once it is written. False when the write failed; the
+    // file then ends with the last whole record again (nothing torn stays behind).
     virtual bool AppendRecord(std::span<const Byte> data) = 0;
-    // False when something could not be written.
+    // Makes what was written durable and closes the file. False when something could not be
+    // written.
     virtual bool Close() = 0;
     // Why the last append or the close failed, when the system said.
     virtual std::error_code LastError() const { return {}; }
 };
 
-// Creates a new file at path for the records; nothing when it cannot be created or a file of
-// that name exists already.
-std::unique_ptr<RecordFile> CreateRecordFile(const std::string& path);
+// Creates a new file at path for the records, with the permission bits given from the moment
+// it exists; nothing and the error when it cannot be created or a file of that name exists
+// already.
+std::unique_ptr<RecordFile> CreateRecordFile(const std::string& path, unsigned permissions,
+                                             std::error_code& error);
 
-using RecordFileCreator = std::function<std::unique_ptr<RecordFile>(const std::string& path)>;
+using RecordFileCreator = std::function<std::unique_ptr<RecordFile>(
+    const std::string& path, unsigned permissions, std::error_code& error)>;
 
 }  // namespace agk36

@@ -109,7 +109,7 @@ TransferResult RecordReceiver::ReceiveRecords(RecordFile& file) {
             if (count_ == 0) {
                 return Failure(TransferOutcome::NothingReceived, TransferDirection::Receive);
             }
-            return TransferResult{TransferOutcome::Done, count_, {}, {}};
+            return Success(count_);
         }
         const bool fits = received >= static_cast<std::size_t>(kMinRecordFrame) &&
                           received <= static_cast<std::size_t>(kMaxRecordFrame);

@@ -55,6 +55,13 @@ public:
     virtual bool Open(const std::string& portName) = 0;
     virtual void Close() = 0;
 
+    // The device the last Open asked for, after the COMn mapping ("/dev/ttyUSB0"); the port
+    // name itself where there is no mapping.
+    virtual std::string deviceName() const = 0;
+    // Why the last Open failed, in the system's words ("Permission denied", "Device or resource
+    // busy"); empty after an Open that succeeded.
+    virtual std::string openError() const = 0;
+
     // Sizes of the driver's input and output queues, where the system has them.
     virtual void SetQueueSizes(int inputBytes, int outputBytes) = 0;
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "DownloadPhases.h"
+#include "InterruptedReceives.h"
 #include "LookupFile.h"
 #include "PacketSender.h"
 #include "ReceiveTarget.h"
@@ -31,6 +32,10 @@ private:
 
 TerminalLink::TerminalLink(SerialLine& line, Clock& clock, TransferObserver& observer)
     : io_(line, clock, observer), portSetUp_(io_), createRecordFile_(CreateRecordFile) {}
+
+TerminalLink::~TerminalLink() {
+    KeepHeldRecords();
+}
 
 template <typename Body>
 TransferResult TerminalLink::Guarded(Body&& body, bool downloadClose) {
@@ -75,7 +80,8 @@ TransferResult TerminalLink::SendAttempt(
             io_.observer().EnterPhase(TransferPhase::Handshake);
             if (!sender.Handshake()) {
                 // No progress window for an attempt that never started.
-                return Failure(TransferOutcome::TerminalNotReady, TransferDirection::Download);
+                return Failure(TransferOutcome::TerminalNotReady,
+                               Message(MessageId::TerminalNotReadyAt, portSetUp_.portLabel()));
             }
             const ProgressWindow progress(io_.observer());
             return dataPhase(sender);
@@ -141,11 +147,15 @@ TransferResult TerminalLink::DownloadCheckedLookupFile(const PortChoice& port,
     return result;
 }
 
-TransferResult TerminalLink::ReceiveData(const PortChoice& port, const std::string& outputPath) {
-    ReceiveTarget target(createRecordFile_);
-    if (TransferResult created = target.Create(outputPath); !created.ok()) {
+TransferResult TerminalLink::ReceiveData(const PortChoice& port, const std::string& outputPath,
+                                         CancelledRecords onCancel) {
+    KeepHeldRecords();  // a stop nobody decided on loses nothing
+    auto target = std::make_unique<ReceiveTarget>(createRecordFile_);
+    if (TransferResult created = target->Create(outputPath); !created.ok()) {
         return created;
     }
+    const RecoveredRecords recovered =
+        RecoverInterruptedReceives(target->targetPath(), target->partialPath(), io_.LocalNow());
     RecordReceiver receiver(io_);
     TransferResult result = Guarded(
         [&] {
@@ -156,18 +166,55 @@ TransferResult TerminalLink::ReceiveData(const PortChoice& port, const std::stri
             io_.observer().EnterPhase(TransferPhase::Request);
             r = receiver.Request();
             if (r.ok()) {
-                r = receiver.ReceiveRecords(target.file());
+                r = receiver.ReceiveRecords(target->file());
             }
             io_.line().Close();  // without emptying the input queue
             return r;
         },
         false);
     result.count = receiver.count();
-    if (result.ok()) {
-        return target.Complete(result.count);
+    // A terminal that does not answer the request names the port and what to check.
+    if (result.outcome == TransferOutcome::RequestTimedOut) {
+        result.reason = Message(MessageId::RequestTimedOutAt, portSetUp_.portLabel());
+    } else if (result.outcome == TransferOutcome::CannotGetThrough) {
+        result.reason = Message(MessageId::CannotGetThroughAt, portSetUp_.portLabel());
     }
-    target.Abandon(result);
+    if (result.ok()) {
+        result = target->Complete(result.count);
+    }
+    if (result.outcome == TransferOutcome::Cancelled && onCancel == CancelledRecords::Hold &&
+        result.count > 0) {
+        target->Hold();
+        result.partialPath = target->partialPath();
+        result.recordsHeld = true;
+        held_ = std::move(target);
+        heldResult_ = result;
+    } else if (!result.ok()) {
+        target->KeepAside(result,
+                          result.outcome == TransferOutcome::Cancelled ? AsideReason::Cancelled
+                                                                       : AsideReason::Failed,
+                          io_.LocalNow());
+    }
+    result.recovered = recovered;
     return result;
+}
+
+TransferResult TerminalLink::KeepHeldRecords() {
+    if (!held_) {
+        return {};
+    }
+    TransferResult result = heldResult_;
+    result.recordsHeld = false;
+    held_->KeepAside(result, AsideReason::Cancelled, io_.LocalNow());
+    held_.reset();
+    return result;
+}
+
+void TerminalLink::DropHeldRecords() {
+    if (held_) {
+        held_->Discard();
+        held_.reset();
+    }
 }
 
 }  // namespace agk36

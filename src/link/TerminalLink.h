@@ -12,7 +12,7 @@
 // (within kWaitSliceMs) or before its next write, never in the middle of a write; the port is
 // closed (a download's input emptied first) and the result is TransferOutcome::Cancelled. A
 // receive acknowledges a record only after it is written, so a cancelled receive keeps every
-// acknowledged record as a receive failure does.
+// acknowledged record as a receive failure does, or holds them for its caller to decide.
 #pragma once
 
 #include <functional>
@@ -31,10 +31,21 @@
 namespace agk36 {
 
 class PacketSender;
+class ReceiveTarget;
+
+// What a stopped receive does with the records it had acknowledged.
+enum class CancelledRecords {
+    Keep,  // added to the partial file at once, as after a failure (a caller that cannot ask)
+    Hold,  // kept in the temporary file until the caller chooses: KeepHeldRecords or Drop...
+};
 
 class TerminalLink {
 public:
     TerminalLink(SerialLine& line, Clock& clock, TransferObserver& observer);
+    // Records still held from a stopped receive are kept (added to the partial file).
+    ~TerminalLink();
+    TerminalLink(const TerminalLink&) = delete;
+    TerminalLink& operator=(const TerminalLink&) = delete;
 
     // --- Whole transfers, for callers that ask nobody (the command line) ---
 
@@ -57,11 +68,21 @@ public:
     // Receives the terminal's records into outputPath. The records go to a temporary file beside
     // the target, which replaces the target only when the terminal ended with "OVER" after one
     // record or more (outcome Done, count the records). After any failure the target is left as
-    // it was; records already acknowledged are kept in outputPath + ".partial" (an older one is
-    // replaced; keptPath says where, count how many); with none acknowledged nothing is left.
+    // it was; records already acknowledged are added to outputPath + ".partial" after a line
+    // that says when and why (keptPath says where, count how many, keptInFile how many the file
+    // holds now); with none acknowledged nothing is left. A stopped receive does the same, or
+    // with CancelledRecords::Hold keeps them aside until KeepHeldRecords or DropHeldRecords
+    // (recordsHeld; partialPath names the file they would be added to).
     // A target that exists and is not a regular file (a device, a pipe) is refused with
-    // NotARegularFile before the port is opened.
-    TransferResult ReceiveData(const PortChoice& port, const std::string& outputPath);
+    // NotARegularFile before the port is opened. Records that earlier receives into the same
+    // target left when they were killed are added to the partial file first (recovered).
+    TransferResult ReceiveData(const PortChoice& port, const std::string& outputPath,
+                               CancelledRecords onCancel = CancelledRecords::Keep);
+    // The records a stopped receive holds go to the partial file: the receive's result with
+    // keptPath, keptInFile (or keptProblem) filled in. Nothing held: a Done result.
+    TransferResult KeepHeldRecords();
+    // The records a stopped receive holds are thrown away.
+    void DropHeldRecords();
 
     // --- A download step by step, for a caller that asks between attempts ---
     // OpenDownloadPort, then Send... once per attempt while the caller wants to go on, then
@@ -79,8 +100,8 @@ public:
     // Empties the input queue and closes the port; nothing when it is closed already.
     void CloseDownloadPort();
 
-    // How the received data file and its temporary are created; tests put a file here that
-    // fails to write.
+    // How the received data file's temporary is created; tests put a file here that fails to
+    // write.
     void SetRecordFileCreator(RecordFileCreator creator) { createRecordFile_ = std::move(creator); }
 
     const LineSettings& lineSettings() const { return portSetUp_.lineSettings(); }
@@ -98,6 +119,9 @@ private:
     PortSetUp portSetUp_;
     RecordFileCreator createRecordFile_;
     bool portOpen_ = false;  // by OpenDownloadPort, until the port is closed
+    // A stopped receive's records, waiting for the caller's choice, and its result.
+    std::unique_ptr<ReceiveTarget> held_;
+    TransferResult heldResult_;
 };
 
 }  // namespace agk36

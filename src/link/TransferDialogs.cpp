@@ -65,10 +65,33 @@ void TransferDialogs::ShowFailure(const TransferResult& result, bool receive) {
                              Message(MessageId::NothingReceived), MessageIcon::None,
                              MessageButtons::Ok);
     }
-    if (!result.keptPath.empty()) {
+    ShowKept(result);
+}
+
+void TransferDialogs::ShowKept(const TransferResult& result) {
+    if (result.keptPath.empty()) {
+        return;
+    }
+    const Message kept =
+        result.keptProblem.empty()
+            ? Message(MessageId::PartialKept, result.count, result.keptPath, result.keptInFile)
+            : Message(MessageId::PartialNotKept, result.count, result.partialPath,
+                      result.keptProblem, result.keptPath);
+    prompts_.ShowMessage(Message(MessageId::ReceiveCaption), kept,
+                         result.keptProblem.empty() ? MessageIcon::None : MessageIcon::Warning,
+                         MessageButtons::Ok);
+}
+
+void TransferDialogs::ShowRecovered(const RecoveredRecords& recovered) {
+    for (const Message& problem : recovered.problems) {
+        prompts_.ShowMessage(Message(MessageId::ReceiveCaption), problem, MessageIcon::Warning,
+                             MessageButtons::Ok);
+    }
+    if (recovered.records > 0) {
         prompts_.ShowMessage(Message(MessageId::ReceiveCaption),
-                             Message(MessageId::PartialKept, result.count, result.keptPath),
-                             MessageIcon::None, MessageButtons::Ok);
+                             Message(MessageId::RecoveredKept, recovered.records,
+                                     recovered.partialPath, recovered.inFile),
+                             MessageIcon::Information, MessageButtons::Ok);
     }
 }
 
@@ -142,12 +165,37 @@ TransferResult TransferDialogs::ReceiveData(const PortChoice& port) {
     if (!path) {
         return Failure(TransferOutcome::Cancelled, {});
     }
-    const TransferResult result = runner_([&] { return link_.ReceiveData(port, *path); });
+    TransferResult result =
+        runner_([&] { return link_.ReceiveData(port, *path, CancelledRecords::Hold); });
+    // What earlier receives that were killed had left is told first: it happened first.
+    ShowRecovered(result.recovered);
     if (result.ok()) {
         if (prompts_.ShowMessage(Message(MessageId::ReceiveCaption),
                                  Message(MessageId::ReceiveDoneQuestion, result.count),
                                  MessageIcon::None, MessageButtons::YesNo) == Answer::Yes) {
             prompts_.OpenInViewer(AbsolutePath(*path));
+        }
+        return result;
+    }
+    if (result.recordsHeld) {
+        // Stopped by the user after records were acknowledged: one question, and the partial
+        // file is only written when the answer is Yes. A question nobody could answer (the
+        // program is closing) keeps them: the terminal may have deleted them already.
+        const Answer keep = prompts_.ShowMessage(
+            Message(MessageId::ReceiveCaption),
+            Message(MessageId::CancelledKeepQuestion, result.count, result.partialPath),
+            MessageIcon::Question, MessageButtons::YesNo);
+        if (keep == Answer::No) {
+            runner_([&] {
+                link_.DropHeldRecords();
+                return TransferResult{};
+            });
+            result.recordsHeld = false;
+            return result;
+        }
+        result = runner_([&] { return link_.KeepHeldRecords(); });
+        if (!result.keptProblem.empty()) {
+            ShowKept(result);
         }
         return result;
     }

@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "template/ProgramImage.h"
 #include "TerminalLink.h"
 #include "TransferResult.h"
 #include "seams/Prompts.h"
+#include "template/ProgramImage.h"
 
 namespace agk36 {
 
@@ -41,8 +41,11 @@ public:
 
     // The data receive: the save-file dialog, the receive, then "完成： 共接收 N 笔数据..." with
     // the offer to view the file, or the failure's messages ("没有接收到任何数据!!" after a
-    // failed request or an early "OVER"), and where acknowledged records were kept. A cancelled
-    // dialog ends at once: outcome Cancelled, nothing shown.
+    // failed request or an early "OVER"), and where acknowledged records were kept. A receive
+    // the user stopped after acknowledged records asks once whether to keep them, saying how
+    // many and where; only Yes adds them to the partial file. Records that killed receives
+    // left are told of first. A cancelled dialog ends at once: outcome Cancelled, nothing
+    // shown.
     TransferResult ReceiveData(const PortChoice& port);
 
     // The lookup data file chosen last; offered again by the next dialog.
@@ -51,6 +54,9 @@ public:
 private:
     TransferResult RunDownload(const PortChoice& port, const TransferStep& attempt);
     void ShowFailure(const TransferResult& result, bool receive);
+    // Where a failed receive's acknowledged records went, with the count the file holds now.
+    void ShowKept(const TransferResult& result);
+    void ShowRecovered(const RecoveredRecords& recovered);
 
     TerminalLink& link_;
     Prompts& prompts_;

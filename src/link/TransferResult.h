@@ -5,6 +5,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "seams/Message.h"
 
@@ -52,6 +53,16 @@ enum class TransferOutcome {
     NothingReceived,   // "OVER" before any record (stays last: tests walk every outcome)
 };
 
+// What a receive found of earlier receives into the same file that were killed, and moved into
+// the partial file.
+struct RecoveredRecords {
+    int records = 0;  // records added to partialPath
+    int inFile = 0;   // records partialPath holds afterwards
+    std::string partialPath;
+    // Temporary files whose records could not be added, each with why (RecoveryFailed).
+    std::vector<Message> problems;
+};
+
 struct TransferResult {
     TransferOutcome outcome = TransferOutcome::Done;
     // A receive: the records acknowledged to the terminal (kept in the target when done, in
@@ -62,14 +73,40 @@ struct TransferResult {
     // system's error for file problems ("无法打开文件!! (No such file or directory)").
     Message reason;
     // A receive that failed after acknowledged records: the file that keeps them
-    // ("OUT.partial"); empty when nothing was kept.
+    // ("OUT.partial", or the temporary file when they could not be added to that); empty when
+    // nothing was kept.
     std::string keptPath;
+
+    // The rest is a receive's only.
+    // The file that keeps acknowledged records after a failure: the target's name + ".partial".
+    std::string partialPath;
+    // The records keptPath holds now, older batches included.
+    int keptInFile = 0;
+    // Why the records could not be added to partialPath (the system's reason); keptPath is then
+    // the temporary file that still holds them.
+    std::string keptProblem;
+    // A stopped receive whose acknowledged records wait for the caller's choice:
+    // TerminalLink::KeepHeldRecords or DropHeldRecords.
+    bool recordsHeld = false;
+    // Records of earlier receives into the same file that were killed, moved aside first.
+    RecoveredRecords recovered;
 
     bool ok() const { return outcome == TransferOutcome::Done; }
 };
 
+// Done, with the count of what went through.
+inline TransferResult Success(int count) {
+    TransferResult result;
+    result.count = count;
+    return result;
+}
+
 inline TransferResult Failure(TransferOutcome outcome, Message reason, int count = 0) {
-    return TransferResult{outcome, count, std::move(reason), {}};
+    TransferResult result;
+    result.outcome = outcome;
+    result.count = count;
+    result.reason = std::move(reason);
+    return result;
 }
 
 enum class TransferDirection { Download, Receive };

@@ -33,9 +33,17 @@ enum class MessageId {
     DownloadSettingsRefused,
     ReceivePortCannotOpen,
     ReceiveCradleFailed,
+    // The same with the port and what to check, on a second line: %1 the port and its device
+    // ("COM1 (/dev/ttyUSB0)"), %2 the system's reason where the text has one.
+    DownloadPortCannotOpenAt,
+    DownloadCradleFailedAt,
+    DownloadSettingsRefusedAt,
+    ReceivePortCannotOpenAt,
+    ReceiveCradleFailedAt,
 
     // Downloads.
     TerminalNotReady,
+    TerminalNotReadyAt,  // %1 the port and its device
     DownloadFailed,
     RetryQuestion,
     DownloadDone,
@@ -54,13 +62,21 @@ enum class MessageId {
     CannotCreateFileBecause,  // %1 the system's reason
     Timeout,
     CannotGetThrough,
+    RequestTimedOutAt,    // %1 the port and its device
+    CannotGetThroughAt,   // %1 the port and its device
     ReceiveDoneQuestion,  // %1 the records
     NothingReceived,
     CannotWriteFile,
     CannotWriteFileBecause,  // %1 the system's reason
     TooManyBadFrames,
-    PartialKept,    // %1 the records, %2 the file that keeps them
-    ReceiveStatus,  // %1 the records so far
+    PartialKept,     // %1 the records added, %2 the file that keeps them, %3 the records in it now
+    PartialNotKept,  // %1 the records, %2 the file, %3 the system's reason, %4 where they stay
+    CancelledKeepQuestion,  // %1 the records, %2 the file they will be added to
+    CancelledPartialKept,   // as PartialKept, after a stop the command line cannot ask about
+    RecoveredKept,          // as PartialKept, for the records an interrupted receive left
+    RecoveryFailed,         // %1 the file left, %2 the file, %3 the system's reason
+    NothingToRecover,       // %1 the file
+    ReceiveStatus,          // %1 the records so far
 
     // Any transfer.
     PortLost,

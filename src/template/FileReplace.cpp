@@ -117,7 +117,7 @@ WriteResult ReplaceFileContents(const std::string& pathText, std::string_view by
     }
     const fs::file_status status = fs::status(target, ec);
     const bool exists = !ec && fs::exists(status);
-    // A file's own permissions are kept; a new one gets them only once it is complete.
+    // A file's own permissions are kept; a new one is private.
     unsigned finalPerms = 0;
     unsigned tempPerms = 0600;
     if (exists) {
@@ -142,7 +142,9 @@ WriteResult ReplaceFileContents(const std::string& pathText, std::string_view by
         finalPerms = static_cast<unsigned>(status.permissions()) & 0777u;
         tempPerms = finalPerms;
     } else {
-        finalPerms = NewFilePermissions();
+        // Every file written here carries the terminal's security password (a template file,
+        // the program image): a new one is the user's alone.
+        finalPerms = 0600;
     }
 
     RemoveLeftovers(target);

@@ -22,9 +22,9 @@ std::string WriteErrorReason(const std::error_code& error);
 // in place of path. Refuses to replace a file that is read-only or not a regular file. On any
 // failure path stays as it was and the result says why.
 //
-// The temporary file has the permissions the target will have from the moment it exists (0600
-// until it is complete when the target is new), and its name stays within the 255-byte limit of
-// a name. Temporary files that earlier saves of the same file left behind when they were killed
+// The temporary file has the permissions the target will have from the moment it exists: an
+// existing target's own, or 0600 for a new one (the files written here carry the terminal's
+// security password). Its name stays within the 255-byte limit of a name. Temporary files that earlier saves of the same file left behind when they were killed
 // are removed.
 WriteResult ReplaceFileContents(const std::string& path, std::string_view bytes);
 

@@ -76,6 +76,27 @@ class CliTest(unittest.TestCase):
         with open(out, "rb") as f:
             self.assertEqual(f.read(), b"old")
 
+    def test_files_carrying_the_password_are_private(self):
+        # The template file and the program image hold the terminal's password: a new one is
+        # the user's alone whatever the mask; one written over keeps its own permissions.
+        old_mask = os.umask(0o022)
+        try:
+            base = self.path("new.ATC")
+            self.assertEqual(run("new", base).returncode, 0)
+            shared = self.write("shared.bin", b"old")
+            os.chmod(shared, 0o644)
+            for command, out in (("image", self.path("image.bin")),
+                                 ("convert", self.path("copy.ATC")),
+                                 ("image", shared)):
+                with self.subTest(command=command, out=out):
+                    self.assertEqual(run(command, base, out).returncode, 0)
+            for name, mode in (("new.ATC", 0o600), ("image.bin", 0o600), ("copy.ATC", 0o600),
+                               ("shared.bin", 0o644)):
+                with self.subTest(name=name):
+                    self.assertEqual(os.stat(self.path(name)).st_mode & 0o777, mode)
+        finally:
+            os.umask(old_mask)
+
     def test_show_decodes_texts_and_never_prints_the_password(self):
         data = self.new_template()
         menu1 = OFFSET_D

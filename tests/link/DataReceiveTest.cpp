@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 
 #include "LinkRig.h"
+#include "link/InterruptedReceives.h"
+#include "link/PartialFile.h"
 #include "link/RecordReceiver.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDir.h"
@@ -38,8 +41,42 @@ private:
     std::string path_ = dir_.File("data.txt");
 };
 
-std::string PartialMessage(int count, const std::string& path) {
-    return "已确认接收的 " + std::to_string(count) + " 笔数据保存在 " + path;
+std::string PartialMessage(int count, const std::string& path, int inFile) {
+    return ChineseText(Message(MessageId::PartialKept, count, path, inFile));
+}
+
+// The request phase's failures name the port the template gives (COM1, no device of its own on
+// the virtual line) and what to check.
+const std::string kRequestTimeout = ChineseText(Message(MessageId::RequestTimedOutAt, "COM1"));
+const std::string kCannotGetThrough = ChineseText(Message(MessageId::CannotGetThroughAt, "COM1"));
+
+// A partial file read back: the batch lines (each checked for its form, its date and time left
+// out) and the records, in order.
+struct Batches {
+    std::vector<std::string> lines;  // "5 records kept from a failed receive"
+    std::string records;             // every other line, with its CR LF
+};
+
+Batches ReadBatches(const std::string& path) {
+    static const std::regex kLine(
+        "# agk36 [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} - (.*)\r\n");
+    Batches b;
+    const std::string contents = ReadBytes(path);
+    std::size_t start = 0;
+    while (start < contents.size()) {
+        std::size_t end = contents.find("\r\n", start);
+        end = end == std::string::npos ? contents.size() : end + 2;
+        const std::string line = contents.substr(start, end - start);
+        std::smatch m;
+        if (line.rfind("# agk36", 0) == 0) {
+            EXPECT_TRUE(std::regex_match(line, m, kLine)) << "batch line: " << line;
+            b.lines.push_back(m.size() > 1 ? m[1].str() : line);
+        } else {
+            b.records += line;
+        }
+        start = end;
+    }
+    return b;
 }
 
 std::vector<std::vector<Byte>> Records(std::initializer_list<std::string_view> texts) {
@@ -243,7 +280,8 @@ TEST(DataReceive, ASilentTerminalGetsFourRequestsThreeSecondsApart) {
     rig.prompts.fileNames = {out.path()};
     EXPECT_EQ(rig.Receive().outcome, TransferOutcome::RequestTimedOut);
     EXPECT_EQ(rig.WriteTimes("READ\r"), (std::vector<std::uint64_t>{0, 3000, 6000, 9000}));
-    EXPECT_EQ(rig.MessageTexts(), (std::vector<std::string>{"超时!!", "没有接收到任何数据!!"}));
+    EXPECT_EQ(rig.MessageTexts(),
+              (std::vector<std::string>{kRequestTimeout, "没有接收到任何数据!!"}));
     EXPECT_EQ(rig.prompts.messages[0].caption, "错误");
     EXPECT_EQ(rig.prompts.messages[0].icon, MessageIcon::None);
     EXPECT_FALSE(out.Exists());
@@ -254,7 +292,7 @@ struct RequestCase {
     const char* name;
     TerminalBehaviour terminal;
     int requests;
-    const char* message;
+    const std::string& message;
 };
 
 // A failing case is shown by its name rather than as the bytes of the struct.
@@ -278,15 +316,15 @@ TEST_P(ReceiveRequest, EndsAtWhicheverLimitIsMetFirst) {
 INSTANTIATE_TEST_SUITE_P(
     Requests, ReceiveRequest,
     ::testing::Values(
-        RequestCase{"SixWrongAnswers", {.readReply = "NAK\r"}, 6, "通讯端口无法连通!!"},
+        RequestCase{"SixWrongAnswers", {.readReply = "NAK\r"}, 6, kCannotGetThrough},
         // The answer holds more than ten bytes, so its CR is never stored: a time-out.
-        RequestCase{"LongAnswersTimeOut", {.readReply = "ACKACKACKACK\r"}, 4, "超时!!"},
+        RequestCase{"LongAnswersTimeOut", {.readReply = "ACKACKACKACK\r"}, 4, kRequestTimeout},
         // An "ACK" without its CR is a time-out too.
-        RequestCase{"AckWithoutCrTimesOut", {.readReply = "ACK"}, 4, "超时!!"},
+        RequestCase{"AckWithoutCrTimesOut", {.readReply = "ACK"}, 4, kRequestTimeout},
         RequestCase{"MixedWrongAfterSilence",
                     {.ignoreReads = 1, .readReply = "NO\r"},
                     6,
-                    "通讯端口无法连通!!"}),
+                    kCannotGetThrough}),
     [](const auto& info) { return info.param.name; });
 
 TEST(DataReceive, WrongAnswersThenSilenceShareTheCounter) {
@@ -302,7 +340,8 @@ TEST(DataReceive, WrongAnswersThenSilenceShareTheCounter) {
     rig.prompts.fileNames = {out.path()};
     EXPECT_EQ(rig.Receive().count, 0);
     EXPECT_EQ(requests, 4);  // three wrong answers, then the first silence ends it
-    EXPECT_EQ(rig.MessageTexts(), (std::vector<std::string>{"超时!!", "没有接收到任何数据!!"}));
+    EXPECT_EQ(rig.MessageTexts(),
+              (std::vector<std::string>{kRequestTimeout, "没有接收到任何数据!!"}));
 }
 
 TEST(DataReceive, SilenceMidwayGetsTenNaksHalfASecondApartThenTheRecordsAreKeptAside) {
@@ -326,20 +365,20 @@ TEST(DataReceive, SilenceMidwayGetsTenNaksHalfASecondApartThenTheRecordsAreKeptA
     }
     EXPECT_EQ(rig.clock.NowMs(), acks.back() + 5500);
     EXPECT_EQ(rig.MessageTexts(),
-              (std::vector<std::string>{"超时!!", PartialMessage(20, out.partialPath())}));
+              (std::vector<std::string>{"超时!!", PartialMessage(20, out.partialPath(), 20)}));
     EXPECT_EQ(rig.observer.events.back(), "status end");
     EXPECT_EQ(rig.observer.Count("status 20"), 1);
     EXPECT_FALSE(out.Exists());
-    const std::string kept = out.PartialContents();
-    EXPECT_EQ(std::count(kept.begin(), kept.end(), '\n'), 20);
+    const Batches kept = ReadBatches(out.partialPath());
+    EXPECT_EQ(kept.lines, std::vector<std::string>{"20 records kept from a failed receive"});
+    EXPECT_EQ(std::count(kept.records.begin(), kept.records.end(), '\n'), 20);
 }
 
 // A receive that fails after the terminal was told it has five records: those records are never
-// lost, and an existing output file is never touched.
+// lost, an older partial file is only added to, and an existing output file is never touched.
 struct FailureAfterFive {
     const char* name;
     TerminalBehaviour terminal;
-    int cancelAtCount;  // -1: no stop is asked for
     TransferOutcome outcome;
     std::vector<std::string> failureMessages;  // before the one that says where the records are
     int naks;
@@ -351,7 +390,7 @@ void PrintTo(const FailureAfterFive& c, std::ostream* os) {
 
 class ReceiveFailure : public ::testing::TestWithParam<FailureAfterFive> {};
 
-TEST_P(ReceiveFailure, KeepsTheAcknowledgedRecordsAsidePartialAndLeavesTheTargetAlone) {
+TEST_P(ReceiveFailure, AddsTheAcknowledgedRecordsToThePartialFileAndLeavesTheTargetAlone) {
     const FailureAfterFive& c = GetParam();
     OutputPath out;
     WriteBytes(out.path(), "old data\r\n");
@@ -361,19 +400,21 @@ TEST_P(ReceiveFailure, KeepsTheAcknowledgedRecordsAsidePartialAndLeavesTheTarget
         terminal.records.push_back(Bytes("r" + std::to_string(i)));
     }
     LinkRig rig(terminal);
-    rig.observer.cancelAtCount = c.cancelAtCount;
     rig.prompts.fileNames = {out.path()};
     const TransferResult result = rig.Receive();
 
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.count, 5);
     EXPECT_EQ(result.keptPath, out.partialPath());
+    EXPECT_EQ(result.keptInFile, 6);
     EXPECT_EQ(rig.terminal.log().recordsAcknowledged, 5);
     EXPECT_EQ(out.Contents(), "old data\r\n");
-    EXPECT_EQ(out.PartialContents(), "r0\r\nr1\r\nr2\r\nr3\r\nr4\r\n");
+    const Batches kept = ReadBatches(out.partialPath());
+    EXPECT_EQ(kept.lines, std::vector<std::string>{"5 records kept from a failed receive"});
+    EXPECT_EQ(kept.records, "an older partial receive\r\nr0\r\nr1\r\nr2\r\nr3\r\nr4\r\n");
     EXPECT_EQ(out.Files(), (std::vector<std::string>{"data.txt", "data.txt.partial"}));
     std::vector<std::string> messages = c.failureMessages;
-    messages.push_back(PartialMessage(5, out.partialPath()));
+    messages.push_back(PartialMessage(5, out.partialPath(), 6));
     EXPECT_EQ(rig.MessageTexts(), messages);
     EXPECT_EQ(rig.WriteTimes("NAK\r").size(), static_cast<std::size_t>(c.naks));
     EXPECT_EQ(rig.observer.events.back(), "status end");
@@ -383,15 +424,10 @@ TEST_P(ReceiveFailure, KeepsTheAcknowledgedRecordsAsidePartialAndLeavesTheTarget
 INSTANTIATE_TEST_SUITE_P(
     AfterFiveRecords, ReceiveFailure,
     ::testing::Values(
-        FailureAfterFive{"TimeOut",
-                         {.quietAfterRecords = 5},
-                         -1,
-                         TransferOutcome::ReceiveTimedOut,
-                         {"超时!!"},
-                         10},
+        FailureAfterFive{
+            "TimeOut", {.quietAfterRecords = 5}, TransferOutcome::ReceiveTimedOut, {"超时!!"}, 10},
         FailureAfterFive{"PortLost",
                          {.hangUpAfterRecords = 5},
-                         -1,
                          TransferOutcome::PortLost,
                          {"连接端口已断开!!"},
                          0},
@@ -399,14 +435,54 @@ INSTANTIATE_TEST_SUITE_P(
         FailureAfterFive{
             "EndlessBadFrames",
             {.recordFaults = {{.record = 5, .kind = RecordFaultKind::BadSum, .times = 0}}},
-            -1,
             TransferOutcome::TooManyBadFrames,
             {"连续收到太多错误的数据, 接收中止!!"},
-            kMaxBadFramesInARow - 1},
-        // A stop asked for (the Cancel button, SIGINT) right after the fifth record: its
-        // "ACK" still goes out, then the receive ends without a further message of its own.
-        FailureAfterFive{"Stopped", {}, 5, TransferOutcome::Cancelled, {}, 0}),
+            kMaxBadFramesInARow - 1}),
     [](const auto& info) { return info.param.name; });
+
+TEST(DataReceive, TwoFailedReceivesLeaveBothSetsInThePartialFile) {
+    OutputPath out;
+    {
+        LinkRig rig(TerminalBehaviour{.records = Records({"a1", "a2", "a3", "a4"}),
+                                      .quietAfterRecords = 3});
+        rig.prompts.fileNames = {out.path()};
+        EXPECT_EQ(rig.Receive().outcome, TransferOutcome::ReceiveTimedOut);
+        EXPECT_EQ(rig.MessageTexts().back(), PartialMessage(3, out.partialPath(), 3));
+    }
+    LinkRig rig(TerminalBehaviour{.records = Records({"b1", "b2", "b3"}), .hangUpAfterRecords = 2});
+    rig.prompts.fileNames = {out.path()};
+    const TransferResult second = rig.Receive();
+    EXPECT_EQ(second.outcome, TransferOutcome::PortLost);
+    // Both counts: this receive's, and what the file holds now.
+    EXPECT_EQ(second.count, 2);
+    EXPECT_EQ(second.keptInFile, 5);
+    EXPECT_EQ(rig.MessageTexts().back(), PartialMessage(2, out.partialPath(), 5));
+    const Batches kept = ReadBatches(out.partialPath());
+    EXPECT_EQ(kept.lines, (std::vector<std::string>{"3 records kept from a failed receive",
+                                                    "2 records kept from a failed receive"}));
+    EXPECT_EQ(kept.records, "a1\r\na2\r\na3\r\nb1\r\nb2\r\n");
+    EXPECT_FALSE(out.Exists());
+    EXPECT_EQ(out.Files(), std::vector<std::string>{"data.txt.partial"});
+}
+
+TEST(DataReceive, TheBatchLineSaysWhenWhyAndHowMany) {
+    // People and spreadsheets read this line: its exact form is part of the file.
+    const LocalTime when{
+        .year = 2026, .month = 12, .day = 15, .hour = 8, .minute = 30, .second = 5};
+    EXPECT_EQ(BatchLine(AsideReason::Failed, 5, when),
+              "# agk36 2026-12-15 08:30:05 - 5 records kept from a failed receive\r\n");
+    EXPECT_EQ(BatchLine(AsideReason::Cancelled, 1, when),
+              "# agk36 2026-12-15 08:30:05 - 1 record kept from a cancelled receive\r\n");
+    EXPECT_EQ(BatchLine(AsideReason::Recovered, 12, when),
+              "# agk36 2026-12-15 08:30:05 - 12 records recovered from an interrupted receive\r\n");
+    // The time is the link's clock's.
+    OutputPath out;
+    LinkRig rig(TerminalBehaviour{.records = Records({"a", "b"}), .quietAfterRecords = 1});
+    rig.clock = ManualClock(when);
+    rig.prompts.fileNames = {out.path()};
+    rig.Receive();
+    EXPECT_EQ(ReadBytes(out.partialPath()).substr(0, 26), "# agk36 2026-12-15 08:30:1");
+}
 
 TEST(DataReceive, AFailureBeforeAnyRecordLeavesNothingBehind) {
     OutputPath out;
@@ -456,67 +532,66 @@ TEST(DataReceive, ACompleteLineResetsTheTimeoutCount) {
     EXPECT_EQ(out.Contents(), "a\r\nb\r\n");
 }
 
-// A received file whose writes fail from the nth record on (a full disk), or at its close.
+// A received file whose writes fail from the nth record on (a full disk), or at its close; the
+// records before go to the real file.
 class FailingFile : public RecordFile {
 public:
-    FailingFile(int failAt, bool failClose, std::vector<std::string>& written)
-        : failAt_(failAt), failClose_(failClose), written_(written) {}
+    FailingFile(std::unique_ptr<RecordFile> real, int failAt, bool failClose)
+        : real_(std::move(real)), failAt_(failAt), failClose_(failClose) {}
     bool AppendRecord(std::span<const Byte> data) override {
         if (++appends_ >= failAt_) {
             return false;
         }
-        written_.emplace_back(data.begin(), data.end());
-        return true;
+        return real_->AppendRecord(data);
     }
-    bool Close() override { return !failClose_; }
+    bool Close() override { return real_->Close() && !failClose_; }
 
 private:
+    std::unique_ptr<RecordFile> real_;
     int failAt_;
     bool failClose_;
     int appends_ = 0;
-    std::vector<std::string>& written_;
 };
+
+RecordFileCreator FailingFiles(int failAt, bool failClose) {
+    return [=](const std::string& path, unsigned permissions, std::error_code& error) {
+        std::unique_ptr<RecordFile> real = CreateRecordFile(path, permissions, error);
+        return real ? std::make_unique<FailingFile>(std::move(real), failAt, failClose) : nullptr;
+    };
+}
 
 TEST(DataReceive, AFailedWriteIsReportedAndTheRecordIsNotAcknowledged) {
     OutputPath out;
-    std::vector<std::string> written;
     LinkRig rig(TerminalBehaviour{.records = Records({"a", "b", "c"})});
-    rig.link->SetRecordFileCreator([&](const std::string& path) {
-        std::ofstream(path) << "partial";
-        return std::make_unique<FailingFile>(2, false, written);
-    });
+    rig.link->SetRecordFileCreator(FailingFiles(2, false));
     rig.prompts.fileNames = {out.path()};
     const TransferResult result = rig.Receive();
     EXPECT_EQ(result.outcome, TransferOutcome::WriteFailed);
     EXPECT_EQ(result.count, 1);
-    EXPECT_EQ(written, std::vector<std::string>{"a"});
     EXPECT_EQ(Answers(rig), (std::vector<std::string>{"READ\r", "ACK\r"}));
-    // What was written before stays aside: the terminal was told it has that record.
+    // What was written before is kept aside: the terminal was told it has that record.
     EXPECT_EQ(rig.MessageTexts(),
               (std::vector<std::string>{"写入数据文件失败, 接收的数据没有保存!!",
-                                        PartialMessage(1, out.partialPath())}));
+                                        PartialMessage(1, out.partialPath(), 1)}));
     EXPECT_EQ(rig.observer.events.back(), "status end");
     EXPECT_FALSE(out.Exists());
-    EXPECT_EQ(out.PartialContents(), "partial");
+    EXPECT_EQ(ReadBatches(out.partialPath()).records, "a\r\n");
     EXPECT_EQ(rig.terminal.log().recordsAcknowledged, 1);
 }
 
 TEST(DataReceive, AFileThatFailsAtItsCloseIsNotClaimedAsReceived) {
     OutputPath out;
-    std::vector<std::string> written;
     LinkRig rig(TerminalBehaviour{.records = Records({"a", "b"})});
-    rig.link->SetRecordFileCreator([&](const std::string& path) {
-        std::ofstream(path) << "partial";
-        return std::make_unique<FailingFile>(99, true, written);
-    });
+    rig.link->SetRecordFileCreator(FailingFiles(99, true));
     rig.prompts.fileNames = {out.path()};
     rig.prompts.answers = {Answer::Yes};
     EXPECT_EQ(rig.Receive().outcome, TransferOutcome::WriteFailed);
     EXPECT_EQ(rig.MessageTexts(),
               (std::vector<std::string>{"写入数据文件失败, 接收的数据没有保存!!",
-                                        PartialMessage(2, out.partialPath())}));
+                                        PartialMessage(2, out.partialPath(), 2)}));
     EXPECT_TRUE(rig.prompts.openedFiles.empty());
     EXPECT_FALSE(out.Exists());
+    EXPECT_EQ(ReadBatches(out.partialPath()).records, "a\r\nb\r\n");
 }
 
 TEST(DataReceive, APortThatGoesAwayEndsTheReceiveAndTheRecordsAreKeptAside) {
@@ -525,12 +600,13 @@ TEST(DataReceive, APortThatGoesAwayEndsTheReceiveAndTheRecordsAreKeptAside) {
         TerminalBehaviour{.records = Records({"a", "b", "c", "d"}), .hangUpAfterRecords = 2});
     rig.prompts.fileNames = {out.path()};
     EXPECT_EQ(rig.Receive().outcome, TransferOutcome::PortLost);
-    EXPECT_EQ(rig.MessageTexts(),
-              (std::vector<std::string>{"连接端口已断开!!", PartialMessage(2, out.partialPath())}));
+    EXPECT_EQ(
+        rig.MessageTexts(),
+        (std::vector<std::string>{"连接端口已断开!!", PartialMessage(2, out.partialPath(), 2)}));
     EXPECT_EQ(rig.observer.events.back(), "status end");
     EXPECT_FALSE(rig.line->isOpen());
     EXPECT_FALSE(out.Exists());
-    EXPECT_EQ(out.PartialContents(), "a\r\nb\r\n");
+    EXPECT_EQ(ReadBatches(out.partialPath()).records, "a\r\nb\r\n");
 }
 
 TEST(DataReceive, AFileThatCannotBeCreatedEndsBeforeThePortIsOpened) {
@@ -549,12 +625,104 @@ TEST(DataReceive, APortThatCannotBeOpenedLeavesAnExistingFileAsItWas) {
     OutputPath out;
     WriteBytes(out.path(), "old data\r\n");
     LinkRig rig(TerminalBehaviour{.records = Records({"a"})});
-    rig.line->SetOpenRefused(true);
+    rig.line->SetOpenRefused(true, "Device or resource busy");
+    rig.line->SetDeviceName("/dev/ttyUSB0");
     rig.prompts.fileNames = {out.path()};
     EXPECT_EQ(rig.Receive().outcome, TransferOutcome::PortNotOpened);
-    EXPECT_EQ(rig.MessageTexts(), std::vector<std::string>{"无法打开通讯端口!!"});
+    // The port, its device and the system's reason; then what to check.
+    ASSERT_EQ(rig.prompts.messages.size(), 1u);
+    const std::string text = rig.prompts.messages[0].text;
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              "无法打开通讯端口!! COM1 (/dev/ttyUSB0): Device or resource busy");
+    EXPECT_EQ(rig.prompts.messages[0].message.id, MessageId::ReceivePortCannotOpenAt);
     EXPECT_EQ(out.Contents(), "old data\r\n");
     EXPECT_EQ(out.Files(), std::vector<std::string>{"data.txt"});
+}
+
+// A receive the user stops after five acknowledged records asks one question, which says how
+// many and where they would go; only Yes writes the partial file.
+struct StopCase {
+    const char* name;
+    Answer answer;  // Cancel: nobody could answer (the program was closing)
+    bool kept;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StoppedReceive : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(StoppedReceive, AsksOnceAndWritesThePartialFileOnlyWhenTheRecordsAreKept) {
+    const StopCase& c = GetParam();
+    OutputPath out;
+    WriteBytes(out.path(), "old data\r\n");
+    WriteBytes(out.partialPath(), "older\r\n");
+    std::vector<std::vector<Byte>> records;
+    for (int i = 0; i < 8; ++i) {
+        records.push_back(Bytes("r" + std::to_string(i)));
+    }
+    LinkRig rig(TerminalBehaviour{.records = records});
+    rig.observer.cancelAtCount = 5;
+    rig.prompts.fileNames = {out.path()};
+    rig.prompts.answers = {c.answer};
+    // The partial file as it is when the question is asked: nothing added yet.
+    std::string partialWhenAsked;
+    rig.prompts.onMessage = [&] { partialWhenAsked = out.PartialContents(); };
+    const TransferResult result = rig.Receive();
+
+    EXPECT_EQ(result.outcome, TransferOutcome::Cancelled);
+    EXPECT_EQ(result.count, 5);
+    EXPECT_EQ(rig.terminal.log().recordsAcknowledged, 5);
+    ASSERT_EQ(rig.prompts.messages.size(), 1u);
+    EXPECT_EQ(rig.prompts.messages[0].text,
+              ChineseText(Message(MessageId::CancelledKeepQuestion, 5, out.partialPath())));
+    EXPECT_EQ(rig.prompts.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(partialWhenAsked, "older\r\n");
+    EXPECT_EQ(out.Contents(), "old data\r\n");
+    const Batches kept = ReadBatches(out.partialPath());
+    if (c.kept) {
+        EXPECT_EQ(kept.lines, std::vector<std::string>{"5 records kept from a cancelled receive"});
+        EXPECT_EQ(kept.records, "older\r\nr0\r\nr1\r\nr2\r\nr3\r\nr4\r\n");
+        EXPECT_EQ(result.keptPath, out.partialPath());
+        EXPECT_EQ(result.keptInFile, 6);
+    } else {
+        EXPECT_EQ(out.PartialContents(), "older\r\n");
+        EXPECT_TRUE(result.keptPath.empty());
+    }
+    // No temporary file stays behind either way.
+    EXPECT_EQ(out.Files(), (std::vector<std::string>{"data.txt", "data.txt.partial"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StoppedReceive,
+                         ::testing::Values(StopCase{"Yes", Answer::Yes, true},
+                                           StopCase{"No", Answer::No, false},
+                                           StopCase{"Unanswered", Answer::Cancel, true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(DataReceive, AStopWithoutAnyRecordAsksNothing) {
+    OutputPath out;
+    LinkRig rig(TerminalBehaviour{.silent = true});
+    rig.observer.cancelAfterWaits = 1;
+    rig.prompts.fileNames = {out.path()};
+    const TransferResult result = rig.Receive();
+    EXPECT_EQ(result.outcome, TransferOutcome::Cancelled);
+    EXPECT_EQ(result.count, 0);
+    EXPECT_TRUE(rig.prompts.messages.empty());
+    EXPECT_TRUE(out.Files().empty());
+}
+
+TEST(DataReceive, ACallerThatCannotAskKeepsTheRecordsOfAStop) {
+    OutputPath out;
+    LinkRig rig(TerminalBehaviour{.records = Records({"a", "b", "c"})});
+    rig.observer.cancelAtCount = 2;
+    const TransferResult result = rig.link->ReceiveData(rig.Port(), out.path());
+    EXPECT_EQ(result.outcome, TransferOutcome::Cancelled);
+    EXPECT_FALSE(result.recordsHeld);
+    EXPECT_EQ(result.keptPath, out.partialPath());
+    const Batches kept = ReadBatches(out.partialPath());
+    EXPECT_EQ(kept.lines, std::vector<std::string>{"2 records kept from a cancelled receive"});
+    EXPECT_EQ(kept.records, "a\r\nb\r\n");
 }
 
 TEST(DataReceive, ACancelledDialogDoesNothing) {

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "support/ScriptedPrompts.h"
-#include "link/emulator/LinePeer.h"
 #include "link/PortTables.h"
-#include "template/ProgramImage.h"
 #include "link/TerminalLink.h"
 #include "link/TransferDialogs.h"
+#include "link/emulator/LinePeer.h"
 #include "link/emulator/VirtualCradle.h"
-#include "support/VirtualLine.h"
 #include "link/emulator/VirtualTerminal.h"
+#include "support/ScriptedPrompts.h"
+#include "support/VirtualLine.h"
+#include "template/ProgramImage.h"
 #include "template/Template.h"
 
 namespace agk36::testing {
@@ -68,6 +68,12 @@ private:
     Handler handler_;
     PeerOutput* out_ = nullptr;
 };
+
+// The first line of a message: the text the user has always known ("终端机尚未就绪!!"); a second
+// line, where there is one, names the port and says what to check.
+inline std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
 
 inline std::vector<Byte> Bytes(std::string_view text) {
     return {text.begin(), text.end()};

@@ -99,7 +99,8 @@ struct FailureCase {
     const char* name;
     bool receive;
     bool refuseOpen;
-    const char* message;  // empty: none
+    const char* firstLine;  // empty: no message
+    MessageId id;           // its message, which names the port and says what to check
     MessageIcon icon;
     TransferOutcome outcome;
 };
@@ -114,35 +115,50 @@ class OpenPortFailure : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(OpenPortFailure, ShowsTheCommandsMessageAndLeavesThePortClosed) {
     const FailureCase& c = GetParam();
     LinkRig rig;
-    rig.line->SetOpenRefused(c.refuseOpen);
+    rig.line->SetOpenRefused(c.refuseOpen, "Permission denied");
     rig.line->SetSettingsRefused(!c.refuseOpen);
+    rig.line->SetDeviceName("/dev/ttyS0");
     const TempDir dir;
     rig.prompts.fileNames = {dir.File("data.txt")};
     const TransferResult result = c.receive ? rig.Receive() : rig.DownloadProgram();
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_FALSE(rig.line->isOpen());
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));  // a receive leaves no file behind
-    if (std::string(c.message).empty()) {
+    if (std::string(c.firstLine).empty()) {
         EXPECT_TRUE(rig.prompts.messages.empty());
-    } else {
-        ASSERT_EQ(rig.prompts.messages.size(), 1u);
-        EXPECT_EQ(rig.prompts.messages[0].caption, "错误");
-        EXPECT_EQ(rig.prompts.messages[0].text, c.message);
-        EXPECT_EQ(rig.prompts.messages[0].icon, c.icon);
+        return;
     }
+    ASSERT_EQ(rig.prompts.messages.size(), 1u);
+    EXPECT_EQ(rig.prompts.messages[0].caption, "错误");
+    EXPECT_EQ(FirstLine(rig.prompts.messages[0].text), c.firstLine);
+    EXPECT_EQ(rig.prompts.messages[0].message.id, c.id);
+    EXPECT_EQ(rig.prompts.messages[0].icon, c.icon);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, OpenPortFailure,
-    ::testing::Values(FailureCase{"DownloadCannotOpen", false, true, "连接端口无法打开!!",
-                                  MessageIcon::Warning, TransferOutcome::PortNotOpened},
+    ::testing::Values(FailureCase{"DownloadCannotOpen", false, true,
+                                  "连接端口无法打开!! COM1 (/dev/ttyS0): Permission denied",
+                                  MessageId::DownloadPortCannotOpenAt, MessageIcon::Warning,
+                                  TransferOutcome::PortNotOpened},
                       FailureCase{"DownloadSettingsRefused", false, false, "设置连接端口失败!!",
-                                  MessageIcon::Warning, TransferOutcome::SettingsRefused},
-                      FailureCase{"ReceiveCannotOpen", true, true, "无法打开通讯端口!!",
-                                  MessageIcon::None, TransferOutcome::PortNotOpened},
-                      FailureCase{"ReceiveSettingsRefused", true, false, "", MessageIcon::None,
-                                  TransferOutcome::SettingsRefused}),
+                                  MessageId::DownloadSettingsRefusedAt, MessageIcon::Warning,
+                                  TransferOutcome::SettingsRefused},
+                      FailureCase{"ReceiveCannotOpen", true, true,
+                                  "无法打开通讯端口!! COM1 (/dev/ttyS0): Permission denied",
+                                  MessageId::ReceivePortCannotOpenAt, MessageIcon::None,
+                                  TransferOutcome::PortNotOpened},
+                      FailureCase{"ReceiveSettingsRefused", true, false, "", MessageId::Verbatim,
+                                  MessageIcon::None, TransferOutcome::SettingsRefused}),
     [](const auto& info) { return info.param.name; });
+
+TEST(OpenPort, APortGivenAsADeviceIsNamedOnce) {
+    LinkRig rig;
+    rig.line->SetOpenRefused(true, "No such file or directory");
+    const TransferResult result = rig.link->OpenDownloadPort({"/dev/ttyUSB3", 0, false});
+    EXPECT_EQ(result.reason, Message(MessageId::DownloadPortCannotOpenAt, "/dev/ttyUSB3",
+                                     "No such file or directory"));
+}
 
 // --- The cradle ---
 
@@ -283,8 +299,13 @@ TEST(Cradle, NoCradleGivesEachCommandsMessageAfterFiveProbes) {
             EXPECT_EQ(probes[i] - probes[i - 1], 400u);
         }
         ASSERT_EQ(rig.prompts.messages.size(), 1u);
-        EXPECT_EQ(rig.prompts.messages[0].text,
+        EXPECT_EQ(FirstLine(rig.prompts.messages[0].text),
                   receive ? "无法设定红外线装置!!" : "设置红外线装置失败!!");
+        // The second line names the port and says what to check.
+        EXPECT_EQ(
+            rig.prompts.messages[0].message,
+            Message(receive ? MessageId::ReceiveCradleFailedAt : MessageId::DownloadCradleFailedAt,
+                    "COM1"));
         EXPECT_EQ(rig.prompts.messages[0].icon, MessageIcon::Warning);
         EXPECT_EQ(rig.prompts.messages[0].caption, "错误");
     }

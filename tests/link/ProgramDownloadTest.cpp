@@ -84,7 +84,8 @@ TEST(ProgramDownload, ASilentTerminalIsNotReadyAfterThreeHandshakesAndNoProgress
 
     EXPECT_EQ(rig.WriteTimes("TARVIN\r"), (std::vector<std::uint64_t>{0, 3000, 6000}));
     ASSERT_EQ(rig.prompts.messages.size(), 2u);
-    EXPECT_EQ(rig.prompts.messages[0].text, "终端机尚未就绪!!");
+    EXPECT_EQ(FirstLine(rig.prompts.messages[0].text), "终端机尚未就绪!!");
+    EXPECT_EQ(rig.prompts.messages[0].message, Message(MessageId::TerminalNotReadyAt, "COM1"));
     EXPECT_EQ(rig.prompts.messages[0].caption, "错误");
     EXPECT_EQ(rig.prompts.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(rig.prompts.messages[1].text, "下载失败,再试一次吗??");

@@ -17,6 +17,7 @@
 
 #include "PtyTerminal.h"
 #include "link/qt/PortAssignments.h"
+#include "link/qt/QtSerialLine.h"
 #include "support/ExpectedFrames.h"
 
 namespace agk36::testing {
@@ -76,10 +77,10 @@ public:
         std::sort(names.begin(), names.end());
         return names;
     }
-    // The size of the receive's temporary file beside the target, 0 while there is none.
+    // The size of the temporary file of a receive into data.txt, 0 while there is none.
     std::uintmax_t ReceivingBytes() const {
         for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-            if (entry.path().filename().string().rfind(".agk36-receive-", 0) == 0) {
+            if (entry.path().filename().string().rfind(".data.txt.receiving-", 0) == 0) {
                 std::error_code ec;
                 const std::uintmax_t size = entry.file_size(ec);
                 return ec ? 0 : size;
@@ -108,6 +109,39 @@ std::vector<Byte> ProgramStream(int refusedBlock, int refusals) {
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+// A partial file without its batch lines ("# agk36 DATE TIME - ..."), each of which must say
+// what `batch` says after the time.
+std::string RecordsOf(const std::string& partial, const std::vector<std::string>& batches) {
+    static const std::regex kLine(
+        "# agk36 [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} - ([^\r\n]*)\r\n");
+    std::string records;
+    std::vector<std::string> seen;
+    for (std::size_t start = 0; start < partial.size();) {
+        std::size_t end = partial.find("\r\n", start);
+        end = end == std::string::npos ? partial.size() : end + 2;
+        const std::string line = partial.substr(start, end - start);
+        std::smatch m;
+        if (std::regex_match(line, m, kLine)) {
+            seen.push_back(m[1]);
+        } else {
+            records += line;
+        }
+        start = end;
+    }
+    EXPECT_EQ(seen, batches);
+    return records;
+}
+
+// The lines of a command's stderr.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
 }
 
 // Times at which the PC's writes equal to text came.
@@ -168,8 +202,8 @@ TEST_F(PtyCommand, ABlockRefusedFourTimesFailsAndRetriesOneStartsOverFromBlockZe
                                       "--retries", QString::number(retries)});
         pty.Stop();
         // Each failed attempt is told in one line naming the file.
-        EXPECT_TRUE(Contains(run.err, "agk36 download: " + folder.File("t.ATC").toStdString() +
-                                          ": 下载失败!!\n"))
+        EXPECT_TRUE(Contains(
+            run.err, "agk36 download: " + folder.File("t.ATC").toStdString() + ": 下载失败!!\n"))
             << run.err;
         std::vector<Byte> expected = ProgramStream(7, 4);
         if (retries == 0) {
@@ -305,12 +339,16 @@ TEST_F(PtyCommand, SilenceMidReceiveGetsTenNaksHalfASecondApartAndTheRecordsAreK
     const CommandRun run = Agk36({"receive", folder.File("data.txt"), "--port", Device(pty)});
     pty.Stop();
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(Contains(run.err, "超时!!"));
     EXPECT_FALSE(folder.Exists("data.txt"));
-    EXPECT_TRUE(Contains(run.err, "已确认接收的 2 笔数据保存在 " +
-                                      folder.File("data.txt.partial").toStdString()))
-        << run.err;
-    EXPECT_EQ(folder.Read("data.txt.partial"), "a\r\nb\r\n");
+    // The failure, then where the records went with both counts, each on a line of its own.
+    const std::string prefix = "agk36 receive: " + folder.File("data.txt").toStdString() + ": ";
+    EXPECT_EQ(Lines(run.err),
+              (std::vector<std::string>{prefix + "超时!!",
+                                        prefix + "已确认接收的 2 笔数据已添加到 " +
+                                            folder.File("data.txt.partial").toStdString() +
+                                            " (文件中现有 2 笔数据)"}));
+    EXPECT_EQ(RecordsOf(folder.Read("data.txt.partial"), {"2 records kept from a failed receive"}),
+              "a\r\nb\r\n");
     const std::vector<std::uint64_t> naks = ArrivalTimes(pty, "NAK\r");
     ASSERT_EQ(naks.size(), 10u);
     // Arrival times carry the reading thread's own delays on a busy machine: one late reading
@@ -346,13 +384,19 @@ TEST_F(PtyCommand, ASignalDuringAReceiveClosesThePortAndKeepsTheAcknowledgedReco
         const std::string err = process.readAllStandardError().toStdString();
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 1);
-        EXPECT_TRUE(Contains(err, "传输已取消!!")) << err;
-        // The message gives the count; the terminal was told of exactly those records.
-        std::smatch count;
-        ASSERT_TRUE(std::regex_search(err, count, std::regex("已确认接收的 ([0-9]+) 笔数据保存在 (.*)")))
+        // One line says it was stopped, how many records were kept and where (the command
+        // line cannot ask).
+        std::smatch said;
+        const std::string partial = folder.File("data.txt.partial").toStdString();
+        ASSERT_TRUE(std::regex_match(
+            err, said,
+            std::regex("agk36 receive: .*data.txt: 已取消。已确认接收的 ([0-9]+) 笔数据已添加到 "
+                       "(.*) \\(文件中现有 ([0-9]+) 笔数据\\)\n")))
             << err;
-        const int kept = std::stoi(count[1]);
-        EXPECT_EQ(count[2], folder.File("data.txt.partial").toStdString());
+        const int kept = std::stoi(said[1]);
+        EXPECT_EQ(said[2], partial);
+        EXPECT_EQ(said[3], said[1]);
+        // The terminal was told of exactly those records.
         EXPECT_EQ(pty.terminal.log().recordsAcknowledged, kept);
         EXPECT_GE(kept, 5);
         EXPECT_LT(kept, 3000);
@@ -360,11 +404,89 @@ TEST_F(PtyCommand, ASignalDuringAReceiveClosesThePortAndKeepsTheAcknowledgedReco
         for (int i = 0; i < kept; ++i) {
             expected += "record\r\n";
         }
-        EXPECT_EQ(folder.Read("data.txt.partial"), expected);
+        EXPECT_EQ(RecordsOf(folder.Read("data.txt.partial"),
+                            {std::to_string(kept) + " records kept from a cancelled receive"}),
+                  expected);
         EXPECT_EQ(folder.Read("data.txt"), "old data\r\n");
         EXPECT_EQ(folder.Files(),
                   (std::vector<std::string>{"data.txt", "data.txt.partial", "t.ATC"}));
     }
+}
+
+// Starts a slow receive of 3000 records into data.txt and kills it outright once at least
+// five records are in its temporary file; returns how many the terminal was told of.
+int KillAReceive(const Folder& folder) {
+    PtyTerminal pty(TerminalBehaviour{
+        .replyDelayMs = 10, .records = std::vector<std::vector<Byte>>(3000, TextBytes("record"))});
+    EXPECT_TRUE(pty.ok());
+    QProcess process;
+    process.start(AGK36_CLI, {"receive", folder.File("data.txt"), "--port", Device(pty)});
+    EXPECT_TRUE(process.waitForStarted());
+    for (int i = 0; i < 1000 && folder.ReceivingBytes() < 5 * 8; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(folder.ReceivingBytes(), 5u * 8u);
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    EXPECT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    pty.Stop();
+    return pty.terminal.log().recordsAcknowledged;
+}
+
+TEST_F(PtyCommand, TheRecordsOfAKilledReceiveAreRecoveredByTheNextReceiveOrByRecover) {
+    folder.Write("data.txt", "old data\r\n");
+    const std::string partial = folder.File("data.txt.partial").toStdString();
+    auto record = [](int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) {
+            r += "record\r\n";
+        }
+        return r;
+    };
+    // The kill can come between a record written and its "ACK": that record is in the file,
+    // and the terminal sends it again (once more rather than never).
+    auto inFile = [&](int told) {
+        const std::uintmax_t bytes = folder.ReceivingBytes();
+        EXPECT_TRUE(bytes == 8u * told || bytes == 8u * (told + 1)) << bytes << " " << told;
+        return static_cast<int>(bytes / 8);
+    };
+
+    // Killed: its records wait in the temporary file; the next receive adds them first.
+    const int first = inFile(KillAReceive(folder));
+    {
+        PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0, .records = {TextBytes("new")}});
+        ASSERT_TRUE(pty.ok());
+        const CommandRun run = Agk36({"receive", folder.File("data.txt"), "--port", Device(pty)});
+        pty.Stop();
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, "1\n");
+        EXPECT_EQ(Lines(run.err),
+                  std::vector<std::string>{
+                      "agk36 receive: " + folder.File("data.txt").toStdString() +
+                      ": 上次中断的接收留下的 " + std::to_string(first) + " 笔数据已添加到 " +
+                      partial + " (文件中现有 " + std::to_string(first) + " 笔数据)"});
+        EXPECT_EQ(folder.Read("data.txt"), "new\r\n");
+    }
+
+    // Killed again: --recover adds them without a terminal, after the first batch.
+    const int second = inFile(KillAReceive(folder));
+    const CommandRun recovered = Agk36({"receive", folder.File("data.txt"), "--recover"});
+    EXPECT_EQ(recovered.exitCode, 0) << recovered.err;
+    EXPECT_EQ(recovered.out, std::to_string(second) + "\n");
+    EXPECT_TRUE(Contains(recovered.err, " (文件中现有 " + std::to_string(first + second)))
+        << recovered.err;
+    EXPECT_EQ(
+        RecordsOf(folder.Read("data.txt.partial"),
+                  {std::to_string(first) + " records recovered from an interrupted receive",
+                   std::to_string(second) + " records recovered from an interrupted receive"}),
+        record(first + second));
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"data.txt", "data.txt.partial", "t.ATC"}));
+
+    // Nothing more to recover: it says so.
+    const CommandRun nothing = Agk36({"receive", folder.File("data.txt"), "--recover"});
+    EXPECT_EQ(nothing.exitCode, 0);
+    EXPECT_EQ(nothing.out, "0\n");
+    EXPECT_TRUE(Contains(nothing.err, "没有找到中断的接收留下的")) << nothing.err;
 }
 
 TEST_F(PtyCommand, AFewHundredMegabyteLookupFileIsCheckedAndSentWithoutHoldingItInMemory) {
@@ -387,8 +509,8 @@ TEST_F(PtyCommand, AFewHundredMegabyteLookupFileIsCheckedAndSentWithoutHoldingIt
         ASSERT_TRUE(pty.ok());
         QProcess process;
         process.setReadChannel(QProcess::StandardError);
-        process.start(AGK36_CLI, {"download-lookup", QString::fromStdString(big), "--port",
-                                  Device(pty)});
+        process.start(AGK36_CLI,
+                      {"download-lookup", QString::fromStdString(big), "--port", Device(pty)});
         std::string err;
         while (!Contains(err, "下载中... 0%") && process.waitForReadyRead(30000)) {
             err += process.readAllStandardError().toStdString();
@@ -412,8 +534,8 @@ TEST_F(PtyCommand, AFewHundredMegabyteLookupFileIsCheckedAndSentWithoutHoldingIt
     {
         PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0});
         ASSERT_TRUE(pty.ok());
-        const CommandRun run = Agk36(
-            {"download-lookup", QString::fromStdString(big), "--port", Device(pty)}, 60000);
+        const CommandRun run =
+            Agk36({"download-lookup", QString::fromStdString(big), "--port", Device(pty)}, 60000);
         pty.Stop();
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(Contains(run.err, "第 3000001 行太长 (300 字节")) << run.err;
@@ -446,7 +568,9 @@ TEST_F(PtyCommand, APortThatVanishesEndsEachCommandCleanly) {
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(Contains(run.err, "连接端口已断开!!")) << run.err;
         EXPECT_FALSE(folder.Exists("data.txt"));
-        EXPECT_EQ(folder.Read("data.txt.partial"), "a\r\n");
+        EXPECT_EQ(
+            RecordsOf(folder.Read("data.txt.partial"), {"1 record kept from a failed receive"}),
+            "a\r\n");
     }
 }
 
@@ -466,13 +590,50 @@ TEST_F(PtyCommand, WrongOptionsGiveTheUsageAndStatusTwo) {
     }
 }
 
-TEST_F(PtyCommand, APortThatCannotBeOpenedGivesTheMessage) {
+TEST_F(PtyCommand, APortThatCannotBeOpenedIsNamedWithItsDeviceAndTheSystemsReason) {
+    const std::string missing = folder.File("no-such-tty").toStdString();
+    const std::string check =
+        " 请检查端口设置中的设备, 设备是否已连接, 以及是否有其他程序正在使用它。\n";
+    // One line naming the file, the port, the system's reason and what to check.
     const CommandRun run =
-        Agk36({"download", folder.File("t.ATC"), "--port", folder.File("no-such-tty")});
+        Agk36({"download", folder.File("t.ATC"), "--port", QString::fromStdString(missing)});
     EXPECT_EQ(run.exitCode, 1);
-    // One line naming the file, nothing else.
-    EXPECT_EQ(run.err,
-              "agk36 download: " + folder.File("t.ATC").toStdString() + ": 连接端口无法打开!!\n");
+    EXPECT_EQ(run.err, "agk36 download: " + folder.File("t.ATC").toStdString() +
+                           ": 连接端口无法打开!! " + missing + ": No such file or directory" +
+                           check);
+
+    // COMn is named with the device it stands for.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("AGK36_COM3"), QString::fromStdString(missing));
+    const CommandRun com =
+        Agk36({"receive", folder.File("data.txt"), "--port", "COM3"}, 30000, environment);
+    EXPECT_EQ(com.exitCode, 1);
+    EXPECT_EQ(com.err, "agk36 receive: " + folder.File("data.txt").toStdString() +
+                           ": 无法打开通讯端口!! COM3 (" + missing +
+                           "): No such file or directory" + check);
+    EXPECT_FALSE(folder.Exists("data.txt"));
+
+    // A port another program holds is busy.
+    PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0, .records = {TextBytes("a")}});
+    ASSERT_TRUE(pty.ok());
+    QtSerialLine holder;
+    ASSERT_TRUE(holder.Open(pty.devicePath()));
+    const CommandRun busy = Agk36({"receive", folder.File("data.txt"), "--port", Device(pty)});
+    EXPECT_EQ(busy.exitCode, 1);
+    EXPECT_EQ(busy.err, "agk36 receive: " + folder.File("data.txt").toStdString() +
+                            ": 无法打开通讯端口!! " + pty.devicePath() +
+                            ": Device or resource busy" + check);
+    // In English on request, still one line.
+    const CommandRun english =
+        Agk36({"--lang", "en", "receive", folder.File("data.txt"), "--port", Device(pty)});
+    EXPECT_EQ(english.err, "agk36 receive: " + folder.File("data.txt").toStdString() +
+                               ": Cannot open the communication port! " + pty.devicePath() +
+                               ": Device or resource busy Check the device set for the port in "
+                               "the port settings, that it is connected, and that no other "
+                               "program is using it.\n");
+    holder.Close();
+    pty.Stop();
+    EXPECT_TRUE(pty.FromPc().empty());
 }
 
 TEST_F(PtyCommand, WithoutAPortTheTemplatesComnIsTheDeviceAssignedInTheSharedSettings) {

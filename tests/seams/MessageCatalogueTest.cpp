@@ -59,8 +59,16 @@ TEST(MessageCatalogueTest, EveryIdentifierHasItsOwnText) {
 }
 
 TEST(MessageCatalogueTest, ChineseTextFillsTheValuesIntoTheSourceText) {
-    EXPECT_EQ(ChineseText(Message(MessageId::PartialKept, 5, "/tmp/OUT.TXT.partial")),
-              "已确认接收的 5 笔数据保存在 /tmp/OUT.TXT.partial");
+    EXPECT_EQ(ChineseText(Message(MessageId::PartialKept, 5, "/tmp/OUT.TXT.partial", 12)),
+              "已确认接收的 5 笔数据已添加到 /tmp/OUT.TXT.partial (文件中现有 12 笔数据)");
+    // The port messages keep the text the user knows on their first line.
+    EXPECT_EQ(
+        ChineseText(
+            Message(MessageId::ReceivePortCannotOpenAt, "COM1 (/dev/ttyUSB0)", "Permission denied"))
+            .substr(
+                0,
+                std::string("无法打开通讯端口!! COM1 (/dev/ttyUSB0): Permission denied\n").size()),
+        "无法打开通讯端口!! COM1 (/dev/ttyUSB0): Permission denied\n");
     EXPECT_EQ(ChineseText(Message(MessageId::TerminalNotReady)), "终端机尚未就绪!!");
     EXPECT_EQ(ChineseText(Message::Verbatim("as it is %1")), "as it is %1");
     EXPECT_TRUE(Message().empty());

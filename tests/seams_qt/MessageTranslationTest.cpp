@@ -75,8 +75,18 @@ private slots:
     void ValuesAreFilledIntoTheEnglishText() {
         QTranslator english;
         QVERIFY(english.load(QString::fromLatin1(agk36::kEnglishTranslationFile)));
-        QCOMPARE(agk36::TranslatedText(Message(MessageId::PartialKept, 5, "OUT.partial"), &english),
-                 QStringLiteral("The 5 records acknowledged are kept in OUT.partial"));
+        QCOMPARE(
+            agk36::TranslatedText(Message(MessageId::PartialKept, 5, "OUT.partial", 9), &english),
+            QStringLiteral("The 5 records acknowledged were added to OUT.partial (it now "
+                           "holds 9 records)"));
+        // The command line's one line: the second line of a port message follows a space.
+        QCOMPARE(agk36::TranslatedLine(Message(MessageId::ReceivePortCannotOpenAt,
+                                               "COM1 (/dev/ttyUSB0)", "Device or resource busy"),
+                                       &english),
+                 QStringLiteral("Cannot open the communication port! COM1 (/dev/ttyUSB0): Device "
+                                "or resource busy Check the device set for the port in the port "
+                                "settings, that it is connected, and that no other program is "
+                                "using it."));
         QCOMPARE(
             agk36::TranslatedLine(Message(MessageId::LookupLineTooLongNoCr, 1, 300, 250), &english),
             QStringLiteral("Line 1 of the lookup file is too long (300 bytes, at most 250 "

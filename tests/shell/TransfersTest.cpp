@@ -208,8 +208,12 @@ private slots:
         Rig rig(TerminalBehaviour{.silent = true});
         rig.prompts.answers = {Answer::No};
         rig.Run(command::kDownloadProgram);
+        // The message box's second line names the port and says what to check.
         QCOMPARE(rig.Texts(),
-                 (std::vector<std::string>{"终端机尚未就绪!!", "下载失败,再试一次吗??"}));
+                 (std::vector<std::string>{agk36::ChineseText(agk36::Message(
+                                               agk36::MessageId::TerminalNotReadyAt, "COM1")),
+                                           "下载失败,再试一次吗??"}));
+        QVERIFY(rig.Texts()[0].starts_with("终端机尚未就绪!!\n"));
         QVERIFY(rig.positions.empty());
     }
 
@@ -307,12 +311,12 @@ private slots:
         QCOMPARE(rig.Texts(), std::vector<std::string>{"下载完毕!!"});
     }
 
-    void CancelledReceiveKeepsRecordsOnlyWhenTheUserAgrees_data() {
+    void CancelledReceiveAsksOnceAndKeepsRecordsOnlyWhenTheUserAgrees_data() {
         QTest::addColumn<Answer>("keep");
         QTest::newRow("kept") << Answer::Yes;
         QTest::newRow("not kept") << Answer::No;
     }
-    void CancelledReceiveKeepsRecordsOnlyWhenTheUserAgrees() {
+    void CancelledReceiveAsksOnceAndKeepsRecordsOnlyWhenTheUserAgrees() {
         QFETCH(Answer, keep);
         std::vector<std::vector<Byte>> records;
         for (int i = 0; i < 10; ++i) {
@@ -320,9 +324,14 @@ private slots:
         }
         Rig rig(TerminalBehaviour{.replyDelayMs = 1, .records = records});
         const std::string out = rig.dir.File("got.txt");
+        const std::string partial = out + ".partial";
         agk36::testing::WriteBytes(out, "older data\r\n");
+        agk36::testing::WriteBytes(partial, "an earlier receive\r\n");
         rig.prompts.fileNames = {out};
         rig.prompts.answers = {keep};
+        // While the question is shown, nothing has been added to the partial file yet.
+        std::string partialWhenAsked;
+        rig.prompts.onMessage = [&] { partialWhenAsked = agk36::testing::ReadBytes(partial); };
         // "READ\r", then one "ACK\r" per record: Cancel after the fifth record's.
         rig.afterWrite = [&rig](int writes) {
             if (writes == 6) {
@@ -330,29 +339,32 @@ private slots:
             }
         };
         rig.Run(command::kReceiveData);
-        const std::string partial = out + ".partial";
-        const std::vector<std::string> texts = rig.Texts();
-        QCOMPARE(texts.size(), size_t{2});
-        QCOMPARE(texts[0], "已确认接收的 5 笔数据保存在 " + partial);
-        QCOMPARE(texts[1], std::string("已取消。\n保留已接收的 5 笔数据吗??"));
-        QCOMPARE(rig.prompts.messages[1].caption, std::string("接收数据"));
-        QCOMPARE(rig.prompts.messages[1].buttons, agk36::MessageButtons::YesNo);
+        // One question, which says how many records and where they will be kept.
+        QCOMPARE(rig.Texts(), std::vector<std::string>{agk36::ChineseText(agk36::Message(
+                                  agk36::MessageId::CancelledKeepQuestion, 5, partial))});
+        QCOMPARE(rig.prompts.messages[0].caption, std::string("接收数据"));
+        QCOMPARE(rig.prompts.messages[0].buttons, agk36::MessageButtons::YesNo);
+        QCOMPARE(partialWhenAsked, std::string("an earlier receive\r\n"));
         QCOMPARE(rig.terminal.log().recordsAcknowledged, 5);
         // The file chosen is never touched by a receive that did not end; nothing claims done.
         QCOMPARE(agk36::testing::ReadBytes(out), std::string("older data\r\n"));
         QVERIFY(rig.prompts.openedFiles.empty());
-        QCOMPARE(std::filesystem::exists(partial), keep == Answer::Yes);
+        const std::string kept = agk36::testing::ReadBytes(partial);
         if (keep == Answer::Yes) {
-            QCOMPARE(agk36::testing::ReadBytes(partial),
-                     std::string("R0\r\nR1\r\nR2\r\nR3\r\nR4\r\n"));
+            QVERIFY2(kept.starts_with("an earlier receive\r\n# agk36 "), kept.c_str());
+            QVERIFY2(kept.ends_with(" - 5 records kept from a cancelled receive\r\n"
+                                    "R0\r\nR1\r\nR2\r\nR3\r\nR4\r\n"),
+                     kept.c_str());
+        } else {
+            QCOMPARE(kept, std::string("an earlier receive\r\n"));
         }
         QVERIFY(!rig.transfers.StatusBox().isVisible());
-        // Nothing else is left beside the target.
+        // Nothing else is left beside the target: no temporary file either way.
         int files = 0;
         for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(rig.dir.Path())) {
             ++files;
         }
-        QCOMPARE(files, keep == Answer::Yes ? 2 : 1);
+        QCOMPARE(files, 2);
     }
 
     void ConnectingWindowTellsEachStretchAndCancelEndsIt_data() {
@@ -446,8 +458,10 @@ private slots:
         });
         rig.window.RunCommand(command::kDownloadProgram);
         QVERIFY(ended.wait(20000));
-        QCOMPARE(rig.Texts(), (std::vector<std::string>{"终端机尚未就绪!!", "下载失败,再试一次吗??",
-                                                        "下载完毕!!"}));
+        QCOMPARE(rig.Texts(),
+                 (std::vector<std::string>{agk36::ChineseText(agk36::Message(
+                                               agk36::MessageId::TerminalNotReadyAt, "COM1")),
+                                           "下载失败,再试一次吗??", "下载完毕!!"}));
         QCOMPARE(shownAtMessage, (std::vector<bool>{false, false, false}));
         QVERIFY(progressAtFirstBlock);  // the connecting window had become the progress window
         QCOMPARE(rig.terminal.log().images.size(), size_t{1});
@@ -582,7 +596,7 @@ private slots:
         prompts.Close();
         QVERIFY(thread->wait(5000));
         delete thread;
-        QCOMPARE(answer, Answer::No);
+        QCOMPARE(answer, Answer::Cancel);  // neither Yes nor No: nobody chose
         QVERIFY(!name.has_value());
         QTest::qWait(10);  // the call posted before closing does nothing when it comes
         QCOMPARE(gui.messages.size(), size_t{0});

@@ -270,7 +270,9 @@ private slots:
         const std::string reason = std::error_code(ENOENT, std::generic_category()).message();
         const Message messages[] = {
             checked.reason,
-            Message(MessageId::PartialKept, 5, "/tmp/OUT.TXT.partial"),
+            Message(MessageId::PartialKept, 5, "/tmp/OUT.TXT.partial", 7),
+            Message(MessageId::CancelledKeepQuestion, 5, "/tmp/OUT.TXT.partial"),
+            Message(MessageId::TerminalNotReadyAt, "COM1 (/dev/ttyUSB0)"),
             agk36::OutcomeMessage(TransferOutcome::LineTooLong, TransferDirection::Download),
             agk36::OutcomeMessage(TransferOutcome::TooManyBadFrames, TransferDirection::Receive),
             agk36::OutcomeMessage(TransferOutcome::Cancelled, TransferDirection::Receive),
@@ -281,8 +283,8 @@ private slots:
         ModalWalker walker;
         agk36::shell::QtPrompts prompts;
         for (const Message& m : messages) {
-            prompts.ShowMessage(Message(MessageId::ReceiveCaption), m,
-                                agk36::MessageIcon::Warning, agk36::MessageButtons::Ok);
+            prompts.ShowMessage(Message(MessageId::ReceiveCaption), m, agk36::MessageIcon::Warning,
+                                agk36::MessageButtons::Ok);
         }
         QCOMPARE(walker.seen.size(), qsizetype(std::size(messages)));
         QVERIFY2(walker.chinese.isEmpty(), qPrintable(walker.chinese.join(QLatin1Char('\n'))));

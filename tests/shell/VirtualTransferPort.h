@@ -21,6 +21,8 @@ public:
         : inner_(inner), afterWrite_(std::move(afterWrite)) {}
     bool Open(const std::string& name) override { return inner_.Open(name); }
     void Close() override { inner_.Close(); }
+    std::string deviceName() const override { return inner_.deviceName(); }
+    std::string openError() const override { return inner_.openError(); }
     void SetQueueSizes(int in, int out) override { inner_.SetQueueSizes(in, out); }
     bool ApplySettings(const LineSettings& s) override { return inner_.ApplySettings(s); }
     CommTimeouts GetTimeouts() override { return inner_.GetTimeouts(); }

@@ -26,7 +26,10 @@ bool VirtualLine::IsLost() const {
 }
 
 bool VirtualLine::Open(const std::string& portName) {
+    lastPort_ = portName;
+    openError_.clear();
     if (openRefused_ || IsLost()) {
+        openError_ = openRefused_ ? refusalReason_ : "No such device";
         Log({.kind = LineEvent::Kind::OpenFailed, .portName = portName});
         return false;
     }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "link/emulator/LinePeer.h"
 #include "link/SerialLine.h"
+#include "link/emulator/LinePeer.h"
 #include "seams/Clock.h"
 
 namespace agk36 {
@@ -45,12 +45,21 @@ public:
     VirtualLine(ManualClock& clock, LinePeer* peer);
 
     // What the tests can make the system do.
-    void SetOpenRefused(bool refused) { openRefused_ = refused; }
+    // An Open refused gives the system's reason `reason`.
+    void SetOpenRefused(bool refused, std::string reason = "Permission denied") {
+        openRefused_ = refused;
+        refusalReason_ = std::move(reason);
+    }
+    // The device every port name stands for, as the COMn mapping would give it; empty: the
+    // port name itself.
+    void SetDeviceName(std::string device) { device_ = std::move(device); }
     void SetSettingsRefused(bool refused) { settingsRefused_ = refused; }
 
     // SerialLine
     bool Open(const std::string& portName) override;
     void Close() override;
+    std::string deviceName() const override { return device_.empty() ? lastPort_ : device_; }
+    std::string openError() const override { return openError_; }
     void SetQueueSizes(int inputBytes, int outputBytes) override;
     bool ApplySettings(const LineSettings& settings) override;
     CommTimeouts GetTimeouts() override { return timeouts_; }
@@ -78,6 +87,10 @@ private:
     LinePeer* peer_;
     bool open_ = false;
     bool openRefused_ = false;
+    std::string refusalReason_;
+    std::string device_;
+    std::string lastPort_;
+    std::string openError_;
     bool settingsRefused_ = false;
     std::optional<std::uint64_t> hangUpAt_;
     LineSettings applied_{};

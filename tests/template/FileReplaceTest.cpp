@@ -75,16 +75,22 @@ TEST(FileReplace, TheTemporaryFileHasItsPermissionsFromTheStart) {
         EXPECT_EQ(CreateNewFile(path, mode, again), nullptr) << "never an existing file";
         EXPECT_EQ(again, std::errc::file_exists);
     }
-    // A saved file keeps its own permissions; a new one gets the usual ones once complete.
+    // A saved file keeps its own permissions; a new one, which carries the password, is
+    // private whatever the mask.
     const std::string secret = dir.File("secret.ATC");
     WriteBytes(secret, "old");
     fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(ReplaceFileContents(secret, "new"));
     EXPECT_EQ(ModeOf(secret), 0600u);
     EXPECT_EQ(ReadBytes(secret), "new");
+    const std::string shared = dir.File("shared.ATC");
+    WriteBytes(shared, "old");
+    fs::permissions(shared, static_cast<fs::perms>(0644));
+    ASSERT_TRUE(ReplaceFileContents(shared, "new"));
+    EXPECT_EQ(ModeOf(shared), 0644u);
     const MaskGuard usualMask(022);
     ASSERT_TRUE(ReplaceFileContents(dir.File("fresh.ATC"), "x"));
-    EXPECT_EQ(ModeOf(dir.File("fresh.ATC")), 0644u);
+    EXPECT_EQ(ModeOf(dir.File("fresh.ATC")), 0600u);
 #endif
 }
 

@@ -1,8 +1,10 @@
 #include "QtSerialLine.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 #include <algorithm>
+#include <system_error>
 
 #include "PortAssignments.h"
 
@@ -12,6 +14,20 @@ namespace {
 // When the write time-outs are both zero (no time-out asked for), a write still never waits
 // longer than this: a stuck port must not hang the program.
 constexpr int kLongestWriteMs = 5000;
+
+// Why an open failed, in the system's words. Qt says "permission error" both when we may not
+// use the device and when another program holds it (its lock file, or the device opened for
+// exclusive use); a device we may read and write is held by someone else: busy.
+std::string OpenFailureReason(const QSerialPort& port, const std::string& device) {
+    if (port.error() == QSerialPort::PermissionError) {
+        const QFileInfo file(QString::fromLocal8Bit(device.c_str()));
+        if (file.exists() && file.isReadable() && file.isWritable()) {
+            return std::make_error_code(std::errc::device_or_resource_busy).message();
+        }
+    }
+    return port.errorString().toStdString();
+}
+
 }  // namespace
 
 QtSerialLine::QtSerialLine() = default;
@@ -38,9 +54,11 @@ bool QtSerialLine::Open(const std::string& portName) {
         port_.close();
     }
     lost_ = false;
+    openError_.clear();
     device_ = DeviceForPort(portName);
     port_.setPortName(QString::fromStdString(device_));
     if (!port_.open(QIODevice::ReadWrite)) {
+        openError_ = OpenFailureReason(port_, device_);
         port_.clearError();
         return false;
     }

@@ -22,8 +22,8 @@ public:
     void DiscardInput() override;
     bool IsLost() const override { return lost_; }
 
-    // The device the last Open asked for, after the COMn mapping.
-    const std::string& deviceName() const { return device_; }
+    std::string deviceName() const override { return device_; }
+    std::string openError() const override { return openError_; }
 
 private:
     // Notes a failure that means the device has gone; clears the harmless ones.
@@ -32,6 +32,7 @@ private:
     QSerialPort port_;
     CommTimeouts timeouts_{};
     std::string device_;
+    std::string openError_;
     bool lost_ = false;
 };
 

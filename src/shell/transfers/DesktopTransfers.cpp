@@ -1,8 +1,6 @@
 #include "DesktopTransfers.h"
 
 #include <QThread>
-#include <filesystem>
-#include <system_error>
 
 #include "GuiThreadPrompts.h"
 #include "ThreadObserver.h"
@@ -235,25 +233,15 @@ void DesktopTransfers::OpenSeveralTerminals() {
 }
 
 void DesktopTransfers::SayCancelled(const TransferResult& result) {
-    const QString caption = kind_ == TransferKind::Receive ? tr("接收数据") : tr("下载程序");
-    if (result.keptPath.empty()) {
-        prompts_.ShowMessage(Message::Verbatim(caption.toStdString()),
-                             Message::Verbatim(tr("已取消").toStdString()),
-                             MessageIcon::Information, MessageButtons::Ok);
+    if (kind_ == TransferKind::Receive && result.count > 0) {
+        // A receive stopped after records were acknowledged has asked its one question, which
+        // said how many and where they are kept: nothing more to say.
         return;
     }
-    // A receive stopped after records were acknowledged: the terminal may have deleted them
-    // already, so the file that holds them stays only if the user wants it.
-    const QString question = tr("已取消。\n保留已接收的 %1 笔数据吗??").arg(result.count);
-    if (prompts_.ShowMessage(Message::Verbatim(caption.toStdString()),
-                             Message::Verbatim(question.toStdString()), MessageIcon::Question,
-                             MessageButtons::YesNo) != Answer::Yes) {
-        // Only the regular file the receive made is removed.
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(result.keptPath, ec)) {
-            std::filesystem::remove(result.keptPath, ec);
-        }
-    }
+    const QString caption = kind_ == TransferKind::Receive ? tr("接收数据") : tr("下载程序");
+    prompts_.ShowMessage(Message::Verbatim(caption.toStdString()),
+                         Message::Verbatim(tr("已取消").toStdString()), MessageIcon::Information,
+                         MessageButtons::Ok);
 }
 
 void ConnectTransfers(MainWindow& window, DesktopTransfers& transfers) {

@@ -102,7 +102,7 @@ private:
     void OnCommandEnded(FlowEnd end);
     // Tells runningChanged when AnyRunning() changed; asks to quit once all ended after Yes.
     void RunningMayHaveChanged();
-    // "已取消"; after a receive that kept acknowledged records, whether to keep them.
+    // "已取消", unless the receive has asked about the records it had acknowledged.
     void SayCancelled(const TransferResult& result);
     void OnReceiveStatus(ReceiveStatusMode mode, int count);
 

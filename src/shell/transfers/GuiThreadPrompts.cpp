@@ -66,15 +66,9 @@ Answer GuiThreadPrompts::ShowMessage(const Message& caption, const Message& text
         *answer = gui_.ShowMessage(caption, text, icon, buttons);
     });
     if (!answered) {
-        // Nobody can answer: the cautious choice, which never starts anything new.
-        switch (buttons) {
-            case MessageButtons::Ok:
-                return Answer::Ok;
-            case MessageButtons::YesNo:
-                return Answer::No;
-            default:
-                return Answer::Cancel;
-        }
+        // Nobody can answer: neither Yes nor No, so the caller takes its cautious way (no new
+        // attempt, and records it asked about are kept rather than thrown away).
+        return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
     }
     return *answer;
 }

@@ -2,7 +2,8 @@
 // handed to the user-interface thread, which shows it with the program's real prompts, while the
 // transfer thread waits for the answer. The user-interface thread never waits for the transfer
 // thread here, so the two cannot block each other; and once the prompts are closed (the program
-// is going away) every call returns at once with the cautious answer (No, Cancel, no file).
+// is going away) every call returns at once with no answer (Cancel, no file), which the
+// transfers take the cautious way.
 #pragma once
 
 #include <QPointer>
