@@ -267,6 +267,12 @@ void ConnectTransfers(MainWindow& window, DesktopTransfers& transfers) {
     // Once the ports are closed the window closes as it always does (the save question first).
     QObject::connect(&transfers, &DesktopTransfers::quitRequested, &window, &QWidget::close,
                      Qt::QueuedConnection);
+    // The program ends with its main window: the several-terminals window goes with it.
+    QObject::connect(&window, &MainWindow::closing, &transfers, [&transfers] {
+        if (SeveralTerminalsWindow* several = transfers.SeveralWindow()) {
+            several->close();
+        }
+    });
 }
 
 }  // namespace agk36::shell

@@ -599,8 +599,9 @@ void SeveralTerminalsWindow::reject() {
 
 void SeveralTerminalsWindow::closeEvent(QCloseEvent* event) {
     if (!Running()) {
+        // Not QDialog's own, which would reject() and so come back here.
         closeWhenDone_ = false;
-        QDialog::closeEvent(event);
+        event->accept();
         return;
     }
     event->ignore();
