@@ -70,6 +70,10 @@
         <source>退出</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>多台终端机...</source>
+        <translation>Several terminals...</translation>
+    </message>
 </context>
 <context>
     <name>FileState</name>
@@ -277,6 +281,42 @@ View the received data now?</translation>
     <message>
         <source>传输已取消!!</source>
         <translation>The transfer was cancelled!</translation>
+    </message>
+    <message>
+        <source>正在连接终端机 (%1)...</source>
+        <translation>Connecting to the terminal (%1)...</translation>
+    </message>
+    <message>
+        <source>正在设置红外线传输座...</source>
+        <translation>Setting up the infrared cradle...</translation>
+    </message>
+    <message>
+        <source>等待终端机回应...</source>
+        <translation>Waiting for the terminal to answer...</translation>
+    </message>
+    <message>
+        <source>正在向终端机请求数据...</source>
+        <translation>Asking the terminal for its data...</translation>
+    </message>
+    <message>
+        <source>一次最多只能用 %1 个端口!!</source>
+        <translation>At most %1 ports at a time!</translation>
+    </message>
+    <message>
+        <source>%1 和 %2 是同一个设备 (%3)!!</source>
+        <translation>%1 and %2 are the same device (%3)!</translation>
+    </message>
+    <message>
+        <source>%1 和 %2 的数据会写到同一个文件 (%3)!!</source>
+        <translation>%1 and %2 would write the same file (%3)!</translation>
+    </message>
+    <message>
+        <source>共接收 %1 笔数据, 保存在 %2</source>
+        <translation>%1 records received, saved in %2</translation>
+    </message>
+    <message>
+        <source>%2 个端口中有 %1 个失败: %3</source>
+        <translation>%1 of %2 ports failed: %3</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1339,16 @@ Please choose an existing folder.</translation>
         <translation>Cancelled.
 Keep the %1 records received?</translation>
     </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>正在与终端机传输数据。
+停止传输并退出程序吗?</source>
+        <translation>A transfer with the terminal is under way.
+Stop it and quit?</translation>
+    </message>
 </context>
 <context>
     <name>agk36::shell::ProgressWindow</name>
@@ -1318,6 +1368,10 @@ Keep the %1 records received?</translation>
         <source>正在取消...</source>
         <translation>Cancelling...</translation>
     </message>
+    <message>
+        <source>接收数据</source>
+        <translation>Receive data</translation>
+    </message>
 </context>
 <context>
     <name>agk36::shell::ReceiveStatusBox</name>
@@ -1328,6 +1382,171 @@ Keep the %1 records received?</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::shell::SeveralTerminalsWindow</name>
+    <message>
+        <source>多台终端机</source>
+        <translation>Several terminals</translation>
+    </message>
+    <message>
+        <source>传输(&amp;T):</source>
+        <translation>&amp;Transfer:</translation>
+    </message>
+    <message>
+        <source>下载程序</source>
+        <translation>Download program</translation>
+    </message>
+    <message>
+        <source>下载索引文件</source>
+        <translation>Download lookup file</translation>
+    </message>
+    <message>
+        <source>接收数据</source>
+        <translation>Receive data</translation>
+    </message>
+    <message>
+        <source>传输</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>接收到的数据(&amp;F):</source>
+        <translation>Received data &amp;file:</translation>
+    </message>
+    <message>
+        <source>索引文件(&amp;F):</source>
+        <translation>Lookup &amp;file:</translation>
+    </message>
+    <message>
+        <source>接收到的数据</source>
+        <translation>Received data file</translation>
+    </message>
+    <message>
+        <source>索引文件</source>
+        <translation>Lookup file</translation>
+    </message>
+    <message>
+        <source>每台终端机一个文件: 名称-COM1.TXT ...</source>
+        <translation>One file per terminal: NAME-COM1.TXT ...</translation>
+    </message>
+    <message>
+        <source>浏览(&amp;B)...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>传输速度: %1 bit/s</source>
+        <translation>Speed: %1 bit/s</translation>
+    </message>
+    <message>
+        <source>全部端口</source>
+        <translation>All ports</translation>
+    </message>
+    <message>
+        <source>选择全部端口</source>
+        <translation>Select all ports</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>没有找到串行端口。请在&quot;传输端口设定&quot;中为 COM1 到 COM6 指定设备, 或接上 USB 转串口线。</source>
+        <translation>No serial port was found. Assign devices to COM1 to COM6 in the port settings, or plug in a USB serial adapter.</translation>
+    </message>
+    <message>
+        <source>RS-232 或 IrDA</source>
+        <translation>RS-232 or IrDA</translation>
+    </message>
+    <message>
+        <source>红外线传输座</source>
+        <translation>Infrared cradle</translation>
+    </message>
+    <message>
+        <source>%1 连接方式</source>
+        <translation>%1 connection</translation>
+    </message>
+    <message>
+        <source>%1 进度</source>
+        <translation>%1 progress</translation>
+    </message>
+    <message>
+        <source>%1 结果</source>
+        <translation>%1 result</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>%1 重试</source>
+        <translation>%1 retry</translation>
+    </message>
+    <message>
+        <source>开始(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>全部取消(&amp;A)</source>
+        <translation>Cancel &amp;all</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Cancel all</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>另一个传输正在进行, 请等它结束。</source>
+        <translation>Another transfer is under way; wait until it ends.</translation>
+    </message>
+    <message>
+        <source>请先选择接收数据的文件。</source>
+        <translation>Choose the file for the received data first.</translation>
+    </message>
+    <message>
+        <source>请先选择索引文件。</source>
+        <translation>Choose the lookup file first.</translation>
+    </message>
+    <message>
+        <source>正在检查索引文件...</source>
+        <translation>Checking the lookup file...</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>正在传输: %1 台终端机</source>
+        <translation>Transferring: %1 terminals</translation>
+    </message>
+    <message>
+        <source>结束: %1 台成功, %2 台失败</source>
+        <translation>Finished: %1 succeeded, %2 failed</translation>
+    </message>
+    <message>
+        <source>还有终端机在传输。
+停止所有传输并关闭窗口吗?</source>
+        <translation>Terminals are still transferring.
+Stop every transfer and close the window?</translation>
     </message>
 </context>
 </TS>
