@@ -325,8 +325,8 @@ private slots:
         ModalWalker walker;
         agk36::shell::QtPrompts prompts;
         for (const Message& m : messages) {
-            prompts.ShowMessage(Message(MessageId::ReceiveCaption), m, agk36::MessageIcon::Warning,
-                                agk36::MessageButtons::Ok);
+            prompts.ShowMessage(Message(MessageId::ReceiveCaption), m,
+                                agk36::MessageIcon::Warning, agk36::MessageButtons::Ok);
         }
         QCOMPARE(walker.seen.size(), qsizetype(std::size(messages)));
         QVERIFY2(walker.chinese.isEmpty(), qPrintable(walker.chinese.join(QLatin1Char('\n'))));
