@@ -318,6 +318,10 @@ View the received data now?</translation>
         <source>%2 个端口中有 %1 个失败: %3</source>
         <translation>%1 of %2 ports failed: %3</translation>
     </message>
+    <message>
+        <source>正在检查索引文件...</source>
+        <translation>Checking the lookup file...</translation>
+    </message>
 </context>
 <context>
     <name>PcKeyboard</name>
@@ -1525,10 +1529,6 @@ Stop it and quit?</translation>
     <message>
         <source>请先选择索引文件。</source>
         <translation>Choose the lookup file first.</translation>
-    </message>
-    <message>
-        <source>正在检查索引文件...</source>
-        <translation>Checking the lookup file...</translation>
     </message>
     <message>
         <source>已取消</source>

@@ -23,9 +23,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -34,6 +34,7 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "shell/CommandIds.h"
 #include "shell/DesktopProgram.h"
@@ -59,6 +60,7 @@ public:
         }
         ++depth_;
         sawModal_ = false;
+        const bool movingBefore = dataMoving && dataMoving();
         QElapsedTimer t;
         t.start();
         const int type = event->type();
@@ -69,7 +71,9 @@ public:
         const qint64 ns = t.nsecsElapsed();
         --depth_;
         // A modal dialog's own event loop runs inside the event that opened it: not counted.
-        if (ns > longestNs && !sawModal_ && QApplication::activeModalWidget() == nullptr) {
+        // Only events that begin and end while the data moves count.
+        if (ns > longestNs && movingBefore && dataMoving() && !sawModal_ &&
+            QApplication::activeModalWidget() == nullptr) {
             longestNs = ns;
             longestWhat = QStringLiteral("event %1 to %2 %3")
                               .arg(type)
@@ -80,6 +84,7 @@ public:
 
     qint64 longestNs = 0;
     QString longestWhat;
+    std::function<bool()> dataMoving;
 
 private:
     int depth_ = 0;
@@ -127,16 +132,29 @@ public:
                 longestNoDialogGapNs_ = std::max(longestNoDialogGapNs_, now - lastTickNs_);
             }
             dialogBefore_ = dialogNow;
-            if (program_.Transfers().Progress().isVisible() ||
-                program_.Transfers().StatusBox().isVisible() ||
-                (several_ && program_.Transfers().AnyRunning())) {
+            // A gap counts as the data phase's only when the data moved at both its ends (not
+            // the opening of a window that starts the transfer).
+            const bool dataNow = DataMoving();
+            if (dataNow && dataBeforeTick_) {
                 longestDataGapNs_ = std::max(longestDataGapNs_, now - lastTickNs_);
             }
+            dataBeforeTick_ = dataNow;
             lastTickNs_ = now;
         });
     }
 
+    // The progress window or the status box is shown, or rows of the several-terminals window
+    // run past their connecting stretch.
+    bool DataMoving() {
+        auto& transfers = program_.Transfers();
+        if (transfers.Progress().isVisible() && !transfers.Progress().Connecting()) {
+            return true;
+        }
+        return transfers.StatusBox().isVisible() || (several_ && transfers.AnyRunning());
+    }
+
     void Start() {
+        static_cast<TimedApplication*>(qApp)->dataMoving = [this] { return DataMoving(); };
         int id = agk36::command::kDownloadProgram;
         if (scenario_.contains(QStringLiteral("lookup"))) {
             id = agk36::command::kDownloadLookup;
@@ -333,13 +351,14 @@ private:
             }
             std::printf("longest event-loop block: %.1f ms\n",
                         static_cast<double>(longestGapNs_) / 1e6);
-            std::printf("longest event-loop block apart from dialogs opening or closing: "
-                        "%.1f ms\n",
-                        static_cast<double>(longestNoDialogGapNs_) / 1e6);
+            std::printf(
+                "longest event-loop block apart from dialogs opening or closing: "
+                "%.1f ms\n",
+                static_cast<double>(longestNoDialogGapNs_) / 1e6);
             std::printf("longest event-loop block while the data moved: %.1f ms\n",
                         static_cast<double>(longestDataGapNs_) / 1e6);
             auto* app = static_cast<TimedApplication*>(qApp);
-            std::printf("longest single event handled (no dialog open): %.1f ms (%s)\n",
+            std::printf("longest single event handled while the data moved: %.1f ms (%s)\n",
                         static_cast<double>(app->longestNs) / 1e6,
                         app->longestWhat.toUtf8().constData());
             std::fflush(stdout);
@@ -359,7 +378,7 @@ private:
     qint64 longestGapNs_ = 0;
     qint64 longestDataGapNs_ = 0;
     qint64 longestNoDialogGapNs_ = 0;  // leaving out dialogs opening and closing
-    bool dialogBefore_ = false;  // while the progress window or the status box is shown
+    bool dialogBefore_ = false;        // while the progress window or the status box is shown
     double cpuStart_ = 0;
     double cpuUntilFirstMessage_ = -1;
     double wallUntilFirstMessage_ = 0;
@@ -371,6 +390,7 @@ private:
     bool shotsWanted_ = qEnvironmentVariableIntValue("AGK36_NO_SHOTS") == 0;
     bool halfShot_ = false;
     bool several_ = false;
+    bool dataBeforeTick_ = false;
     bool severalProgressShot_ = false;
     bool cancelled_ = false;
     bool retried_ = false;

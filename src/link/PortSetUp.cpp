@@ -41,6 +41,8 @@ void PortSetUp::Apply() {
 
 TransferResult PortSetUp::OpenForDownload(const PortChoice& port) {
     SerialLine& line = io_.line();
+    // Stopped before it began (while a lookup file was checked): the port is not even opened.
+    io_.CheckCancel();
     io_.observer().EnterPhase(TransferPhase::OpeningPort);
     if (!line.Open(port.portName)) {
         return Failure(TransferOutcome::PortNotOpened, TransferDirection::Download);
@@ -61,6 +63,8 @@ TransferResult PortSetUp::OpenForDownload(const PortChoice& port) {
 
 TransferResult PortSetUp::OpenForReceive(const PortChoice& port) {
     SerialLine& line = io_.line();
+    // Stopped before it began (while a lookup file was checked): the port is not even opened.
+    io_.CheckCancel();
     io_.observer().EnterPhase(TransferPhase::OpeningPort);
     if (!line.Open(port.portName)) {
         return Failure(TransferOutcome::PortNotOpened, TransferDirection::Receive);

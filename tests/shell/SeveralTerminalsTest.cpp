@@ -140,15 +140,16 @@ struct Rig {
         return results;
     }
 
-    agk36::Template t = agk36::ProgramStartTemplate();
-    ScriptedPrompts prompts;
-    MainWindow window{t, prompts};
-    DesktopTransfers transfers{t, prompts, &window};
+    // The terminals outlive the window, whose transfers may still use them as it goes.
     std::vector<std::unique_ptr<Terminal>> terminals;
     QList<PortRow> rows;
     std::mutex threadsMutex;
     std::set<QThread*> threads;
     agk36::testing::TempDir dir;
+    agk36::Template t = agk36::ProgramStartTemplate();
+    ScriptedPrompts prompts;
+    MainWindow window{t, prompts};
+    DesktopTransfers transfers{t, prompts, &window};
 };
 
 // Four that take everything, one switched off, one refusing the eighth packet every time.

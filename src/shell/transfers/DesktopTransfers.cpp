@@ -140,7 +140,7 @@ bool DesktopTransfers::Start(TransferKind kind, bool cradle) {
 }
 
 void DesktopTransfers::OnPhase(TransferPhase phase) {
-    if (phase == TransferPhase::OpeningPort) {
+    if (phase == TransferPhase::OpeningPort || phase == TransferPhase::CheckingFile) {
         progress_->StartConnecting(portAndDevice_, kind_ == TransferKind::Receive);
     }
     progress_->ShowPhase(phase);
