@@ -394,6 +394,10 @@ Keep them?</translation>
         <source>没有找到中断的接收留下的 %1 的数据</source>
         <translation>No records that an interrupted receive into %1 left were found</translation>
     </message>
+    <message>
+        <source>正在检查索引文件...</source>
+        <translation>Checking the lookup file...</translation>
+    </message>
 </context>
 <context>
     <name>PcKeyboard</name>
@@ -1595,10 +1599,6 @@ Stop the transfer and quit?</translation>
     <message>
         <source>请先选择索引文件。</source>
         <translation>Choose the lookup file first.</translation>
-    </message>
-    <message>
-        <source>正在检查索引文件...</source>
-        <translation>Checking the lookup file...</translation>
     </message>
     <message>
         <source>已取消</source>

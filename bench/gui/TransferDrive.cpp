@@ -10,27 +10,86 @@
 //     download | retry | silent | cancel-download       program download (3020)
 //     lookup FILE | cancel-lookup FILE                   lookup file download (3040)
 //     receive FILE | cancel-receive FILE                 data receive into FILE (3030)
+//     several-program | several-lookup FILE              the several-terminals window on every
+//                                                        COMn the environment names (AGK36_COMn)
 // Prints every message the program showed, then the figures, one per line. With AGK36_NO_SHOTS=1
 // it takes no screenshots, so the figures are the program's alone; with AGK36_CPU_ONLY=1 it also
 // leaves out the 2 ms timer that measures the event loop, which costs processor time itself.
+// AGK36_LANG=en runs the program in English. Besides the whole screen, the transfer window
+// while connecting and the several-terminals window in progress and at the end are saved on
+// their own (WINDOW-*.png).
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "shell/CommandIds.h"
 #include "shell/DesktopProgram.h"
+#include "shell/Translations.h"
+#include "shell/transfers/SeveralTerminalsWindow.h"
 #include "simulator/qt/SimulatorWidget.h"
 
 namespace {
+
+// Times every event the user-interface thread handles, to tell a handler that blocks from a
+// thread that waits for the processor: the longest one, and what it was.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (QThread::currentThread() != thread()) {
+            return QApplication::notify(receiver, event);
+        }
+        if (depth_ > 0) {
+            sawModal_ = sawModal_ || QApplication::activeModalWidget() != nullptr;
+            return QApplication::notify(receiver, event);
+        }
+        ++depth_;
+        sawModal_ = false;
+        const bool movingBefore = dataMoving && dataMoving();
+        QElapsedTimer t;
+        t.start();
+        const int type = event->type();
+        // The receiver may be gone afterwards (a single-shot timer's, a deleteLater).
+        const char* className = receiver->metaObject()->className();
+        const QString name = receiver->objectName();
+        const bool result = QApplication::notify(receiver, event);
+        const qint64 ns = t.nsecsElapsed();
+        --depth_;
+        // A modal dialog's own event loop runs inside the event that opened it: not counted.
+        // Only events that begin and end while the data moves count.
+        if (ns > longestNs && movingBefore && dataMoving() && !sawModal_ &&
+            QApplication::activeModalWidget() == nullptr) {
+            longestNs = ns;
+            longestWhat = QStringLiteral("event %1 to %2 %3")
+                              .arg(type)
+                              .arg(QString::fromLatin1(className), name);
+        }
+        return result;
+    }
+
+    qint64 longestNs = 0;
+    QString longestWhat;
+    std::function<bool()> dataMoving;
+
+private:
+    int depth_ = 0;
+    bool sawModal_ = false;
+};
 
 double CpuSeconds() {
     rusage u{};
@@ -53,6 +112,12 @@ public:
                 [this](int v) { OnProgress(v); });
         connect(&transfers.StatusBox(), &agk36::shell::ReceiveStatusBox::countShown, this,
                 [this](int n) { OnCount(n); });
+        connect(&transfers, &agk36::shell::DesktopTransfers::runningChanged, this,
+                [this](bool running) {
+                    if (!running && several_) {
+                        Finish();
+                    }
+                });
         poll_.setInterval(cpuOnly_ ? 200 : 20);
         connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
         tick_.setTimerType(Qt::PreciseTimer);
@@ -67,15 +132,29 @@ public:
                 longestNoDialogGapNs_ = std::max(longestNoDialogGapNs_, now - lastTickNs_);
             }
             dialogBefore_ = dialogNow;
-            if (program_.Transfers().Progress().isVisible() ||
-                program_.Transfers().StatusBox().isVisible()) {
+            // A gap counts as the data phase's only when the data moved at both its ends (not
+            // the opening of a window that starts the transfer).
+            const bool dataNow = DataMoving();
+            if (dataNow && dataBeforeTick_) {
                 longestDataGapNs_ = std::max(longestDataGapNs_, now - lastTickNs_);
             }
+            dataBeforeTick_ = dataNow;
             lastTickNs_ = now;
         });
     }
 
+    // The progress window or the status box is shown, or rows of the several-terminals window
+    // run past their connecting stretch.
+    bool DataMoving() {
+        auto& transfers = program_.Transfers();
+        if (transfers.Progress().isVisible() && !transfers.Progress().Connecting()) {
+            return true;
+        }
+        return transfers.StatusBox().isVisible() || (several_ && transfers.AnyRunning());
+    }
+
     void Start() {
+        static_cast<TimedApplication*>(qApp)->dataMoving = [this] { return DataMoving(); };
         int id = agk36::command::kDownloadProgram;
         if (scenario_.contains(QStringLiteral("lookup"))) {
             id = agk36::command::kDownloadLookup;
@@ -91,8 +170,16 @@ public:
         }
         wall_.start();
         cpuStart_ = CpuSeconds();
+        if (scenario_.startsWith(QLatin1String("several"))) {
+            StartSeveral();
+            return;
+        }
         program_.Window().RunCommand(id);
         if (scenario_ == QLatin1String("silent")) {
+            // The connecting window while the terminal is waited for.
+            QTimer::singleShot(1500, this, [this] {
+                GrabWindow(&program_.Transfers().Progress(), QStringLiteral("connecting"));
+            });
             // The window keeps painting while the link waits: the clock row moves on.
             // The window keeps working while the link waits: a key pressed on the picture moves
             // the menu's highlight.
@@ -105,6 +192,35 @@ public:
     }
 
 private:
+    // The several-terminals window as a person uses it: the transfer chosen, every COMn row
+    // ticked, Start.
+    void StartSeveral() {
+        several_ = true;
+        program_.Window().RunCommand(agk36::command::kSeveralTerminals);
+        agk36::shell::SeveralTerminalsWindow* w = program_.Transfers().SeveralWindow();
+        w->resize(760, 330);
+        auto* kind = w->findChild<QComboBox*>(QStringLiteral("transferKind"));
+        kind->setCurrentIndex(scenario_.contains(QStringLiteral("lookup")) ? 1 : 0);
+        if (!file_.isEmpty()) {
+            w->findChild<QLineEdit*>(QStringLiteral("fileEdit"))->setText(file_);
+        }
+        for (int i = 0; i < w->RowCount(); ++i) {
+            auto* check = w->findChild<QCheckBox*>(QStringLiteral("row%1Port").arg(i + 1));
+            check->setChecked(check->text().startsWith(QLatin1String("COM")));
+        }
+        Shot(QStringLiteral("several-ready"));
+        w->findChild<QPushButton*>(QStringLiteral("startButton"))->click();
+    }
+
+    // One window on its own, as it is drawn.
+    void GrabWindow(QWidget* w, const QString& name) {
+        if (!shotsWanted_ || w == nullptr || !w->isVisible()) {
+            return;
+        }
+        w->grab().save(QStringLiteral("%1/%2-window-%3.png").arg(shots_, scenario_, name));
+        lastTickNs_ = loop_.nsecsElapsed();
+    }
+
     void PressKeyAt(const QPoint& at) {
         QWidget* picture = &program_.Picture();
         const QPointF local(at);
@@ -154,6 +270,20 @@ private:
     }
 
     void Poll() {
+        if (several_ && !severalProgressShot_) {
+            // Once every row moves and the slowest is well on its way.
+            agk36::shell::SeveralTerminalsWindow* w = program_.Transfers().SeveralWindow();
+            int moving = 0;
+            for (int i = 0; i < w->RowCount(); ++i) {
+                auto* bar = w->findChild<QProgressBar*>(QStringLiteral("row%1Progress").arg(i + 1));
+                moving += bar->value() >= 40 ? 1 : 0;
+            }
+            if (moving >= 4) {
+                severalProgressShot_ = true;
+                Shot(QStringLiteral("several-progress"));
+                GrabWindow(w, QStringLiteral("progress"));
+            }
+        }
         QWidget* modal = QApplication::activeModalWidget();
         // A new box may take the place (and the address) of the last one: mark what was seen.
         if (modal == nullptr || modal->property("agk36Driven").toBool()) {
@@ -202,6 +332,13 @@ private:
         tick_.stop();
         QTimer::singleShot(300, this, [this, wall, cpu] {
             Shot(QStringLiteral("after"));
+            if (several_) {
+                agk36::shell::SeveralTerminalsWindow* w = program_.Transfers().SeveralWindow();
+                GrabWindow(w, QStringLiteral("finished"));
+                for (int i = 0; i < w->RowCount(); ++i) {
+                    std::printf("row %d: %s\n", i + 1, w->ResultText(i).toUtf8().constData());
+                }
+            }
             for (const QString& m : messages_) {
                 std::printf("message: %s\n", m.toUtf8().replace('\n', "\\n").constData());
             }
@@ -214,11 +351,16 @@ private:
             }
             std::printf("longest event-loop block: %.1f ms\n",
                         static_cast<double>(longestGapNs_) / 1e6);
-            std::printf("longest event-loop block apart from dialogs opening or closing: "
-                        "%.1f ms\n",
-                        static_cast<double>(longestNoDialogGapNs_) / 1e6);
+            std::printf(
+                "longest event-loop block apart from dialogs opening or closing: "
+                "%.1f ms\n",
+                static_cast<double>(longestNoDialogGapNs_) / 1e6);
             std::printf("longest event-loop block while the data moved: %.1f ms\n",
                         static_cast<double>(longestDataGapNs_) / 1e6);
+            auto* app = static_cast<TimedApplication*>(qApp);
+            std::printf("longest single event handled while the data moved: %.1f ms (%s)\n",
+                        static_cast<double>(app->longestNs) / 1e6,
+                        app->longestWhat.toUtf8().constData());
             std::fflush(stdout);
             QApplication::quit();
         });
@@ -236,7 +378,7 @@ private:
     qint64 longestGapNs_ = 0;
     qint64 longestDataGapNs_ = 0;
     qint64 longestNoDialogGapNs_ = 0;  // leaving out dialogs opening and closing
-    bool dialogBefore_ = false;  // while the progress window or the status box is shown
+    bool dialogBefore_ = false;        // while the progress window or the status box is shown
     double cpuStart_ = 0;
     double cpuUntilFirstMessage_ = -1;
     double wallUntilFirstMessage_ = 0;
@@ -247,6 +389,9 @@ private:
     // AGK36_NO_SHOTS=1 measures without the cost of screenshots.
     bool shotsWanted_ = qEnvironmentVariableIntValue("AGK36_NO_SHOTS") == 0;
     bool halfShot_ = false;
+    bool several_ = false;
+    bool dataBeforeTick_ = false;
+    bool severalProgressShot_ = false;
     bool cancelled_ = false;
     bool retried_ = false;
 };
@@ -254,12 +399,17 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: agk36-gui-transfer-drive SCENARIO SHOTS_DIR [FILE]\n");
         return 2;
     }
     agk36::shell::DesktopProgram program;
+    if (qEnvironmentVariable("AGK36_LANG") == QLatin1String("en")) {
+        program.RestoreView(agk36::shell::Language::English);
+    } else {
+        program.RestoreView(agk36::shell::Language::Chinese);
+    }
     program.Window().show();
     Driver driver(program, QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
                   argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());

@@ -32,6 +32,8 @@ std::mutex stderrLines;
 
 Message PhaseMessage(TransferPhase phase, const std::string& portAndDevice) {
     switch (phase) {
+        case TransferPhase::CheckingFile:
+            return Message(MessageId::CheckingLookupFile);
         case TransferPhase::OpeningPort:
             return Message(MessageId::Connecting, portAndDevice);
         case TransferPhase::CradleSetUp:

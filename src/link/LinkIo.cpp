@@ -13,6 +13,12 @@ void LinkIo::Check() {
     }
 }
 
+void LinkIo::CheckCancel() {
+    if (observer_.CancelRequested()) {
+        throw TransferCancelled();
+    }
+}
+
 void LinkIo::Write(std::span<const Byte> bytes) {
     Check();
     line_.Write(bytes);

@@ -36,6 +36,9 @@ public:
 
     // Throws PortLost once the line is gone, TransferCancelled once the observer asks to stop.
     void Check();
+    // Throws TransferCancelled once the observer asks to stop (before a port is opened, when a
+    // line lost in an earlier transfer says nothing yet).
+    void CheckCancel();
     // Writes the bytes whole (after Check).
     void Write(std::span<const Byte> bytes);
     // Reads what has come, waiting until deadlineMs at most; 0 once the deadline has passed.

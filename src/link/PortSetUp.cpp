@@ -55,6 +55,8 @@ void PortSetUp::Apply() {
 
 TransferResult PortSetUp::OpenForDownload(const PortChoice& port) {
     SerialLine& line = io_.line();
+    // Stopped before it began (while a lookup file was checked): the port is not even opened.
+    io_.CheckCancel();
     io_.observer().EnterPhase(TransferPhase::OpeningPort);
     if (!OpenLine(port)) {
         return Failure(TransferOutcome::PortNotOpened,
@@ -78,6 +80,8 @@ TransferResult PortSetUp::OpenForDownload(const PortChoice& port) {
 
 TransferResult PortSetUp::OpenForReceive(const PortChoice& port) {
     SerialLine& line = io_.line();
+    // Stopped before it began (while a lookup file was checked): the port is not even opened.
+    io_.CheckCancel();
     io_.observer().EnterPhase(TransferPhase::OpeningPort);
     if (!OpenLine(port)) {
         return Failure(TransferOutcome::PortNotOpened,

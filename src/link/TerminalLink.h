@@ -105,6 +105,8 @@ public:
     void SetRecordFileCreator(RecordFileCreator creator) { createRecordFile_ = std::move(creator); }
 
     const LineSettings& lineSettings() const { return portSetUp_.lineSettings(); }
+    // What the transfers report to; the dialog flow tells it of the stretches of its own.
+    TransferObserver& observer() { return io_.observer(); }
 
 private:
     // One download attempt: the transfer time-outs, the handshake, then the data phase while

@@ -145,8 +145,11 @@ TransferResult TransferDialogs::DownloadLookupFile(const PortChoice& port) {
     }
     lastLookupFile_ = *name;
     const std::string path = *name;
-    // A big file takes a while to check: off the caller's thread like the transfer.
-    TransferResult checked = runner_([&] { return CheckLookupFile(path); });
+    // A big file takes a while to check: off the caller's thread like the transfer, and told.
+    TransferResult checked = runner_([&] {
+        link_.observer().EnterPhase(TransferPhase::CheckingFile);
+        return CheckLookupFile(path);
+    });
     if (!checked.ok()) {
         ShowFailure(checked, false);
         return checked;

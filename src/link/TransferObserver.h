@@ -17,10 +17,11 @@ enum class ReceiveStatusMode {
 // The stretches of a transfer before its data moves. Each can take seconds, so a window shows
 // which one is under way, and Cancel ends it at the link's next wait.
 enum class TransferPhase {
-    OpeningPort,  // opening the port and applying the line settings
-    CradleSetUp,  // finding the cradle's speed and setting it (about 2 s, longer without one)
-    Handshake,    // "TARVIN\r" until the terminal answers "ACK" (up to 9 s)
-    Request,      // "READ\r" until the terminal answers "ACK\r" (up to 12 s)
+    CheckingFile,  // reading a lookup data file through before anything is sent
+    OpeningPort,   // opening the port and applying the line settings
+    CradleSetUp,   // finding the cradle's speed and setting it (about 2 s, longer without one)
+    Handshake,     // "TARVIN\r" until the terminal answers "ACK" (up to 9 s)
+    Request,       // "READ\r" until the terminal answers "ACK\r" (up to 12 s)
 };
 
 class TransferObserver {

@@ -136,6 +136,7 @@ constexpr CatalogueEntry kCatalogue[] = {
     {MessageId::PortLost, QT_TRANSLATE_NOOP("Messages", "连接端口已断开!!")},
     {MessageId::Cancelled, QT_TRANSLATE_NOOP("Messages", "传输已取消!!")},
 
+    {MessageId::CheckingLookupFile, QT_TRANSLATE_NOOP("Messages", "正在检查索引文件...")},
     {MessageId::Connecting, QT_TRANSLATE_NOOP("Messages", "正在连接终端机 (%1)...")},
     {MessageId::SettingUpCradle, QT_TRANSLATE_NOOP("Messages", "正在设置红外线传输座...")},
     {MessageId::WaitingForTerminal, QT_TRANSLATE_NOOP("Messages", "等待终端机回应...")},

@@ -83,6 +83,7 @@ enum class MessageId {
     Cancelled,
 
     // What a transfer is doing before its data moves.
+    CheckingLookupFile,
     Connecting,  // %1 the port and the device it stands for
     SettingUpCradle,
     WaitingForTerminal,

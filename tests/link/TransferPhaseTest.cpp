@@ -15,6 +15,8 @@ namespace {
 
 const char* PhaseName(TransferPhase phase) {
     switch (phase) {
+        case TransferPhase::CheckingFile:
+            return "check";
         case TransferPhase::OpeningPort:
             return "open";
         case TransferPhase::CradleSetUp:
@@ -56,15 +58,27 @@ private:
     ManualClock& clock_;
 };
 
-enum class Kind { Download, Receive };
+enum class Kind { Download, Lookup, Receive };
 
+// The lookup download as the desktop program runs it, through its dialog flow; the others as
+// the command line does. file: the lookup file, or the receive's.
 TransferResult RunTransfer(LinkRig& rig, TerminalLink& link, Kind kind, bool cradle,
-                           const std::string& receiveTo) {
-    if (kind == Kind::Download) {
-        const ProgramImage image = BuildDownloadImage(rig.t);
-        return link.DownloadProgram(rig.Port(cradle), image);
+                           const std::string& file) {
+    switch (kind) {
+        case Kind::Download: {
+            const ProgramImage image = BuildDownloadImage(rig.t);
+            return link.DownloadProgram(rig.Port(cradle), image);
+        }
+        case Kind::Lookup: {
+            WriteBytes(file, "A1\r\nB2\r\n");
+            rig.prompts.fileNames = {file};
+            TransferDialogs dialogs(link, rig.prompts);
+            return dialogs.DownloadLookupFile(rig.Port(cradle));
+        }
+        case Kind::Receive:
+            break;
     }
-    return link.ReceiveData(rig.Port(cradle), receiveTo);
+    return link.ReceiveData(rig.Port(cradle), file);
 }
 
 TEST(TransferPhase, EachStretchIsAnnouncedBeforeItRuns) {
@@ -80,6 +94,7 @@ TEST(TransferPhase, EachStretchIsAnnouncedBeforeItRuns) {
          Kind::Download,
          true,
          {"open", "cradle", "handshake", "progress"}},
+        {"lookup file", Kind::Lookup, false, {"check", "open", "handshake", "progress"}},
         {"receive", Kind::Receive, false, {"open", "request", "status"}},
         {"receive via the cradle", Kind::Receive, true, {"open", "cradle", "request", "status"}},
     };
@@ -102,6 +117,22 @@ enum class Far {
     SilentTerminal,  // a terminal that is switched off
     Nothing,         // no cradle, nothing: the set-up probes all five speeds in vain
 };
+
+TEST(TransferPhase, AStopWhileTheLookupFileIsCheckedNeverOpensThePort) {
+    LinkRig rig;
+    PhaseObserver observer(rig.clock);
+    observer.stopPhase = TransferPhase::CheckingFile;
+    TerminalLink link(*rig.line, rig.clock, observer);
+    TempDir dir;
+    const TransferResult result = RunTransfer(rig, link, Kind::Lookup, false, dir.File("a.txt"));
+    EXPECT_EQ(result.outcome, TransferOutcome::Cancelled);
+    EXPECT_EQ(observer.events, std::vector<std::string>{"check"});
+    for (const LineEvent& e : rig.line->events()) {
+        EXPECT_NE(e.kind, LineEvent::Kind::Open);
+        EXPECT_NE(e.kind, LineEvent::Kind::Write);
+    }
+    EXPECT_TRUE(rig.prompts.messages.empty());
+}
 
 struct StopCase {
     const char* name;

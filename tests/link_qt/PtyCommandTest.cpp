@@ -8,6 +8,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <random>
 #include <regex>
 #include <thread>
@@ -16,6 +18,7 @@
 #include <sys/types.h>
 
 #include "PtyTerminal.h"
+#include "link/SeveralPorts.h"
 #include "link/qt/PortAssignments.h"
 #include "link/qt/QtSerialLine.h"
 #include "support/ExpectedFrames.h"
@@ -572,6 +575,133 @@ TEST_F(PtyCommand, APortThatVanishesEndsEachCommandCleanly) {
             RecordsOf(folder.Read("data.txt.partial"), {"1 record kept from a failed receive"}),
             "a\r\n");
     }
+}
+
+// Lines of stderr, each without its end.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+TEST_F(PtyCommand, SeveralPortsRunAtOnceAndEachEndsWithItsOwnLine) {
+    // Four terminals that take everything, one switched off, one refusing block 7 every time.
+    std::vector<TerminalBehaviour> behaviours(6, TerminalBehaviour{.replyDelayMs = 5});
+    behaviours[2].silent = true;
+    behaviours[3].packetFaults = {{.packet = 7, .kind = ReplyFault::Nak}};
+    std::vector<std::unique_ptr<PtyTerminal>> ptys;
+    QStringList args{"download", folder.File("t.ATC")};
+    for (const TerminalBehaviour& b : behaviours) {
+        ptys.push_back(std::make_unique<PtyTerminal>(b));
+        ASSERT_TRUE(ptys.back()->ok());
+        args << "--port" << Device(*ptys.back());
+    }
+    const CommandRun run = Agk36(args, 60000);
+    for (auto& pty : ptys) {
+        pty->Stop();
+    }
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.out, "");
+    const std::vector<std::string> lines = Lines(run.err);
+    std::map<std::string, std::vector<std::string>> results;  // by port: its last line
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::size_t colon = lines[i].find(": ");
+        ASSERT_NE(colon, std::string::npos) << lines[i];
+        results[lines[i].substr(0, colon)].push_back(lines[i].substr(colon + 2));
+    }
+    const std::vector<std::string> expected{"下载完毕!!", "下载完毕!!", "终端机尚未就绪!!",
+                                            "下载失败!!", "下载完毕!!", "下载完毕!!"};
+    for (std::size_t i = 0; i < ptys.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<std::string>& mine = results[ptys[i]->devicePath()];
+        ASSERT_GE(mine.size(), 2u);
+        EXPECT_EQ(mine.front(), "正在连接终端机 (" + ptys[i]->devicePath() + ")...");
+        EXPECT_EQ(mine.back(), expected[i]);
+        // One result line: nothing else of the port says it ended.
+        for (std::size_t j = 0; j + 1 < mine.size(); ++j) {
+            EXPECT_TRUE(mine[j] != expected[i] && mine[j] != "下载完毕!!") << mine[j];
+        }
+        if (i != 2 && i != 3) {
+            EXPECT_EQ(ptys[i]->FromPc(), ProgramStream(104, 1));
+        }
+    }
+    EXPECT_EQ(ptys[3]->FromPc(), ProgramStream(7, 4));
+    EXPECT_EQ(lines.back(), "agk36 download: " + folder.File("t.ATC").toStdString() +
+                                ": 6 个端口中有 2 个失败: " + ptys[2]->devicePath() + ", " +
+                                ptys[3]->devicePath());
+}
+
+TEST_F(PtyCommand, AReceiveFromSeveralPortsWritesOneFilePerPort) {
+    const auto records = [](const char* a, const char* b) {
+        return std::vector<std::vector<Byte>>{TextBytes(a), TextBytes(b)};
+    };
+    PtyTerminal one(TerminalBehaviour{.replyDelayMs = 1, .records = records("a1", "a2")});
+    PtyTerminal two(TerminalBehaviour{.replyDelayMs = 1, .records = records("b1", "b2")});
+    PtyTerminal three(TerminalBehaviour{
+        .replyDelayMs = 1, .records = records("c1", "c2"), .quietAfterRecords = 1});
+    ASSERT_TRUE(one.ok() && two.ok() && three.ok());
+    folder.Write("OUT-COM2.TXT", "yesterday\r\n");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("AGK36_COM1", Device(one));
+    environment.insert("AGK36_COM2", Device(two));
+    const CommandRun run = Agk36({"receive", folder.File("OUT.TXT"), "--port", "COM1", "--port",
+                                  "COM2", "--port", Device(three)},
+                                 60000, environment);
+    one.Stop();
+    two.Stop();
+    three.Stop();
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    const std::string last = PortFileLabel(three.devicePath());
+    EXPECT_TRUE(Contains(run.err, "COM1: 共接收 2 笔数据, 保存在 " +
+                                      folder.File("OUT-COM1.TXT").toStdString() + "\n"))
+        << run.err;
+    EXPECT_TRUE(Contains(run.err, "COM1: 正在连接终端机 (COM1 \xE2\x86\x92 " + one.devicePath()))
+        << run.err;
+    EXPECT_TRUE(Contains(run.err, three.devicePath() + ": 超时!! 已确认接收的 1 笔数据保存在 " +
+                                      folder.File("OUT-" + last + ".TXT.partial").toStdString()))
+        << run.err;
+    EXPECT_EQ(folder.Read("OUT-COM1.TXT"), "a1\r\na2\r\n");
+    EXPECT_EQ(folder.Read("OUT-COM2.TXT"), "b1\r\nb2\r\n");  // replaced once all came
+    EXPECT_FALSE(folder.Exists("OUT-" + last + ".TXT"));
+    EXPECT_EQ(folder.Read("OUT-" + last + ".TXT.partial"), "c1\r\n");
+    EXPECT_FALSE(folder.Exists("OUT.TXT"));
+}
+
+TEST_F(PtyCommand, PortsThatCannotRunTogetherAreRefusedBeforeAnythingIsSent) {
+    PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0});
+    ASSERT_TRUE(pty.ok());
+    std::filesystem::create_symlink(pty.devicePath(), folder.File("by-id-K36").toStdString());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("AGK36_COM1", Device(pty));
+    const std::string device = std::filesystem::canonical(pty.devicePath()).string();
+    struct Case {
+        QStringList ports;
+        std::string problem;
+    };
+    QStringList seventeen;
+    for (int i = 0; i < 17; ++i) {
+        seventeen << "--port" << folder.File("tty" + std::to_string(i));
+    }
+    const std::vector<Case> cases{
+        {{"--port", "COM1", "--port", Device(pty)},
+         "COM1 和 " + pty.devicePath() + " 是同一个设备"},
+        {{"--port", folder.File("by-id-K36"), "--port", Device(pty)}, "是同一个设备 (" + device},
+        {seventeen, "一次最多只能用 16 个端口!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        const CommandRun run =
+            Agk36(QStringList{"download", folder.File("t.ATC")} + c.ports, 30000, environment);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(Contains(run.err, c.problem)) << run.err;
+    }
+    pty.Stop();
+    EXPECT_TRUE(pty.FromPc().empty());
 }
 
 TEST_F(PtyCommand, WrongOptionsGiveTheUsageAndStatusTwo) {

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -31,6 +32,7 @@
 #include "shell/DesktopProgram.h"
 #include "shell/QtPrompts.h"
 #include "shell/Translations.h"
+#include "shell/transfers/SeveralTerminalsWindow.h"
 #include "simulator/qt/KeyLayout.h"
 #include "simulator/qt/SimulatorWidget.h"
 
@@ -248,6 +250,48 @@ private slots:
         QVERIFY2(walker.seen.size() >= 5, qPrintable(walker.seen.join('\n')));
         qInfo("%s", qPrintable(walker.seen.join(QStringLiteral("; "))));
         chinese << walker.chinese;
+        QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QLatin1Char('\n'))));
+    }
+
+    // The transfer window in each of its stretches and the several-terminals window with rows,
+    // results and its status line, in English.
+    void TransferWindowsSpeakEnglish() {
+        agk36::shell::DesktopProgram program;
+        program.RestoreView(Language::English);
+        program.Transfers().SetPortRowLister([] {
+            return QList<agk36::shell::PortRow>{
+                {QStringLiteral("COM1"), QStringLiteral("/dev/ttyUSB0")},
+                {QStringLiteral("/dev/ttyUSB1"), QStringLiteral("/dev/ttyUSB1")}};
+        });
+        agk36::shell::ProgressWindow& progress = program.Transfers().Progress();
+        QStringList chinese;
+        progress.StartConnecting(QStringLiteral("COM1 \u2192 /dev/ttyUSB0"), true);
+        for (auto phase : {agk36::TransferPhase::OpeningPort, agk36::TransferPhase::CradleSetUp,
+                           agk36::TransferPhase::Handshake, agk36::TransferPhase::Request}) {
+            progress.ShowPhase(phase);
+            chinese << ChineseTexts(&progress);
+        }
+        QCOMPARE(progress.Text(),
+                 QStringLiteral("Connecting to the terminal (COM1 \u2192 /dev/ttyUSB0)..."));
+        progress.Start();
+        chinese << ChineseTexts(&progress);
+        progress.hide();
+
+        program.Window().RunCommand(agk36::command::kSeveralTerminals);
+        agk36::shell::SeveralTerminalsWindow* several = program.Transfers().SeveralWindow();
+        QVERIFY(several != nullptr);
+        // Every transfer, with its file row, and a refusal in the status line.
+        auto* kind = several->findChild<QComboBox*>(QStringLiteral("transferKind"));
+        for (int i = 0; i < kind->count(); ++i) {
+            kind->setCurrentIndex(i);
+            chinese << ChineseTexts(several);
+        }
+        several->findChild<QCheckBox*>(QStringLiteral("row1Port"))->setChecked(true);
+        several->findChild<QPushButton*>(QStringLiteral("startButton"))->click();
+        QCOMPARE(several->findChild<QLabel*>(QStringLiteral("statusText"))->text(),
+                 QStringLiteral("Choose the file for the received data first."));
+        chinese << ChineseTexts(several);
+        several->close();
         QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QLatin1Char('\n'))));
     }
 

@@ -138,7 +138,7 @@ bool DesktopTransfers::Start(TransferKind kind, bool cradle) {
 }
 
 void DesktopTransfers::OnPhase(TransferPhase phase) {
-    if (phase == TransferPhase::OpeningPort) {
+    if (phase == TransferPhase::OpeningPort || phase == TransferPhase::CheckingFile) {
         progress_->StartConnecting(portAndDevice_, kind_ == TransferKind::Receive);
     }
     progress_->ShowPhase(phase);
@@ -255,6 +255,12 @@ void ConnectTransfers(MainWindow& window, DesktopTransfers& transfers) {
     // Once the ports are closed the window closes as it always does (the save question first).
     QObject::connect(&transfers, &DesktopTransfers::quitRequested, &window, &QWidget::close,
                      Qt::QueuedConnection);
+    // The program ends with its main window: the several-terminals window goes with it.
+    QObject::connect(&window, &MainWindow::closing, &transfers, [&transfers] {
+        if (SeveralTerminalsWindow* several = transfers.SeveralWindow()) {
+            several->close();
+        }
+    });
 }
 
 }  // namespace agk36::shell

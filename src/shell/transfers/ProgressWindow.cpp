@@ -28,8 +28,9 @@ constexpr int kButtonRowHeight = 36;
 
 Message PhaseMessage(TransferPhase phase) {
     switch (phase) {
+        case TransferPhase::CheckingFile:  // the first line says it all
         case TransferPhase::OpeningPort:
-            return {};  // the first line says it all
+            return {};
         case TransferPhase::CradleSetUp:
             return Message(MessageId::SettingUpCradle);
         case TransferPhase::Handshake:
@@ -92,6 +93,8 @@ void ProgressWindow::SetTexts() {
     setWindowTitle(receive_ ? tr("接收数据") : tr("下载程序"));
     if (cancelling_) {
         text_->setText(tr("正在取消..."));
+    } else if (mode_ == Mode::Connecting && phaseShown_ == TransferPhase::CheckingFile) {
+        text_->setText(TranslatedText(Message(MessageId::CheckingLookupFile)));
     } else if (mode_ == Mode::Connecting) {
         text_->setText(
             TranslatedText(Message(MessageId::Connecting, portAndDevice_.toStdString())));
@@ -122,7 +125,11 @@ void ProgressWindow::ShowWhereItWas() {
 }
 
 void ProgressWindow::StartConnecting(const QString& portAndDevice, bool receive) {
-    hide();  // a window left from the last transfer is measured and placed anew
+    // A window left from the last transfer is measured and placed anew; one that showed this
+    // transfer's file check stays where it is.
+    if (!(isVisible() && mode_ == Mode::Connecting && phaseShown_ == TransferPhase::CheckingFile)) {
+        hide();
+    }
     portAndDevice_ = portAndDevice;
     receive_ = receive;
     cancelling_ = false;

@@ -38,6 +38,8 @@ QString FileNameOf(const std::string& path) {
 
 Message PhaseMessage(TransferPhase phase, const PortRow& port) {
     switch (phase) {
+        case TransferPhase::CheckingFile:
+            return Message(MessageId::CheckingLookupFile);
         case TransferPhase::OpeningPort:
             return Message(MessageId::Connecting,
                            PortAndDevice({port.portName.toLocal8Bit().toStdString(),
@@ -283,6 +285,7 @@ void SeveralTerminalsWindow::changeEvent(QEvent* event) {
 }
 
 void SeveralTerminalsWindow::showEvent(QShowEvent* event) {
+    SetTexts();  // the speed may have changed in the port settings since
     QDialog::showEvent(event);
     // A person starts at the top: the transfer to run.
     kind_->setFocus(Qt::OtherFocusReason);
@@ -439,7 +442,7 @@ void SeveralTerminalsWindow::StartTicked() {
     // sends a line of it.
     checking_ = true;
     stopAfterCheck_ = false;
-    SetStatus([] { return tr("正在检查索引文件..."); }, false);
+    SetStatus([] { return TranslatedText(Message(MessageId::CheckingLookupFile)); }, false);
     UpdateButtons();
     emit runningChanged(true);
     auto checked = std::make_shared<TransferResult>();
@@ -599,8 +602,9 @@ void SeveralTerminalsWindow::reject() {
 
 void SeveralTerminalsWindow::closeEvent(QCloseEvent* event) {
     if (!Running()) {
+        // Not QDialog's own, which would reject() and so come back here.
         closeWhenDone_ = false;
-        QDialog::closeEvent(event);
+        event->accept();
         return;
     }
     event->ignore();

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "TransferPort.h"
+#include "template/ProgramImage.h"
 #include "link/TransferResult.h"
 #include "seams/Prompts.h"
-#include "template/ProgramImage.h"
 #include "template/Template.h"
 
 namespace agk36 {
