@@ -225,12 +225,8 @@ int ReportTransfer(const CommandCall& call, const std::string& file, const Trans
                                        result.keptPath, result.keptInFile));
     }
     const int status = call.Fail(file, result.reason);
-    if (kept) {
-        call.Fail(file, Message(MessageId::PartialKept, result.count, result.keptPath,
-                                result.keptInFile));
-    } else if (!result.keptPath.empty()) {
-        call.Fail(file, Message(MessageId::PartialNotKept, result.count, result.partialPath,
-                                result.keptProblem, result.keptPath));
+    if (!result.keptPath.empty()) {
+        call.Fail(file, KeptRecordsMessage(result));
     }
     return status;
 }

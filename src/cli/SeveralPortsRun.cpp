@@ -35,7 +35,7 @@ std::string ResultLine(const PortRun& run) {
     }
     std::string line = prefix + MessageLine(r.reason);
     if (!r.keptPath.empty()) {
-        line += " " + MessageLine(Message(MessageId::PartialKept, r.count, r.keptPath));
+        line += " " + MessageLine(KeptRecordsMessage(r));
     }
     return line;
 }

@@ -45,4 +45,20 @@ Message OutcomeMessage(TransferOutcome outcome, TransferDirection direction) {
     return {};
 }
 
+Message KeptRecordsMessage(const TransferResult& result,
+                           std::string (*shownPath)(const std::string&)) {
+    if (result.keptPath.empty()) {
+        return {};
+    }
+    const auto shown = [shownPath](const std::string& path) {
+        return shownPath != nullptr ? shownPath(path) : path;
+    };
+    if (result.keptProblem.empty()) {
+        return Message(MessageId::PartialKept, result.count, shown(result.keptPath),
+                       result.keptInFile);
+    }
+    return Message(MessageId::PartialNotKept, result.count, shown(result.partialPath),
+                   result.keptProblem, shown(result.keptPath));
+}
+
 }  // namespace agk36

@@ -72,11 +72,7 @@ void TransferDialogs::ShowKept(const TransferResult& result) {
     if (result.keptPath.empty()) {
         return;
     }
-    const Message kept =
-        result.keptProblem.empty()
-            ? Message(MessageId::PartialKept, result.count, result.keptPath, result.keptInFile)
-            : Message(MessageId::PartialNotKept, result.count, result.partialPath,
-                      result.keptProblem, result.keptPath);
+    const Message kept = KeptRecordsMessage(result);
     prompts_.ShowMessage(Message(MessageId::ReceiveCaption), kept,
                          result.keptProblem.empty() ? MessageIcon::None : MessageIcon::Warning,
                          MessageButtons::Ok);

@@ -115,6 +115,12 @@ enum class TransferDirection { Download, Receive };
 // number, no system reason): the port's messages differ between a download and a receive.
 Message OutcomeMessage(TransferOutcome outcome, TransferDirection direction);
 
+// Where the records a failed receive had acknowledged went: added to the partial file, or left
+// in keptPath because they could not be. Empty when none were kept. shownPath gives the form in
+// which a path is shown (the whole path unless a caller has less room).
+Message KeptRecordsMessage(const TransferResult& result,
+                           std::string (*shownPath)(const std::string&) = nullptr);
+
 // A failure with the outcome's own message.
 inline TransferResult Failure(TransferOutcome outcome, TransferDirection direction, int count = 0) {
     return Failure(outcome, OutcomeMessage(outcome, direction), count);

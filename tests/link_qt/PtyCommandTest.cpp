@@ -141,8 +141,10 @@ std::string RecordsOf(const std::string& partial, const std::vector<std::string>
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
         lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
     }
     return lines;
 }
@@ -578,17 +580,6 @@ TEST_F(PtyCommand, APortThatVanishesEndsEachCommandCleanly) {
 }
 
 // Lines of stderr, each without its end.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        start = end == std::string::npos ? text.size() : end + 1;
-    }
-    return lines;
-}
-
 TEST_F(PtyCommand, SeveralPortsRunAtOnceAndEachEndsWithItsOwnLine) {
     // Four terminals that take everything, one switched off, one refusing block 7 every time.
     std::vector<TerminalBehaviour> behaviours(6, TerminalBehaviour{.replyDelayMs = 5});
@@ -614,8 +605,15 @@ TEST_F(PtyCommand, SeveralPortsRunAtOnceAndEachEndsWithItsOwnLine) {
         ASSERT_NE(colon, std::string::npos) << lines[i];
         results[lines[i].substr(0, colon)].push_back(lines[i].substr(colon + 2));
     }
-    const std::vector<std::string> expected{"下载完毕!!", "下载完毕!!", "终端机尚未就绪!!",
-                                            "下载失败!!", "下载完毕!!", "下载完毕!!"};
+    // A failure names its port and says what to check, on the same line.
+    const std::vector<std::string> expected{
+        "下载完毕!!",
+        "下载完毕!!",
+        "终端机尚未就绪!! " + ptys[2]->devicePath() +
+            ": 请确认终端机处于下载模式, 并检查连接线或红外线传输座, 以及端口设置。",
+        "下载失败!!",
+        "下载完毕!!",
+        "下载完毕!!"};
     for (std::size_t i = 0; i < ptys.size(); ++i) {
         SCOPED_TRACE(i);
         const std::vector<std::string>& mine = results[ptys[i]->devicePath()];
@@ -662,13 +660,16 @@ TEST_F(PtyCommand, AReceiveFromSeveralPortsWritesOneFilePerPort) {
         << run.err;
     EXPECT_TRUE(Contains(run.err, "COM1: 正在连接终端机 (COM1 \xE2\x86\x92 " + one.devicePath()))
         << run.err;
-    EXPECT_TRUE(Contains(run.err, three.devicePath() + ": 超时!! 已确认接收的 1 笔数据保存在 " +
-                                      folder.File("OUT-" + last + ".TXT.partial").toStdString()))
+    EXPECT_TRUE(Contains(run.err, three.devicePath() + ": 超时!! 已确认接收的 1 笔数据已添加到 " +
+                                      folder.File("OUT-" + last + ".TXT.partial").toStdString() +
+                                      " (文件中现有 1 笔数据)\n"))
         << run.err;
     EXPECT_EQ(folder.Read("OUT-COM1.TXT"), "a1\r\na2\r\n");
     EXPECT_EQ(folder.Read("OUT-COM2.TXT"), "b1\r\nb2\r\n");  // replaced once all came
     EXPECT_FALSE(folder.Exists("OUT-" + last + ".TXT"));
-    EXPECT_EQ(folder.Read("OUT-" + last + ".TXT.partial"), "c1\r\n");
+    const std::string partial = folder.Read("OUT-" + last + ".TXT.partial");
+    EXPECT_TRUE(partial.starts_with("# agk36 ")) << partial;
+    EXPECT_TRUE(partial.ends_with(" - 1 record kept from a failed receive\r\nc1\r\n")) << partial;
     EXPECT_FALSE(folder.Exists("OUT.TXT"));
 }
 

@@ -23,6 +23,7 @@
 #ifdef Q_OS_UNIX
 #include "link_qt/PtyTerminal.h"
 #endif
+#include "seams/qt/MessageTranslation.h"
 #include "shell/CommandIds.h"
 #include "shell/MainWindow.h"
 #include "shell/transfers/DesktopTransfers.h"
@@ -239,7 +240,9 @@ private slots:
         rig.WaitUntilDone();
 
         const QString done = QStringLiteral("下载完毕!!");
-        QCOMPARE(rig.Results(), (QStringList{done, done, QStringLiteral("终端机尚未就绪!!"),
+        QCOMPARE(rig.Results(), (QStringList{done, done,
+                                             agk36::TranslatedText(agk36::Message(
+                                                 agk36::MessageId::TerminalNotReadyAt, "COM3")),
                                              QStringLiteral("下载失败!!"), done, done}));
         // Told in the rows, never in a box.
         QVERIFY(rig.prompts.messages.empty());
@@ -299,7 +302,8 @@ private slots:
 
         QCOMPARE(rig.Results()[0], QStringLiteral("共接收 2 笔数据, 保存在 OUT-COM1.TXT"));
         QCOMPARE(rig.Results()[2],
-                 QStringLiteral("超时!! 已确认接收的 1 笔数据保存在 OUT-COM3.TXT.partial"));
+                 QStringLiteral("超时!! 已确认接收的 1 笔数据已添加到 OUT-COM3.TXT.partial "
+                                "(文件中现有 1 笔数据)"));
         QCOMPARE(agk36::testing::ReadBytes(rig.dir.File("OUT-COM1.TXT")),
                  std::string("A1\r\nB2\r\n"));
         QCOMPARE(agk36::testing::ReadBytes(rig.dir.File("OUT-COM2.TXT")),
@@ -307,8 +311,9 @@ private slots:
         // The failed port's file is untouched; what it acknowledged is kept beside it.
         QCOMPARE(agk36::testing::ReadBytes(rig.dir.File("OUT-COM3.TXT")),
                  std::string("yesterday\r\n"));
-        QCOMPARE(agk36::testing::ReadBytes(rig.dir.File("OUT-COM3.TXT.partial")),
-                 std::string("A1\r\n"));
+        const std::string partial = agk36::testing::ReadBytes(rig.dir.File("OUT-COM3.TXT.partial"));
+        QVERIFY(partial.starts_with("# agk36 "));
+        QVERIFY(partial.ends_with(" - 1 record kept from a failed receive\r\nA1\r\n"));
         QVERIFY(!std::filesystem::exists(out));
         QVERIFY(rig.prompts.messages.empty());
     }
@@ -440,6 +445,9 @@ private slots:
             results << w->ResultText(i);
         }
         const QString done = QStringLiteral("下载完毕!!");
+        // A failure names the port and its device.
+        QVERIFY(results[2].startsWith(QStringLiteral("终端机尚未就绪!!\nCOM3 (/dev/")));
+        results[2] = results[2].section(QLatin1Char('\n'), 0, 0);
         QCOMPARE(results, (QStringList{done, done, QStringLiteral("终端机尚未就绪!!"),
                                        QStringLiteral("下载失败!!"), done, done}));
         QVERIFY(prompts.messages.empty());

@@ -554,9 +554,9 @@ void SeveralTerminalsWindow::ShowEnd(int i) {
     } else {
         text = r.outcome == TransferOutcome::Cancelled ? tr("已取消") : TranslatedText(r.reason);
         if (!r.keptPath.empty()) {
-            text +=
-                QLatin1Char(' ') + TranslatedText(Message(MessageId::PartialKept, r.count,
-                                                          FileNameOf(r.keptPath).toStdString()));
+            text += QLatin1Char(' ') +
+                    TranslatedText(KeptRecordsMessage(
+                        r, [](const std::string& path) { return FileNameOf(path).toStdString(); }));
         }
     }
     SetResult(i, text, !r.ok());
