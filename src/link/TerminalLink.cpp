@@ -61,9 +61,9 @@ TransferResult TerminalLink::SendProgram(const ProgramImage& image) {
         [&](PacketSender& sender) { return SendProgramBlocks(sender, io_.observer(), image); });
 }
 
-TransferResult TerminalLink::SendLookupFile(const std::string& path) {
+TransferResult TerminalLink::SendLookupFile(data::PreparedLookupData& prepared) {
     return SendAttempt(
-        [&](PacketSender& sender) { return SendLookupRecords(sender, io_.observer(), path); });
+        [&](PacketSender& sender) { return SendLookupRecords(sender, io_.observer(), prepared); });
 }
 
 TransferResult TerminalLink::SendAttempt(
@@ -112,8 +112,9 @@ TransferResult TerminalLink::DownloadProgram(const PortChoice& port, const Progr
 }
 
 TransferResult TerminalLink::DownloadLookupFile(const PortChoice& port, const std::string& path,
-                                                int retries) {
-    TransferResult result = CheckLookupFile(path);
+                                                const LookupFileOptions& options, int retries) {
+    data::PreparedLookupData prepared;
+    TransferResult result = PrepareLookupFile(path, options, prepared);
     if (!result.ok()) {
         return result;
     }
@@ -122,7 +123,7 @@ TransferResult TerminalLink::DownloadLookupFile(const PortChoice& port, const st
         return result;
     }
     for (int attempt = 0;; ++attempt) {
-        result = SendLookupFile(path);
+        result = SendLookupFile(prepared);
         if (result.ok() || result.outcome == TransferOutcome::PortLost ||
             result.outcome == TransferOutcome::Cancelled ||
             result.outcome == TransferOutcome::FileUnreadable ||

@@ -111,7 +111,16 @@ std::string TemporaryNameFor(const std::string& targetName, long processId, unsi
            std::to_string(counter);
 }
 
-WriteResult ReplaceFileContents(const std::string& pathText, std::string_view bytes) {
+WriteResult ReplaceFileContents(const std::string& path, std::string_view bytes) {
+    return ReplaceFileUsing(path, [bytes](std::FILE* f, const std::string&) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+            return LastSystemError();
+        }
+        return std::error_code();
+    });
+}
+
+WriteResult ReplaceFileUsing(const std::string& pathText, const FileWriter& write) {
     std::error_code ec;
     fs::path target(pathText);
     if (target.filename().empty()) {
@@ -148,17 +157,18 @@ WriteResult ReplaceFileContents(const std::string& pathText, std::string_view by
 
     RemoveLeftovers(target);
     static std::atomic<unsigned> counter{0};
-    const fs::path temp = target.parent_path() / TemporaryNameFor(target.filename().string(),
-                                                                  SyncProcessId(), counter++);
+    const fs::path temp = target.parent_path() /
+                          TemporaryNameFor(target.filename().string(), SyncProcessId(), counter++);
     std::error_code error;
     std::FILE* f = CreateNewFile(temp.string(), tempPerms, error);
     if (f == nullptr) {
         return Failed(WriteErrorReason(error));
     }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    error = write(f, temp.string());
+    bool ok = !error;
     ok = ok && std::fflush(f) == 0;
     ok = ok && SyncFileToDisk(f);
-    if (!ok) {
+    if (!ok && !error) {
         error = LastSystemError();
     }
     if (std::fclose(f) != 0 && ok) {

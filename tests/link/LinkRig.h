@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "support/ScriptedPrompts.h"
-#include "link/emulator/LinePeer.h"
 #include "link/PortTables.h"
-#include "template/ProgramImage.h"
 #include "link/TerminalLink.h"
 #include "link/TransferDialogs.h"
+#include "link/emulator/LinePeer.h"
 #include "link/emulator/VirtualCradle.h"
-#include "support/VirtualLine.h"
 #include "link/emulator/VirtualTerminal.h"
+#include "support/ScriptedPrompts.h"
+#include "support/VirtualLine.h"
+#include "template/ProgramImage.h"
 #include "template/Template.h"
 
 namespace agk36::testing {
@@ -105,8 +105,8 @@ struct LinkRig {
         const ProgramImage image = BuildDownloadImage(t);
         return dialogs->DownloadProgram(Port(cradle), image);
     }
-    TransferResult DownloadLookup(bool cradle = false) {
-        return dialogs->DownloadLookupFile(Port(cradle));
+    TransferResult DownloadLookup(bool cradle = false, const LookupDownloadRequest& request = {}) {
+        return dialogs->DownloadLookupFile(Port(cradle), request);
     }
     TransferResult Receive(bool cradle = false) { return dialogs->ReceiveData(Port(cradle)); }
 

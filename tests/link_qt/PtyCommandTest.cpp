@@ -168,8 +168,8 @@ TEST_F(PtyCommand, ABlockRefusedFourTimesFailsAndRetriesOneStartsOverFromBlockZe
                                       "--retries", QString::number(retries)});
         pty.Stop();
         // Each failed attempt is told in one line naming the file.
-        EXPECT_TRUE(Contains(run.err, "agk36 download: " + folder.File("t.ATC").toStdString() +
-                                          ": 下载失败!!\n"))
+        EXPECT_TRUE(Contains(
+            run.err, "agk36 download: " + folder.File("t.ATC").toStdString() + ": 下载失败!!\n"))
             << run.err;
         std::vector<Byte> expected = ProgramStream(7, 4);
         if (retries == 0) {
@@ -195,7 +195,8 @@ TEST_F(PtyCommand, LookupFilesGoLineByLine) {
         {"crlf", "A001,Bolt\r\nA002,Nut\r\n", {"A001,Bolt", "A002,Nut"}},
         {"blank", "A\r\n\r\nB\r\n", {"A", "", "B"}},
         {"no last cr", "A\r\nB", {"A", "B"}},
-        {"lf only", "A\nB\n", {"AB"}},
+        {"lf only", "A\nB\n", {"A", "B"}},
+        {"utf-8", "\xE4\xB8\xAD\xE6\x96\x87\n", {"\xD6\xD0\xCE\xC4"}},
         {"empty", "", {}},
         {"sum 0x0D", "\x06\x07\r\n", {"\x06\x07"}},
     };
@@ -307,8 +308,8 @@ TEST_F(PtyCommand, SilenceMidReceiveGetsTenNaksHalfASecondApartAndTheRecordsAreK
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(Contains(run.err, "超时!!"));
     EXPECT_FALSE(folder.Exists("data.txt"));
-    EXPECT_TRUE(Contains(run.err, "已确认接收的 2 笔数据保存在 " +
-                                      folder.File("data.txt.partial").toStdString()))
+    EXPECT_TRUE(Contains(
+        run.err, "已确认接收的 2 笔数据保存在 " + folder.File("data.txt.partial").toStdString()))
         << run.err;
     EXPECT_EQ(folder.Read("data.txt.partial"), "a\r\nb\r\n");
     const std::vector<std::uint64_t> naks = ArrivalTimes(pty, "NAK\r");
@@ -349,7 +350,8 @@ TEST_F(PtyCommand, ASignalDuringAReceiveClosesThePortAndKeepsTheAcknowledgedReco
         EXPECT_TRUE(Contains(err, "传输已取消!!")) << err;
         // The message gives the count; the terminal was told of exactly those records.
         std::smatch count;
-        ASSERT_TRUE(std::regex_search(err, count, std::regex("已确认接收的 ([0-9]+) 笔数据保存在 (.*)")))
+        ASSERT_TRUE(
+            std::regex_search(err, count, std::regex("已确认接收的 ([0-9]+) 笔数据保存在 (.*)")))
             << err;
         const int kept = std::stoi(count[1]);
         EXPECT_EQ(count[2], folder.File("data.txt.partial").toStdString());
@@ -387,8 +389,8 @@ TEST_F(PtyCommand, AFewHundredMegabyteLookupFileIsCheckedAndSentWithoutHoldingIt
         ASSERT_TRUE(pty.ok());
         QProcess process;
         process.setReadChannel(QProcess::StandardError);
-        process.start(AGK36_CLI, {"download-lookup", QString::fromStdString(big), "--port",
-                                  Device(pty)});
+        process.start(AGK36_CLI,
+                      {"download-lookup", QString::fromStdString(big), "--port", Device(pty)});
         std::string err;
         while (!Contains(err, "下载中... 0%") && process.waitForReadyRead(30000)) {
             err += process.readAllStandardError().toStdString();
@@ -412,8 +414,8 @@ TEST_F(PtyCommand, AFewHundredMegabyteLookupFileIsCheckedAndSentWithoutHoldingIt
     {
         PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0});
         ASSERT_TRUE(pty.ok());
-        const CommandRun run = Agk36(
-            {"download-lookup", QString::fromStdString(big), "--port", Device(pty)}, 60000);
+        const CommandRun run =
+            Agk36({"download-lookup", QString::fromStdString(big), "--port", Device(pty)}, 60000);
         pty.Stop();
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(Contains(run.err, "第 3000001 行太长 (300 字节")) << run.err;

@@ -78,10 +78,9 @@ private slots:
         QCOMPARE(agk36::TranslatedText(Message(MessageId::PartialKept, 5, "OUT.partial"), &english),
                  QStringLiteral("The 5 records acknowledged are kept in OUT.partial"));
         QCOMPARE(
-            agk36::TranslatedLine(Message(MessageId::LookupLineTooLongNoCr, 1, 300, 250), &english),
+            agk36::TranslatedLine(Message(MessageId::LookupLineTooLong, 1, 300, 250), &english),
             QStringLiteral("Line 1 of the lookup file is too long (300 bytes, at most 250 "
-                           "bytes a line); the file was not downloaded! (Every line must "
-                           "end with CR LF)"));
+                           "bytes a line); the file was not downloaded!"));
     }
 };
 

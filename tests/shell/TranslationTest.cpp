@@ -257,11 +257,23 @@ private slots:
         agk36::shell::Translations translations;
         QVERIFY(translations.Install(Language::English));
         QTemporaryDir dir;
-        // A lookup file of one long line without any CR: the link's own check words it.
+        // A lookup file of one long line: the link's own check words it.
         const std::string lookup = dir.filePath(QStringLiteral("items.txt")).toStdString();
         std::ofstream(lookup) << std::string(300, 'x') << '\n';
-        const agk36::TransferResult checked = agk36::CheckLookupFile(lookup);
+        agk36::data::PreparedLookupData prepared;
+        const agk36::TransferResult checked = agk36::PrepareLookupFile(lookup, {}, prepared);
         QCOMPARE(checked.outcome, agk36::TransferOutcome::LineTooLong);
+        // Records that do not fit a layout: listed under the reason, each translated.
+        const std::string fitting = dir.filePath(QStringLiteral("fit.txt")).toStdString();
+        std::ofstream(fitting) << "much too long\nok\n";
+        agk36::data::LookupLayout layout;
+        layout.recordLength = 4;
+        layout.fieldCount = 1;
+        agk36::LookupFileOptions options;
+        options.layout = layout;
+        const agk36::TransferResult misfits = agk36::PrepareLookupFile(fitting, options, prepared);
+        QCOMPARE(misfits.outcome, agk36::TransferOutcome::RecordsDoNotFit);
+        QCOMPARE(misfits.reason.details.size(), std::size_t(1));
 
         using agk36::Message;
         using agk36::MessageId;
@@ -270,6 +282,7 @@ private slots:
         const std::string reason = std::error_code(ENOENT, std::generic_category()).message();
         const Message messages[] = {
             checked.reason,
+            misfits.reason,
             Message(MessageId::PartialKept, 5, "/tmp/OUT.TXT.partial"),
             agk36::OutcomeMessage(TransferOutcome::LineTooLong, TransferDirection::Download),
             agk36::OutcomeMessage(TransferOutcome::TooManyBadFrames, TransferDirection::Receive),
@@ -281,8 +294,8 @@ private slots:
         ModalWalker walker;
         agk36::shell::QtPrompts prompts;
         for (const Message& m : messages) {
-            prompts.ShowMessage(Message(MessageId::ReceiveCaption), m,
-                                agk36::MessageIcon::Warning, agk36::MessageButtons::Ok);
+            prompts.ShowMessage(Message(MessageId::ReceiveCaption), m, agk36::MessageIcon::Warning,
+                                agk36::MessageButtons::Ok);
         }
         QCOMPARE(walker.seen.size(), qsizetype(std::size(messages)));
         QVERIFY2(walker.chinese.isEmpty(), qPrintable(walker.chinese.join(QLatin1Char('\n'))));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,10 +58,15 @@ public:
     std::deque<Answer> answers;                        // answers to questions, in order
     Answer defaultAnswer = Answer::Cancel;             // once the queue is empty
     std::deque<std::optional<std::string>> fileNames;  // nullopt: the user cancels
+    // Called with each message as it is shown, before it is answered.
+    std::function<void(const RecordedMessage&)> onMessage;
 
     Answer ShowMessage(const Message& caption, const Message& text, MessageIcon icon,
                        MessageButtons buttons) override {
         messages.push_back({ChineseText(caption), ChineseText(text), icon, buttons, text});
+        if (onMessage) {
+            onMessage(messages.back());
+        }
         if (buttons == MessageButtons::Ok) {
             return Answer::Ok;
         }
