@@ -243,7 +243,7 @@ View the received data now?</translation>
     <message>
         <source>索引文件第 %1 行太长 (%2 字节, 一行最多 %3 字节), 文件没有下载!!
 (每行须以 CR LF 结束)</source>
-        <translation>Line %1 of the lookup file is too long (%2 bytes, at most %3 bytes a line); the file was not downloaded!
+        <translation type="vanished">Line %1 of the lookup file is too long (%2 bytes, at most %3 bytes a line); the file was not downloaded!
 (Every line must end with CR LF)</translation>
     </message>
     <message>
@@ -277,6 +277,106 @@ View the received data now?</translation>
     <message>
         <source>传输已取消!!</source>
         <translation>The transfer was cancelled!</translation>
+    </message>
+    <message>
+        <source>索引文件第 %1 行第 %2 列的字符“%3” (%4) 没有 GB 码, 文件没有下载!!</source>
+        <translation>Line %1, column %2 of the lookup file: the character “%3” (%4) has no GB (code page 936) form; the file was not downloaded!</translation>
+    </message>
+    <message>
+        <source>索引文件第 %1 行第 %2 列不是有效的 %3 文字, 文件没有下载!!</source>
+        <translation>Line %1, column %2 of the lookup file is not valid %3 text; the file was not downloaded!</translation>
+    </message>
+    <message>
+        <source>有 %1 笔数据不符合第 %2 索引文件的格式, 文件没有下载!!</source>
+        <translation>%1 records do not fit the layout of lookup file %2; the file was not downloaded!</translation>
+    </message>
+    <message>
+        <source>有 %1 笔数据不符合第 %2 索引文件的格式, 仍然下载吗??</source>
+        <translation>%1 records do not fit the layout of lookup file %2. Download them all the same?</translation>
+    </message>
+    <message>
+        <source>第 %1 行: 长 %2 字节, 每笔数据最多 %3 字节</source>
+        <translation>Line %1: %2 bytes long, a record holds at most %3 bytes</translation>
+    </message>
+    <message>
+        <source>第 %1 行: %2 个字段, 最多 %3 个</source>
+        <translation>Line %1: %2 fields, at most %3</translation>
+    </message>
+    <message>
+        <source>第 %1 行: 字段 %2 长 %3 字节, 最多 %4 字节</source>
+        <translation>Line %1: field %2 is %3 bytes long, at most %4 bytes</translation>
+    </message>
+    <message>
+        <source>另有 %1 笔数据不符合</source>
+        <translation>%1 more records do not fit</translation>
+    </message>
+    <message>
+        <source>模板中没有定义第 %1 索引文件</source>
+        <translation>The template does not define lookup file %1</translation>
+    </message>
+    <message>
+        <source>第 %1 索引文件的字段 %2 (起始位置 %3, 长度 %4) 超出每笔数据长度 %5</source>
+        <translation>Field %2 of lookup file %1 (start %3, length %4) runs past the record length %5</translation>
+    </message>
+    <message>
+        <source>第 %1 索引文件的字段 %2 和字段 %3 重叠</source>
+        <translation>Fields %2 and %3 of lookup file %1 overlap</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列: 长 %3 字节, 最多 %4 字节</source>
+        <translation>Row %1, column %2: %3 bytes long, at most %4 bytes</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列: 含有分隔符“%3”</source>
+        <translation>Row %1, column %2: holds the separator “%3”</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列: 含有换行</source>
+        <translation>Row %1, column %2: holds a line break</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列: 字符“%3” (%4) 没有 GB 码</source>
+        <translation>Row %1, column %2: the character “%3” (%4) has no GB (code page 936) form</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列: 不是有效的文字</source>
+        <translation>Row %1, column %2: not valid text</translation>
+    </message>
+    <message>
+        <source>第 %1 行: %2 列, 索引文件只有 %3 个字段</source>
+        <translation>Row %1: %2 columns, the lookup file has only %3 fields</translation>
+    </message>
+    <message>
+        <source>第 %1 行: 一笔数据长 %2 字节, 最多 %3 字节</source>
+        <translation>Row %1: the record is %2 bytes long, at most %3 bytes</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列: 引号没有结束</source>
+        <translation>Row %1, column %2: a quote is not closed</translation>
+    </message>
+    <message>
+        <source>有 %1 个问题, 没有写入 %2</source>
+        <translation>%1 problems; %2 was not written</translation>
+    </message>
+    <message>
+        <source>另有 %1 个问题</source>
+        <translation>%1 more problems</translation>
+    </message>
+    <message>
+        <source>无法写入 %1 (%2)</source>
+        <translation>Cannot write %1 (%2)</translation>
+    </message>
+    <message>
+        <source>行号</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>字段 %1</source>
+        <translation>Field %1</translation>
+    </message>
+    <message>
+        <source>已接收的数据</source>
+        <translation>Received records</translation>
     </message>
 </context>
 <context>
