@@ -70,6 +70,14 @@
         <source>退出</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>导入索引数据...</source>
+        <translation>Import lookup data...</translation>
+    </message>
+    <message>
+        <source>查看已接收的数据...</source>
+        <translation>View received data...</translation>
+    </message>
 </context>
 <context>
     <name>FileState</name>
@@ -84,6 +92,14 @@
     <message>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWindow</name>
+    <message>
+        <source>字段 %1 (%2 字节)</source>
+        <extracomment>A column of the import preview: the field&apos;s number and its length in bytes.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -427,6 +443,12 @@ View the received data now?</translation>
         <translation>The folder does not exist:
 %1
 Please choose an existing folder.</translation>
+    </message>
+    <message>
+        <source>没有可以打开这个文件的程序。数据文件在：
+%1</source>
+        <translation>No program can open this file. The data file is at:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1423,113 @@ Keep the %1 records received?</translation>
     </message>
 </context>
 <context>
+    <name>agk36::shell::ImportWindow</name>
+    <message>
+        <source>第一索引文件</source>
+        <translation>First lookup file</translation>
+    </message>
+    <message>
+        <source>第二索引文件</source>
+        <translation>Second lookup file</translation>
+    </message>
+    <message>
+        <source>第三索引文件</source>
+        <translation>Third lookup file</translation>
+    </message>
+    <message>
+        <source>表格数据 (*.csv *.txt)</source>
+        <translation>Spreadsheet data (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>下载索引文件</source>
+        <translation>Download lookup file</translation>
+    </message>
+    <message>
+        <source>这些数据是哪个索引文件的? 下载前按它的格式检查每一笔数据。</source>
+        <translation>Which lookup file is this data for? Each record is checked against its layout before the download.</translation>
+    </message>
+    <message>
+        <source>导入索引数据</source>
+        <translation>Import lookup data</translation>
+    </message>
+    <message>
+        <source>索引文件：</source>
+        <translation>Lookup file:</translation>
+    </message>
+    <message>
+        <source>数据文件：</source>
+        <translation>Data file:</translation>
+    </message>
+    <message>
+        <source>选择文件...</source>
+        <translation>Choose file...</translation>
+    </message>
+    <message>
+        <source>分隔符号：</source>
+        <translation>Delimiter:</translation>
+    </message>
+    <message>
+        <source>编码：</source>
+        <translation>Encoding:</translation>
+    </message>
+    <message>
+        <source>第一行是标题</source>
+        <translation>The first row is a header</translation>
+    </message>
+    <message>
+        <source>保存...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>下载到终端机</source>
+        <translation>Download to the terminal</translation>
+    </message>
+    <message>
+        <source>通过 RS-232 或 IrDA...</source>
+        <translation>Via RS-232 or IrDA...</translation>
+    </message>
+    <message>
+        <source>通过红外线传输座...</source>
+        <translation>Via the infrared cradle...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>逗号 (,)</source>
+        <translation>Comma (,)</translation>
+    </message>
+    <message>
+        <source>分号 (;)</source>
+        <translation>Semicolon (;)</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>模板中没有定义索引文件。请先在编辑中设定索引文件的字段。</source>
+        <translation>The template defines no lookup file. Set up the lookup file's fields in the editor first.</translation>
+    </message>
+    <message>
+        <source>%1 个问题 (已标出): 请在表格程序中修改后再导入。</source>
+        <translation>%1 problems (marked): correct them in the spreadsheet program, then import again.</translation>
+    </message>
+    <message>
+        <source>已保存 %1 笔数据到 %2</source>
+        <translation>%1 records saved to %2</translation>
+    </message>
+    <message>
+        <source>%1 笔数据, 没有问题。</source>
+        <translation>%1 records, no problems.</translation>
+    </message>
+</context>
+<context>
     <name>agk36::shell::ProgressWindow</name>
     <message>
         <source>下载程序</source>
@@ -1428,6 +1557,69 @@ Keep the %1 records received?</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::shell::RecordsWindow</name>
+    <message>
+        <source>已接收的数据</source>
+        <translation>Received records</translation>
+    </message>
+    <message>
+        <source>导出 CSV...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>导出 XLSX...</source>
+        <translation>Export XLSX...</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>用默认程序打开</source>
+        <translation>Open with the default program</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1
+%2 笔数据, 字段分隔符号：%3</source>
+        <translation>%1
+%2 records, field separator: %3</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (UTF-8) (*.csv)</source>
+        <translation>CSV spreadsheet (UTF-8) (*.csv)</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿 (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹。数据文件在：
+%1</source>
+        <translation>Cannot open the folder. The data file is at:
+%1</translation>
+    </message>
+    <message>
+        <source>没有可以打开这个文件的程序。数据文件在：
+%1
+表格中就是它的全部数据。</source>
+        <translation>No program can open this file. The data file is at:
+%1
+The table shows all of its data.</translation>
     </message>
 </context>
 </TS>

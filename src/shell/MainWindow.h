@@ -40,6 +40,9 @@ struct CommandHandlers {
     // lookup data file.
     std::function<void(bool cradle, bool lookupFile)> download;
     std::function<void(bool cradle)> receiveData;
+    // The user's own data: spreadsheet data into a lookup file; a received data file's table.
+    std::function<void()> importLookupData;
+    std::function<void()> viewReceivedData;
 };
 
 class MainWindow : public QWidget {
@@ -52,6 +55,12 @@ public:
     // commands chosen in that menu come here.
     void SetPicture(simqt::TerminalPicture* picture);
     void SetHandlers(CommandHandlers handlers) { handlers_ = std::move(handlers); }
+    // Sets only the two entries of the user's own data.
+    void SetDataHandlers(std::function<void()> importLookupData,
+                         std::function<void()> viewReceivedData) {
+        handlers_.importLookupData = std::move(importLookupData);
+        handlers_.viewReceivedData = std::move(viewReceivedData);
+    }
     // Sets only the two transfer entries of the handlers.
     void SetTransferHandlers(std::function<void(bool, bool)> download,
                              std::function<void(bool)> receiveData) {

@@ -47,6 +47,9 @@ public:
     // Start a command; false (and nothing happens) while another one runs.
     bool Download(bool cradle, bool lookupFile);
     bool Receive(bool cradle);
+    // A lookup download with its file (or, without one, the file dialog) and the layout its
+    // records are checked against.
+    bool DownloadLookupFile(bool cradle, LookupDownloadRequest lookup);
 
     bool Running() const { return running_; }
     // Ends the transfer after the packet or record in flight. Only sets a flag that the transfer
@@ -62,7 +65,7 @@ signals:
     void transferEnded();
 
 private:
-    bool Start(TransferKind kind, bool cradle);
+    bool Start(TransferKind kind, bool cradle, LookupDownloadRequest lookup = {});
     void StartThread();
     void OnCommandEnded(FlowEnd end);
     // "已取消"; after a receive that kept acknowledged records, whether to keep them.
