@@ -332,7 +332,14 @@ bool LineReader::NextLine(TextLine& line) {
     line.problem.reset();
     long long column = 0;
     TextChar c;
-    while (reader_.Next(c)) {
+    for (;;) {
+        const std::size_t room = line.bytes.size() < keep_ ? keep_ - line.bytes.size() : 0;
+        const std::size_t ascii = reader_.TakeAscii(line.bytes, room);
+        column += static_cast<long long>(ascii);
+        line.length += ascii;
+        if (!reader_.Next(c)) {
+            break;
+        }
         if (c.kind == TextChar::kOk && c.cp936 == 0x0D) {
             if (crEnds_) {
                 return true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -112,6 +113,27 @@ public:
     }
 
     std::uint64_t bytesRead() const { return consumed_ + pos_; }
+
+    // The plain ASCII characters but CR and LF that come next, taken straight from the buffer
+    // (the common case, without a character at a time): at most room of them are appended to
+    // out; returns how many were taken.
+    std::size_t TakeAscii(std::string& out, std::size_t room) {
+        if (encoding_ != TextEncoding::Cp936 && encoding_ != TextEncoding::Utf8) {
+            return 0;
+        }
+        std::size_t i = pos_;
+        while (i < end_) {
+            const Byte b = buffer_[i];
+            if (b >= 0x80 || b == 0x0D || b == 0x0A) {
+                break;
+            }
+            ++i;
+        }
+        const std::size_t n = i - pos_;
+        out.append(reinterpret_cast<const char*>(buffer_.data() + pos_), std::min(n, room));
+        pos_ = i;
+        return n;
+    }
 
 private:
     bool NextCp936(Byte b, TextChar& c) {
