@@ -99,7 +99,7 @@
     <message>
         <source>字段 %1 (%2 字节)</source>
         <extracomment>A column of the import preview: the field&apos;s number and its length in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Field %1 (%2 bytes)</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,8 @@
 // or UTF-16 with one. Read a chunk at a time, never held whole in memory.
 #pragma once
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>

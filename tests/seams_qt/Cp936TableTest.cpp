@@ -17,8 +17,8 @@ private slots:
         QStringList differences;
         for (int lead = 0x81; lead <= 0xFE; ++lead) {
             for (int trail = 0x40; trail <= 0xFE; ++trail) {
-                const auto ours = agk36::data::DecodeCp936Pair(static_cast<agk36::data::Byte>(lead),
-                                                               static_cast<agk36::data::Byte>(trail));
+                const auto ours = agk36::data::DecodeCp936Pair(
+                    static_cast<agk36::data::Byte>(lead), static_cast<agk36::data::Byte>(trail));
                 if (!ours) {
                     continue;
                 }
@@ -30,9 +30,10 @@ private slots:
                                        .arg(lead, 2, 16)
                                        .arg(trail, 2, 16)
                                        .arg(static_cast<uint>(*ours), 4, 16, QLatin1Char('0'))
-                                       .arg(qt.size() == 1 ? QStringLiteral("U+%1").arg(
-                                                                 qt[0].unicode(), 4, 16, QLatin1Char('0'))
-                                                           : qt);
+                                       .arg(qt.size() == 1
+                                                ? QStringLiteral("U+%1").arg(qt[0].unicode(), 4, 16,
+                                                                             QLatin1Char('0'))
+                                                : qt);
                 }
             }
         }
