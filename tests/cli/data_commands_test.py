@@ -139,6 +139,13 @@ class DataCommandsTest(unittest.TestCase):
                 if cell.value is not None:
                     self.assertEqual(cell.data_type, "s", cell.coordinate)
 
+    def test_a_control_character_that_a_workbook_cannot_hold_becomes_a_replacement(self):
+        records = self.write("CTRL.TXT", b"a\x01b|c\r\n")
+        out = self.path("ctrl.xlsx")
+        self.assertEqual(run("records-export", self.template, records, out).returncode, 0)
+        row = [c.value for c in list(openpyxl.load_workbook(out).active.iter_rows())[1]]
+        self.assertEqual(row, ["1", "a\ufffdb", "c"])
+
     def test_records_export_refuses_other_formats_and_keeps_a_file_it_cannot_replace(self):
         self.assertEqual(run("records-export", self.template, self.records_file(),
                              self.path("out.ods")).returncode, 2)

@@ -19,6 +19,7 @@
 
 #include "data/LookupLayout.h"
 #include "link/qt/UserSettings.h"
+#include "shell/DesktopProgram.h"
 #include "shell/data/DataCommands.h"
 #include "shell/data/ImportPreviewModel.h"
 #include "shell/data/ImportWindow.h"
@@ -245,6 +246,21 @@ private slots:
         QTest::mouseClick(Child<QPushButton>(&window, "exportXlsx"), Qt::LeftButton);
         QVERIFY(Read(File("out.xlsx")).startsWith("PK"));
         QVERIFY(prompts.messages.empty());
+    }
+
+    void AtTheEndOfAReceiveTheRecordsOpenAsATable() {
+        // "立即浏览接收到的数据吗??" answered Yes asks the prompts to show the file: the desktop
+        // program shows its table, split at the open template's separator.
+        Write(File("GOT.TXT"), "A|1\r\nB|2\r\n");
+        agk36::shell::DesktopProgram program;
+        program.TheTemplate().blocks.fieldSeparators = {'|', 0};
+        program.GuiPrompts().OpenInViewer(File("GOT.TXT").toStdString());
+        RecordsWindow* window = program.Window().findChild<RecordsWindow*>();
+        QVERIFY(window != nullptr);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->view()->model()->rowCount(), 2);
+        QCOMPARE(window->view()->model()->index(1, 2).data().toString(), QStringLiteral("2"));
+        window->close();
     }
 
     void WithoutAProgramToOpenTheFileTheWindowSaysWhereItIs() {
