@@ -74,6 +74,14 @@
         <source>多台终端机...</source>
         <translation>Several terminals...</translation>
     </message>
+    <message>
+        <source>导入索引数据...</source>
+        <translation>Import lookup data...</translation>
+    </message>
+    <message>
+        <source>查看已接收的数据...</source>
+        <translation>View received data...</translation>
+    </message>
 </context>
 <context>
     <name>FileState</name>
@@ -88,6 +96,14 @@
     <message>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWindow</name>
+    <message>
+        <source>字段 %1 (%2 字节)</source>
+        <extracomment>A column of the import preview: the field&apos;s number and its length in bytes.</extracomment>
+        <translation>Field %1 (%2 bytes)</translation>
     </message>
 </context>
 <context>
@@ -245,12 +261,6 @@ View the received data now?</translation>
         <translation>Line %1 of the lookup file is too long (%2 bytes, at most %3 bytes a line); the file was not downloaded!</translation>
     </message>
     <message>
-        <source>索引文件第 %1 行太长 (%2 字节, 一行最多 %3 字节), 文件没有下载!!
-(每行须以 CR LF 结束)</source>
-        <translation>Line %1 of the lookup file is too long (%2 bytes, at most %3 bytes a line); the file was not downloaded!
-(Every line must end with CR LF)</translation>
-    </message>
-    <message>
         <source>索引文件在下载中被修改, 下载中止!!</source>
         <translation>The lookup file was changed during the download; the download was stopped!</translation>
     </message>
@@ -398,6 +408,106 @@ Keep them?</translation>
         <source>正在检查索引文件...</source>
         <translation>Checking the lookup file...</translation>
     </message>
+    <message>
+        <source>索引文件第 %1 行第 %2 列的字符“%3” (%4) 没有 GB 码, 文件没有下载!!</source>
+        <translation>Line %1, column %2 of the lookup file: the character “%3” (%4) has no GB (code page 936) form; the file was not downloaded!</translation>
+    </message>
+    <message>
+        <source>索引文件第 %1 行第 %2 列不是有效的 %3 文字, 文件没有下载!!</source>
+        <translation>Line %1, column %2 of the lookup file is not valid %3 text; the file was not downloaded!</translation>
+    </message>
+    <message>
+        <source>有 %1 笔数据不符合第 %2 索引文件的格式, 文件没有下载!!</source>
+        <translation>%1 records do not fit the layout of lookup file %2; the file was not downloaded!</translation>
+    </message>
+    <message>
+        <source>有 %1 笔数据不符合第 %2 索引文件的格式, 仍然下载吗??</source>
+        <translation>%1 records do not fit the layout of lookup file %2. Download them all the same?</translation>
+    </message>
+    <message>
+        <source>第 %1 行: 长 %2 字节, 每笔数据最多 %3 字节</source>
+        <translation>Line %1: %2 bytes long, a record holds at most %3 bytes</translation>
+    </message>
+    <message>
+        <source>第 %1 行: %2 个字段, 最多 %3 个</source>
+        <translation>Line %1: %2 fields, at most %3</translation>
+    </message>
+    <message>
+        <source>第 %1 行: 字段 %2 长 %3 字节, 最多 %4 字节</source>
+        <translation>Line %1: field %2 is %3 bytes long, at most %4 bytes</translation>
+    </message>
+    <message>
+        <source>另有 %1 笔数据不符合</source>
+        <translation>%1 more records do not fit</translation>
+    </message>
+    <message>
+        <source>模板中没有定义第 %1 索引文件</source>
+        <translation>The template does not define lookup file %1</translation>
+    </message>
+    <message>
+        <source>第 %1 索引文件的字段 %2 (起始位置 %3, 长度 %4) 超出每笔数据长度 %5</source>
+        <translation>Field %2 of lookup file %1 (start %3, length %4) runs past the record length %5</translation>
+    </message>
+    <message>
+        <source>第 %1 索引文件的字段 %2 和字段 %3 重叠</source>
+        <translation>Fields %2 and %3 of lookup file %1 overlap</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列: 长 %3 字节, 最多 %4 字节</source>
+        <translation>Row %1, column %2: %3 bytes long, at most %4 bytes</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列: 含有分隔符“%3”</source>
+        <translation>Row %1, column %2: holds the separator “%3”</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列: 含有换行</source>
+        <translation>Row %1, column %2: holds a line break</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列: 字符“%3” (%4) 没有 GB 码</source>
+        <translation>Row %1, column %2: the character “%3” (%4) has no GB (code page 936) form</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列: 不是有效的文字</source>
+        <translation>Row %1, column %2: not valid text</translation>
+    </message>
+    <message>
+        <source>第 %1 行: %2 列, 索引文件只有 %3 个字段</source>
+        <translation>Row %1: %2 columns, the lookup file has only %3 fields</translation>
+    </message>
+    <message>
+        <source>第 %1 行: 一笔数据长 %2 字节, 最多 %3 字节</source>
+        <translation>Row %1: the record is %2 bytes long, at most %3 bytes</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列: 引号没有结束</source>
+        <translation>Row %1, column %2: a quote is not closed</translation>
+    </message>
+    <message>
+        <source>有 %1 个问题, 没有写入 %2</source>
+        <translation>%1 problems; %2 was not written</translation>
+    </message>
+    <message>
+        <source>另有 %1 个问题</source>
+        <translation>%1 more problems</translation>
+    </message>
+    <message>
+        <source>无法写入 %1 (%2)</source>
+        <translation>Cannot write %1 (%2)</translation>
+    </message>
+    <message>
+        <source>行号</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>字段 %1</source>
+        <translation>Field %1</translation>
+    </message>
+    <message>
+        <source>已接收的数据</source>
+        <translation>Received records</translation>
+    </message>
 </context>
 <context>
     <name>PcKeyboard</name>
@@ -447,6 +557,12 @@ Keep them?</translation>
         <translation>The folder does not exist:
 %1
 Please choose an existing folder.</translation>
+    </message>
+    <message>
+        <source>没有可以打开这个文件的程序。数据文件在：
+%1</source>
+        <translation>No program can open this file. The data file is at:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1541,113 @@ Stop the transfer and quit?</translation>
     </message>
 </context>
 <context>
+    <name>agk36::shell::ImportWindow</name>
+    <message>
+        <source>第一索引文件</source>
+        <translation>First lookup file</translation>
+    </message>
+    <message>
+        <source>第二索引文件</source>
+        <translation>Second lookup file</translation>
+    </message>
+    <message>
+        <source>第三索引文件</source>
+        <translation>Third lookup file</translation>
+    </message>
+    <message>
+        <source>表格数据 (*.csv *.txt)</source>
+        <translation>Spreadsheet data (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>下载索引文件</source>
+        <translation>Download lookup file</translation>
+    </message>
+    <message>
+        <source>这些数据是哪个索引文件的? 下载前按它的格式检查每一笔数据。</source>
+        <translation>Which lookup file is this data for? Each record is checked against its layout before the download.</translation>
+    </message>
+    <message>
+        <source>导入索引数据</source>
+        <translation>Import lookup data</translation>
+    </message>
+    <message>
+        <source>索引文件：</source>
+        <translation>Lookup file:</translation>
+    </message>
+    <message>
+        <source>数据文件：</source>
+        <translation>Data file:</translation>
+    </message>
+    <message>
+        <source>选择文件...</source>
+        <translation>Choose file...</translation>
+    </message>
+    <message>
+        <source>分隔符号：</source>
+        <translation>Delimiter:</translation>
+    </message>
+    <message>
+        <source>编码：</source>
+        <translation>Encoding:</translation>
+    </message>
+    <message>
+        <source>第一行是标题</source>
+        <translation>The first row is a header</translation>
+    </message>
+    <message>
+        <source>保存...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>下载到终端机</source>
+        <translation>Download to the terminal</translation>
+    </message>
+    <message>
+        <source>通过 RS-232 或 IrDA...</source>
+        <translation>Via RS-232 or IrDA...</translation>
+    </message>
+    <message>
+        <source>通过红外线传输座...</source>
+        <translation>Via the infrared cradle...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>逗号 (,)</source>
+        <translation>Comma (,)</translation>
+    </message>
+    <message>
+        <source>分号 (;)</source>
+        <translation>Semicolon (;)</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>模板中没有定义索引文件。请先在编辑中设定索引文件的字段。</source>
+        <translation>The template defines no lookup file. Set up the lookup file's fields in the editor first.</translation>
+    </message>
+    <message>
+        <source>%1 个问题 (已标出): 请在表格程序中修改后再导入。</source>
+        <translation>%1 problems (marked): correct them in the spreadsheet program, then import again.</translation>
+    </message>
+    <message>
+        <source>已保存 %1 笔数据到 %2</source>
+        <translation>%1 records saved to %2</translation>
+    </message>
+    <message>
+        <source>%1 笔数据, 没有问题。</source>
+        <translation>%1 records, no problems.</translation>
+    </message>
+</context>
+<context>
     <name>agk36::shell::ProgressWindow</name>
     <message>
         <source>下载程序</source>
@@ -1456,6 +1679,69 @@ Stop the transfer and quit?</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::shell::RecordsWindow</name>
+    <message>
+        <source>已接收的数据</source>
+        <translation>Received records</translation>
+    </message>
+    <message>
+        <source>导出 CSV...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>导出 XLSX...</source>
+        <translation>Export XLSX...</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>用默认程序打开</source>
+        <translation>Open with the default program</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1
+%2 笔数据, 字段分隔符号：%3</source>
+        <translation>%1
+%2 records, field separator: %3</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (UTF-8) (*.csv)</source>
+        <translation>CSV spreadsheet (UTF-8) (*.csv)</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿 (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹。数据文件在：
+%1</source>
+        <translation>Cannot open the folder. The data file is at:
+%1</translation>
+    </message>
+    <message>
+        <source>没有可以打开这个文件的程序。数据文件在：
+%1
+表格中就是它的全部数据。</source>
+        <translation>No program can open this file. The data file is at:
+%1
+The table shows all of its data.</translation>
     </message>
 </context>
 <context>

@@ -63,8 +63,15 @@ std::vector<std::string> CommandCall::Values(const char* option) const {
 }
 
 int CommandCall::Fail(const std::string& file, const Message& reason) const {
+    Message main = reason;
+    main.details.clear();
     std::fprintf(stderr, "agk36 %s: %s: %s\n", command_.name, file.c_str(),
-                 MessageLine(reason).c_str());
+                 MessageLine(main).c_str());
+    // A list under the reason (records that do not fit): one error line each.
+    for (const Message& detail : reason.details) {
+        std::fprintf(stderr, "agk36 %s: %s: %s\n", command_.name, file.c_str(),
+                     MessageLine(detail).c_str());
+    }
     return kExitFailure;
 }
 

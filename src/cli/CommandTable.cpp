@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Commands.h"
+#include "DataOptions.h"
 #include "link/PortTables.h"
 #include "link/SeveralPorts.h"
 
@@ -74,6 +75,16 @@ std::vector<OptionSpec> ReceiveOptions() {
     return options;
 }
 
+std::vector<OptionSpec> DownloadLookupOptions() {
+    std::vector<OptionSpec> options = LinkOptions(true, true);
+    options.push_back(LookupNumberOption(
+        "check each record against lookup file N (1 to 3) of --template before anything is sent"));
+    options.push_back(
+        {"force", nullptr, "download records that do not fit the layout all the same"});
+    options.push_back(EncodingOption());
+    return options;
+}
+
 std::vector<Command> MakeTable() {
     const std::string speeds = SpeedList();
     return {
@@ -123,8 +134,11 @@ std::vector<Command> MakeTable() {
         {"download-lookup",
          "download a lookup data file to the terminal",
          {{"DATAFILE", "the lookup data file, one record per line", true}},
-         LinkOptions(true, true),
-         SeveralPortsNote(false),
+         DownloadLookupOptions(),
+         "Lines end in CR LF, LF or CR; UTF-8 and UTF-16 text is converted to GBK (code page 936)\n"
+         "first. Nothing is sent when a character has no GBK form, when a line is too long for a\n"
+         "packet, or (with --lookup, unless --force) when records do not fit the layout.\n\n" +
+             SeveralPortsNote(false),
          RunDownloadLookup},
         {"receive",
          "receive the terminal's records into OUTFILE and print how many came",
@@ -138,6 +152,28 @@ std::vector<Command> MakeTable() {
          "--recover.\n\n" +
              SeveralPortsNote(true),
          RunReceive},
+        {"lookup-import",
+         "make the terminal's lookup file for a lookup layout from spreadsheet data (CSV)",
+         {{"TEMPLATE", "the template whose lookup file layout to use", true},
+          {"IN.csv", "the spreadsheet data: one row per record, the fields in order", true},
+          {"OUT.TXT", "the lookup data file to write (GBK, CR LF)"}},
+         {LookupNumberOption("the lookup file (1 to 3) whose layout the data is for; required"),
+          DelimiterOption(), HeaderOption(), NoHeaderOption(), EncodingOption()},
+         "Fixed form: each field at its start position, padded with spaces to its length.\n"
+         "Separator form: the fields joined with the separator. Prints the records written.\n"
+         "A field too long, holding the separator or a line break, a row with too many columns\n"
+         "or a character without a GBK form is reported by row and column; OUT.TXT is then not\n"
+         "written.",
+         RunLookupImport},
+        {"records-export",
+         "received records as a spreadsheet, split at the template's field separator",
+         {{"TEMPLATE", "the template whose data field separator splits the records", true},
+          {"IN.TXT", "the received data file", true},
+          {"OUT", "OUT.csv (UTF-8 with byte order mark) or OUT.xlsx"}},
+         {},
+         "One row per record, its line number first; every field is written as text, so codes\n"
+         "keep their leading zeros. Prints the records written.",
+         RunRecordsExport},
         {"emulate-terminal",
          "a virtual terminal on a pseudo-terminal, to try the transfers",
          {},

@@ -69,7 +69,8 @@ public:
     // The option names as given, in order, repeats included (for options whose order matters).
     QStringList OptionNamesInOrder() const { return parser_.optionNames(); }
 
-    // "agk36 CMD: FILE: reason" on stderr, the reason on one line; returns kExitFailure.
+    // "agk36 CMD: FILE: reason" on stderr, the reason on one line, then one such line for each
+    // of the reason's details; returns kExitFailure.
     int Fail(const std::string& file, const Message& reason) const;
     // The same for a reason of the command line's own, shown as it is.
     int Fail(const std::string& file, const std::string& reason) const;
@@ -100,5 +101,7 @@ int RunDownload(const CommandCall& call);
 int RunDownloadLookup(const CommandCall& call);
 int RunReceive(const CommandCall& call);
 int RunEmulateTerminal(const CommandCall& call);
+int RunLookupImport(const CommandCall& call);
+int RunRecordsExport(const CommandCall& call);
 
 }  // namespace agk36::cli

@@ -3,6 +3,7 @@
 
 #include "CliSupport.h"
 #include "Commands.h"
+#include "DataOptions.h"
 #include "LinkCommandLine.h"
 #include "Messages.h"
 #include "link/LookupFile.h"
@@ -72,24 +73,54 @@ int RunDownloadLookup(const CommandCall& call) {
     if (!commandLine) {
         return kExitUsage;
     }
+    LookupFileOptions options;
+    const std::optional<data::EncodingChoice> encoding = EncodingFrom(call);
+    if (!encoding) {
+        return kExitUsage;
+    }
+    options.encoding = *encoding;
+    options.force = call.IsSet("force");
+    std::optional<int> lookupNumber;
+    if (call.IsSet("lookup")) {
+        if (commandLine->templatePath.empty()) {
+            return call.UsageError("--lookup needs --template, whose lookup file it names");
+        }
+        lookupNumber = LookupNumberFrom(call);
+        if (!lookupNumber) {
+            return kExitUsage;
+        }
+    }
     Template t;
     if (!LoadLinkTemplate(call, commandLine->templatePath, t)) {
         return kExitFailure;
     }
+    if (lookupNumber) {
+        options.layout = DefinedLayout(call, commandLine->templatePath, t, *lookupNumber);
+        if (!options.layout) {
+            return kExitFailure;
+        }
+    }
     const std::string& dataFile = commandLine->positional[0];
-    // Nothing is sent when a line is too long (or the file cannot be read after all).
-    if (const TransferResult checked = CheckLookupFile(dataFile); !checked.ok()) {
-        return ReportTransfer(call, dataFile, checked);
+    // Nothing is sent when the file cannot be read, converted or checked.
+    data::PreparedLookupData prepared;
+    if (const TransferResult checked = PrepareLookupFile(dataFile, options, prepared);
+        !checked.ok()) {
+        const int status = ReportTransfer(call, dataFile, checked);
+        if (checked.outcome == TransferOutcome::RecordsDoNotFit) {
+            call.Fail(dataFile, "--force downloads them all the same");
+        }
+        return status;
     }
     if (commandLine->overrides.portNames.size() > 1) {
         PortJob job;
         job.kind = PortJobKind::LookupFile;
         job.path = dataFile;
+        job.prepared = &prepared;
         job.retries = commandLine->retries;
         return RunOnSeveralPorts(call, dataFile, *commandLine, t, job);
     }
     return RunAttempts(call, dataFile, *commandLine, PortFor(*commandLine, t),
-                       [&](TerminalLink& link) { return link.SendLookupFile(dataFile); });
+                       [&](TerminalLink& link) { return link.SendLookupFile(prepared); });
 }
 
 }  // namespace agk36::cli

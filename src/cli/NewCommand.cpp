@@ -7,7 +7,7 @@ namespace agk36::cli {
 int RunNew(const CommandCall& call) {
     const Template t = ProgramStartTemplate();
     return WriteOutputFile(call, call.Argument(0), TemplateFileBytes(t.blocks)) ? kExitSuccess
-                                                                                 : kExitFailure;
+                                                                                : kExitFailure;
 }
 
 }  // namespace agk36::cli

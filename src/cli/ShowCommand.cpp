@@ -237,12 +237,11 @@ void PrintSettings(const TemplateBlocks& b) {
         std::printf(", %s", CharName(s.separator2).c_str());
     }
     const std::string port = b.comSettings.portIndex < kPortCount
-                                  ? kPortNames[b.comSettings.portIndex]
-                                  : "? (code " + std::to_string(b.comSettings.portIndex) + ")";
-    const std::string speed =
-        b.comSettings.speedIndex < kSpeedCount
-            ? std::to_string(kSpeeds[b.comSettings.speedIndex].bitsPerSecond)
-            : "? (code " + std::to_string(b.comSettings.speedIndex) + ")";
+                                 ? kPortNames[b.comSettings.portIndex]
+                                 : "? (code " + std::to_string(b.comSettings.portIndex) + ")";
+    const std::string speed = b.comSettings.speedIndex < kSpeedCount
+                                  ? std::to_string(kSpeeds[b.comSettings.speedIndex].bitsPerSecond)
+                                  : "? (code " + std::to_string(b.comSettings.speedIndex) + ")";
     std::printf("\nPort: %s at %s bit/s\n", port.c_str(), speed.c_str());
 
     const SystemSettings& y = b.systemSettings;

@@ -243,8 +243,8 @@ void PrintFramed(const sim::Engine& engine, const RecordingPrompts& prompts) {
         out += "message: " + m.caption + ": " + m.text + "\n";
     }
     for (int id : prompts.commands) {
-        out += "posted command: " + std::to_string(id) +
-               (id == command::kNew ? " (New)" : "") + "\n";
+        out +=
+            "posted command: " + std::to_string(id) + (id == command::kNew ? " (New)" : "") + "\n";
     }
     std::fputs(out.c_str(), stdout);
 }

@@ -31,13 +31,15 @@ std::string GeneralHelp() {
     out +=
         "\nagk36 help COMMAND or agk36 COMMAND --help shows a command's arguments and options.\n"
         "agk36 --version prints the version; agk36 --lang en COMMAND ... gives English messages.\n"
-        "\nexit status: 0 done, 1 the command failed (one line on stderr says why), 2 wrong usage\n";
+        "\nexit status: 0 done, 1 the command failed (one line on stderr says why), 2 wrong "
+        "usage\n";
     return out;
 }
 
 int GeneralUsageError(const std::string& problem) {
-    std::fprintf(stderr, "agk36: %s\nusage: agk36 COMMAND [ARGUMENTS] [OPTIONS]\n"
-                         "(agk36 --help lists the commands)\n",
+    std::fprintf(stderr,
+                 "agk36: %s\nusage: agk36 COMMAND [ARGUMENTS] [OPTIONS]\n"
+                 "(agk36 --help lists the commands)\n",
                  problem.c_str());
     return kExitUsage;
 }
@@ -99,7 +101,8 @@ int RunCommand(const Command& command, const QStringList& arguments,
     if (!parser.parse(QStringList{QStringLiteral("agk36")} + arguments)) {
         return call.UsageError(parser.errorText().toStdString());
     }
-    if (parser.isSet(QStringLiteral("lang")) && !SetLanguage(parser.value(QStringLiteral("lang")))) {
+    if (parser.isSet(QStringLiteral("lang")) &&
+        !SetLanguage(parser.value(QStringLiteral("lang")))) {
         return call.UsageError("--lang is en or zh");
     }
     if (parser.isSet(QStringLiteral("help"))) {

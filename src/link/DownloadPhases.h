@@ -5,6 +5,7 @@
 #include <string>
 
 #include "PacketSender.h"
+#include "data/LookupData.h"
 #include "template/ProgramImage.h"
 #include "TransferObserver.h"
 #include "TransferResult.h"
@@ -15,8 +16,8 @@ namespace agk36 {
 TransferResult SendProgramBlocks(PacketSender& sender, TransferObserver& observer,
                                  const ProgramImage& image);
 
-// One frame per line of the lookup data file, read as it goes, then "OVER\r".
+// One frame per prepared record of a lookup data file, read as it goes, then "OVER\r".
 TransferResult SendLookupRecords(PacketSender& sender, TransferObserver& observer,
-                                 const std::string& path);
+                                 const data::PreparedLookupData& prepared);
 
 }  // namespace agk36

@@ -40,12 +40,9 @@ private:
 }  // namespace
 
 TransferResult SendLookupRecords(PacketSender& sender, TransferObserver& observer,
-                                 const std::string& path) {
-    // Every attempt opens the file again and sends it from its first line.
-    LookupFileReader reader;
-    if (TransferResult opened = reader.Open(path); !opened.ok()) {
-        return opened;
-    }
+                                 const data::PreparedLookupData& prepared) {
+    // Every attempt sends the prepared records from the first.
+    LookupFileReader reader(prepared);
     LookupPacket packet;
     int sent = 0;
     auto refused = [&] {

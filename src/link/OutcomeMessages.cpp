@@ -28,6 +28,9 @@ Message OutcomeMessage(TransferOutcome outcome, TransferDirection direction) {
             return Message(receive ? MessageId::CannotCreateFile : MessageId::CannotOpenFile);
         case TransferOutcome::LineTooLong:
             return Message(MessageId::LookupFileChanged);
+        case TransferOutcome::NotText:
+        case TransferOutcome::RecordsDoNotFit:
+            return Message(MessageId::CannotOpenFile);
         case TransferOutcome::FileNotCreated:
             return Message(MessageId::CannotCreateFile);
         case TransferOutcome::WriteFailed:

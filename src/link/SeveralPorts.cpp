@@ -103,7 +103,10 @@ TransferResult RunPortJob(TerminalLink& link, const PortJob& job) {
             }
             return link.DownloadProgram(job.port, *job.image, job.retries);
         case PortJobKind::LookupFile:
-            return link.DownloadCheckedLookupFile(job.port, job.path, job.retries);
+            if (job.prepared == nullptr) {
+                return Failure(TransferOutcome::FileUnreadable, TransferDirection::Download);
+            }
+            return link.DownloadPreparedLookupFile(job.port, *job.prepared, job.retries);
         case PortJobKind::Receive:
             return link.ReceiveData(job.port, job.path);
     }

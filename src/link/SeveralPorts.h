@@ -51,7 +51,9 @@ struct PortJob {
     PortJobKind kind = PortJobKind::Program;
     PortChoice port;
     const ProgramImage* image = nullptr;  // Program: the image every port sends
-    // LookupFile: the data file, which CheckLookupFile has accepted; Receive: this port's file.
+    // LookupFile: the data PrepareLookupFile made ready, which every port sends; Receive: this
+    // port's file in path.
+    const data::PreparedLookupData* prepared = nullptr;
     std::string path;
     int retries = 0;  // downloads: attempts after a failed one
 };

@@ -66,9 +66,9 @@ TransferResult TerminalLink::SendProgram(const ProgramImage& image) {
         [&](PacketSender& sender) { return SendProgramBlocks(sender, io_.observer(), image); });
 }
 
-TransferResult TerminalLink::SendLookupFile(const std::string& path) {
+TransferResult TerminalLink::SendLookupFile(const data::PreparedLookupData& prepared) {
     return SendAttempt(
-        [&](PacketSender& sender) { return SendLookupRecords(sender, io_.observer(), path); });
+        [&](PacketSender& sender) { return SendLookupRecords(sender, io_.observer(), prepared); });
 }
 
 TransferResult TerminalLink::SendAttempt(
@@ -119,22 +119,24 @@ TransferResult TerminalLink::DownloadProgram(const PortChoice& port, const Progr
 }
 
 TransferResult TerminalLink::DownloadLookupFile(const PortChoice& port, const std::string& path,
-                                                int retries) {
-    const TransferResult checked = CheckLookupFile(path);
-    if (!checked.ok()) {
-        return checked;
+                                                const LookupFileOptions& options, int retries) {
+    data::PreparedLookupData prepared;
+    TransferResult result = PrepareLookupFile(path, options, prepared);
+    if (!result.ok()) {
+        return result;
     }
-    return DownloadCheckedLookupFile(port, path, retries);
+    return DownloadPreparedLookupFile(port, prepared, retries);
 }
 
-TransferResult TerminalLink::DownloadCheckedLookupFile(const PortChoice& port,
-                                                       const std::string& path, int retries) {
+TransferResult TerminalLink::DownloadPreparedLookupFile(const PortChoice& port,
+                                                        const data::PreparedLookupData& prepared,
+                                                        int retries) {
     TransferResult result = OpenDownloadPort(port);
     if (!result.ok()) {
         return result;
     }
     for (int attempt = 0;; ++attempt) {
-        result = SendLookupFile(path);
+        result = SendLookupFile(prepared);
         if (result.ok() || result.outcome == TransferOutcome::PortLost ||
             result.outcome == TransferOutcome::Cancelled ||
             result.outcome == TransferOutcome::FileUnreadable ||

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "LinkIo.h"
+#include "LookupFile.h"
 #include "PortSetUp.h"
 #include "RecordFile.h"
 #include "SerialLine.h"
@@ -55,15 +56,18 @@ public:
     TransferResult DownloadProgram(const PortChoice& port, const ProgramImage& image,
                                    int retries = 0);
 
-    // The same for a lookup data file. The file is checked first, before the port is opened
-    // (CheckLookupFile): nothing is sent when it cannot be read, is not a regular file or has a
-    // line too long for a packet. The file is read as it is sent, never held whole in memory.
+    // The same for a lookup data file. The file is read, converted and checked first, before
+    // the port is opened (PrepareLookupFile): nothing is sent when it cannot be read, is not a
+    // regular file, holds what is not text or has no code page 936 form, has a line too long for
+    // a packet, or (unless forced) records that do not fit the layout. What is sent is what was
+    // checked; the file is never held whole in memory.
     TransferResult DownloadLookupFile(const PortChoice& port, const std::string& path,
-                                      int retries = 0);
-    // The same for a file that CheckLookupFile has accepted already (several terminals share
-    // one check of a big file).
-    TransferResult DownloadCheckedLookupFile(const PortChoice& port, const std::string& path,
-                                             int retries = 0);
+                                      const LookupFileOptions& options = {}, int retries = 0);
+    // The same for data that PrepareLookupFile has made ready already (several terminals share
+    // one preparation of a big file, each reading it on its own).
+    TransferResult DownloadPreparedLookupFile(const PortChoice& port,
+                                              const data::PreparedLookupData& prepared,
+                                              int retries = 0);
 
     // Receives the terminal's records into outputPath. The records go to a temporary file beside
     // the target, which replaces the target only when the terminal ended with "OVER" after one
@@ -94,9 +98,9 @@ public:
     TransferResult OpenDownloadPort(const PortChoice& port);
     // One attempt: the transfer time-outs, the handshake, the progress, the 105 blocks.
     TransferResult SendProgram(const ProgramImage& image);
-    // One attempt with a lookup data file that CheckLookupFile accepted: the handshake, one
-    // frame per line, "OVER\r". The file is opened and read anew by every attempt.
-    TransferResult SendLookupFile(const std::string& path);
+    // One attempt with a lookup data file that PrepareLookupFile made ready: the handshake, one
+    // frame per record, "OVER\r". Every attempt sends from the first record.
+    TransferResult SendLookupFile(const data::PreparedLookupData& prepared);
     // Empties the input queue and closes the port; nothing when it is closed already.
     void CloseDownloadPort();
 

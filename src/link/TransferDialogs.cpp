@@ -20,7 +20,8 @@ bool EndsTheCommand(TransferOutcome outcome) {
     // Nothing to try again: the port is gone, the user stopped, or the file itself is wrong.
     return outcome == TransferOutcome::PortLost || outcome == TransferOutcome::Cancelled ||
            outcome == TransferOutcome::FileUnreadable ||
-           outcome == TransferOutcome::NotARegularFile || outcome == TransferOutcome::LineTooLong;
+           outcome == TransferOutcome::NotARegularFile || outcome == TransferOutcome::LineTooLong ||
+           outcome == TransferOutcome::NotText || outcome == TransferOutcome::RecordsDoNotFit;
 }
 
 }  // namespace
@@ -127,30 +128,47 @@ TransferResult TransferDialogs::DownloadProgram(const PortChoice& port, const Pr
     return RunDownload(port, [&] { return link_.SendProgram(image); });
 }
 
-TransferResult TransferDialogs::DownloadLookupFile(const PortChoice& port) {
-    FileDialogRequest request;
-    request.filters = {{Message(MessageId::LookupFilesFilter), "*.TXT"},
-                       {Message(MessageId::AllFilesFilter), "*.*"}};
-    request.selectedFilter = 0;
-    request.defaultExtension = "TXT";
-    request.fileMustExist = true;
-    request.initialPath = lastLookupFile_;
-    const std::optional<std::string> name = prompts_.AskOpenFileName(request);
-    if (!name) {
-        return Failure(TransferOutcome::Cancelled, {});
+TransferResult TransferDialogs::DownloadLookupFile(const PortChoice& port,
+                                                   const LookupDownloadRequest& lookup) {
+    std::string path = lookup.path;
+    if (path.empty()) {
+        FileDialogRequest request;
+        request.filters = {{Message(MessageId::LookupFilesFilter), "*.TXT"},
+                           {Message(MessageId::AllFilesFilter), "*.*"}};
+        request.selectedFilter = 0;
+        request.defaultExtension = "TXT";
+        request.fileMustExist = true;
+        request.initialPath = lastLookupFile_;
+        const std::optional<std::string> name = prompts_.AskOpenFileName(request);
+        if (!name) {
+            return Failure(TransferOutcome::Cancelled, {});
+        }
+        path = *name;
     }
-    lastLookupFile_ = *name;
-    const std::string path = *name;
-    // A big file takes a while to check: off the caller's thread like the transfer, and told.
+    lastLookupFile_ = path;
+    LookupFileOptions options;
+    options.encoding = lookup.encoding;
+    options.layout = lookup.layout;
+    data::PreparedLookupData prepared;
+    // A big file takes a while to read and convert: off the caller's thread like the transfer,
+    // and told.
     TransferResult checked = runner_([&] {
         link_.observer().EnterPhase(TransferPhase::CheckingFile);
-        return CheckLookupFile(path);
+        return PrepareLookupFile(path, options, prepared);
     });
-    if (!checked.ok()) {
+    if (checked.outcome == TransferOutcome::RecordsDoNotFit) {
+        // The same count, lookup file and list, asked as a question.
+        Message question = checked.reason;
+        question.id = MessageId::LookupMisfitsQuestion;
+        if (prompts_.ShowMessage(Message(MessageId::ErrorCaption), question, MessageIcon::Question,
+                                 MessageButtons::YesNo) != Answer::Yes) {
+            return checked;
+        }
+    } else if (!checked.ok()) {
         ShowFailure(checked, false);
         return checked;
     }
-    return RunDownload(port, [&] { return link_.SendLookupFile(path); });
+    return RunDownload(port, [&] { return link_.SendLookupFile(prepared); });
 }
 
 TransferResult TransferDialogs::ReceiveData(const PortChoice& port) {

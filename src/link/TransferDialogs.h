@@ -24,6 +24,15 @@ using TransferRunner = std::function<TransferResult(const TransferStep& step)>;
 // The runner that runs the step at once, on the caller's thread.
 TransferResult RunStepDirectly(const TransferStep& step);
 
+// What a lookup download is asked to do beyond the port.
+struct LookupDownloadRequest {
+    // The file to send; empty: the open-file dialog asks, offering the last choice.
+    std::string path;
+    data::EncodingChoice encoding = data::EncodingChoice::Auto;
+    // The template's lookup layout the records are checked against; nothing: no layout check.
+    std::optional<data::LookupLayout> layout;
+};
+
 class TransferDialogs {
 public:
     TransferDialogs(TerminalLink& link, Prompts& prompts, TransferRunner runner = RunStepDirectly);
@@ -34,10 +43,14 @@ public:
     // attempt (Cancelled when the observer stopped it; nothing more is asked then).
     TransferResult DownloadProgram(const PortChoice& port, const ProgramImage& image);
 
-    // The lookup file download: the open-file dialog offering the last choice, the file check
-    // ("无法打开文件!!", a line too long: nothing is sent), then as DownloadProgram. A cancelled
-    // dialog ends at once: outcome Cancelled, nothing shown.
-    TransferResult DownloadLookupFile(const PortChoice& port);
+    // The lookup file download: the open-file dialog offering the last choice (unless the
+    // request names the file), the file's conversion and check ("无法打开文件!!", a line too
+    // long, a character without a code page 936 form: nothing is sent), then, when records do
+    // not fit the layout, the question whether to send them all the same (listing them), then
+    // as DownloadProgram. A cancelled dialog ends at once: outcome Cancelled, nothing shown; No
+    // to the question ends with RecordsDoNotFit.
+    TransferResult DownloadLookupFile(const PortChoice& port,
+                                      const LookupDownloadRequest& request = {});
 
     // The data receive: the save-file dialog, the receive, then "完成： 共接收 N 笔数据..." with
     // the offer to view the file, or the failure's messages ("没有接收到任何数据!!" after a

@@ -40,6 +40,8 @@ enum class TransferOutcome {
     FileUnreadable,   // cannot be opened or read
     NotARegularFile,  // a folder, a pipe or a device
     LineTooLong,      // a line does not fit a packet; nothing was sent
+    NotText,          // bytes that are not text, or a character without a code page 936 form
+    RecordsDoNotFit,  // records do not fit the template's lookup layout; nothing was sent
 
     // The received data file.
     FileNotCreated,  // the file (or its temporary beside the target) cannot be created

@@ -18,6 +18,9 @@ struct Message {
     MessageId id = MessageId::Verbatim;
     // %1, %2, ... of the text, in order. For Verbatim, the one text itself.
     std::vector<std::string> args;
+    // Lines shown under the text, each a message of its own (the records of a file that do not
+    // fit, one a line).
+    std::vector<Message> details;
 
     Message() = default;
     template <typename... Args>
@@ -56,7 +59,8 @@ std::string_view SourceText(MessageId id);
 // is. "%%" is one "%"; a number without a value stays as it is.
 std::string FillArguments(std::string_view pattern, const std::vector<std::string>& args);
 
-// The message in the program's own language (Chinese), values filled in.
+// The message in the program's own language (Chinese), values filled in, each detail on a line
+// of its own under it.
 std::string ChineseText(const Message& message);
 
 // The number of values a catalogue text takes (its highest %n).

@@ -82,12 +82,25 @@ constexpr CatalogueEntry kCatalogue[] = {
     {MessageId::LookupLineTooLong,
      QT_TRANSLATE_NOOP("Messages",
                        "索引文件第 %1 行太长 (%2 字节, 一行最多 %3 字节), 文件没有下载!!")},
-    {MessageId::LookupLineTooLongNoCr,
-     QT_TRANSLATE_NOOP("Messages",
-                       "索引文件第 %1 行太长 (%2 字节, 一行最多 %3 字节), 文件没有下载!!\n"
-                       "(每行须以 CR LF 结束)")},
     {MessageId::LookupFileChanged,
      QT_TRANSLATE_NOOP("Messages", "索引文件在下载中被修改, 下载中止!!")},
+    {MessageId::LookupNoCp936Form,
+     QT_TRANSLATE_NOOP("Messages",
+                       "索引文件第 %1 行第 %2 列的字符“%3” (%4) 没有 GB 码, 文件没有下载!!")},
+    {MessageId::LookupNotText,
+     QT_TRANSLATE_NOOP("Messages", "索引文件第 %1 行第 %2 列不是有效的 %3 文字, 文件没有下载!!")},
+    {MessageId::LookupMisfitsRefused,
+     QT_TRANSLATE_NOOP("Messages", "有 %1 笔数据不符合第 %2 索引文件的格式, 文件没有下载!!")},
+    {MessageId::LookupMisfitsQuestion,
+     QT_TRANSLATE_NOOP("Messages", "有 %1 笔数据不符合第 %2 索引文件的格式, 仍然下载吗??")},
+    {MessageId::MisfitRecordTooLong,
+     QT_TRANSLATE_NOOP("Messages", "第 %1 行: 长 %2 字节, 每笔数据最多 %3 字节")},
+    {MessageId::MisfitTooManyFields,
+     QT_TRANSLATE_NOOP("Messages", "第 %1 行: %2 个字段, 最多 %3 个")},
+    {MessageId::MisfitFieldTooLong,
+     QT_TRANSLATE_NOOP("Messages", "第 %1 行: 字段 %2 长 %3 字节, 最多 %4 字节")},
+    {MessageId::MisfitsMore, QT_TRANSLATE_NOOP("Messages", "另有 %1 笔数据不符合")},
+    {MessageId::LookupNotDefined, QT_TRANSLATE_NOOP("Messages", "模板中没有定义第 %1 索引文件")},
 
     {MessageId::DataFilesFilter, QT_TRANSLATE_NOOP("Messages", "Data files {*.TXT}")},
     {MessageId::CannotCreateFile, QT_TRANSLATE_NOOP("Messages", "打开 / 新建文件失败!!")},
@@ -148,6 +161,34 @@ constexpr CatalogueEntry kCatalogue[] = {
      QT_TRANSLATE_NOOP("Messages", "%1 和 %2 的数据会写到同一个文件 (%3)!!")},
     {MessageId::ReceivedInto, QT_TRANSLATE_NOOP("Messages", "共接收 %1 笔数据, 保存在 %2")},
     {MessageId::PortsFailed, QT_TRANSLATE_NOOP("Messages", "%2 个端口中有 %1 个失败: %3")},
+
+    {MessageId::ImportFieldOutsideRecord,
+     QT_TRANSLATE_NOOP("Messages",
+                       "第 %1 索引文件的字段 %2 (起始位置 %3, 长度 %4) 超出每笔数据长度 %5")},
+    {MessageId::ImportFieldsOverlap,
+     QT_TRANSLATE_NOOP("Messages", "第 %1 索引文件的字段 %2 和字段 %3 重叠")},
+    {MessageId::ImportFieldTooLong,
+     QT_TRANSLATE_NOOP("Messages", "第 %1 行第 %2 列: 长 %3 字节, 最多 %4 字节")},
+    {MessageId::ImportFieldHasSeparator,
+     QT_TRANSLATE_NOOP("Messages", "第 %1 行第 %2 列: 含有分隔符“%3”")},
+    {MessageId::ImportFieldHasLineBreak,
+     QT_TRANSLATE_NOOP("Messages", "第 %1 行第 %2 列: 含有换行")},
+    {MessageId::ImportNoCp936Form,
+     QT_TRANSLATE_NOOP("Messages", "第 %1 行第 %2 列: 字符“%3” (%4) 没有 GB 码")},
+    {MessageId::ImportNotText, QT_TRANSLATE_NOOP("Messages", "第 %1 行第 %2 列: 不是有效的文字")},
+    {MessageId::ImportTooManyColumns,
+     QT_TRANSLATE_NOOP("Messages", "第 %1 行: %2 列, 索引文件只有 %3 个字段")},
+    {MessageId::ImportRecordTooLong,
+     QT_TRANSLATE_NOOP("Messages", "第 %1 行: 一笔数据长 %2 字节, 最多 %3 字节")},
+    {MessageId::ImportUnclosedQuote,
+     QT_TRANSLATE_NOOP("Messages", "第 %1 行第 %2 列: 引号没有结束")},
+    {MessageId::ImportProblemsFound, QT_TRANSLATE_NOOP("Messages", "有 %1 个问题, 没有写入 %2")},
+    {MessageId::ImportProblemsMore, QT_TRANSLATE_NOOP("Messages", "另有 %1 个问题")},
+    {MessageId::CannotWriteOutput, QT_TRANSLATE_NOOP("Messages", "无法写入 %1 (%2)")},
+
+    {MessageId::RecordsLineHeader, QT_TRANSLATE_NOOP("Messages", "行号")},
+    {MessageId::RecordsFieldHeader, QT_TRANSLATE_NOOP("Messages", "字段 %1")},
+    {MessageId::RecordsSheetName, QT_TRANSLATE_NOOP("Messages", "已接收的数据")},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(MessageId::Count);
@@ -202,7 +243,11 @@ std::string FillArguments(std::string_view pattern, const std::vector<std::strin
 }
 
 std::string ChineseText(const Message& message) {
-    return FillArguments(SourceText(message.id), message.args);
+    std::string text = FillArguments(SourceText(message.id), message.args);
+    for (const Message& detail : message.details) {
+        text += '\n' + ChineseText(detail);
+    }
+    return text;
 }
 
 int ArgumentCount(std::string_view pattern) {

@@ -53,8 +53,16 @@ enum class MessageId {
     CannotOpenFile,
     CannotOpenFileBecause,  // %1 the system's reason
     LookupLineTooLong,      // %1 the line, %2 its length, %3 the most a line may hold
-    LookupLineTooLongNoCr,  // the same, for a file without any CR
     LookupFileChanged,
+    LookupNoCp936Form,      // %1 the line, %2 the column, %3 the character, %4 its code (U+4E2D)
+    LookupNotText,          // %1 the line, %2 the column, %3 the file's encoding
+    LookupMisfitsRefused,   // %1 the records that do not fit, %2 the lookup file (1 to 3)
+    LookupMisfitsQuestion,  // the same
+    MisfitRecordTooLong,    // %1 the line, %2 its bytes, %3 the record length
+    MisfitTooManyFields,    // %1 the line, %2 its fields, %3 the layout's
+    MisfitFieldTooLong,     // %1 the line, %2 the field, %3 its bytes, %4 its maximum
+    MisfitsMore,            // %1 the records that do not fit and are not listed
+    LookupNotDefined,       // %1 the lookup file (1 to 3)
 
     // Receive.
     DataFilesFilter,
@@ -95,6 +103,26 @@ enum class MessageId {
     SamePortFile,  // %1 and %2 the ports, %3 the file both would write
     ReceivedInto,  // %1 the records, %2 the file
     PortsFailed,   // %1 the ports that failed, %2 all ports, %3 the names of the failed ones
+
+    // Spreadsheet data into a lookup file.
+    ImportFieldOutsideRecord,  // %1 lookup file, %2 field, %3 start, %4 length, %5 record length
+    ImportFieldsOverlap,       // %1 lookup file, %2 and %3 the fields
+    ImportFieldTooLong,        // %1 row, %2 column, %3 bytes, %4 the most
+    ImportFieldHasSeparator,   // %1 row, %2 column, %3 the separator
+    ImportFieldHasLineBreak,   // %1 row, %2 column
+    ImportNoCp936Form,         // %1 row, %2 column, %3 the character, %4 its code
+    ImportNotText,             // %1 row, %2 column
+    ImportTooManyColumns,      // %1 row, %2 its columns, %3 the layout's fields
+    ImportRecordTooLong,       // %1 row, %2 bytes, %3 the most
+    ImportUnclosedQuote,       // %1 row, %2 column
+    ImportProblemsFound,       // %1 the problems, %2 the file not written
+    ImportProblemsMore,        // %1 the problems not listed
+    CannotWriteOutput,         // %1 the file, %2 the reason
+
+    // Received records as a spreadsheet.
+    RecordsLineHeader,
+    RecordsFieldHeader,  // %1 the field's number
+    RecordsSheetName,
 
     Count  // not a message: the number of identifiers
 };

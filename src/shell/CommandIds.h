@@ -16,9 +16,11 @@ constexpr int kDownloadProgram = 3020;
 constexpr int kDownloadProgramCradle = 3021;
 constexpr int kReceiveData = 3030;
 constexpr int kReceiveDataCradle = 3031;
+constexpr int kViewReceivedData = 3035;
 constexpr int kDownloadLookup = 3040;
 constexpr int kDownloadLookupCradle = 3041;
 constexpr int kSeveralTerminals = 3050;
+constexpr int kImportLookupData = 3045;
 constexpr int kAbout = 9030;
 
 }  // namespace agk36::command

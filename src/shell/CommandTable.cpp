@@ -53,6 +53,10 @@ constexpr MenuEntry kEntries[] = {
     {.id = command::kReceiveDataCradle, .text = kCradle, .submenu = &kReceiveDataMenu},
     // The same transfer on many terminals at once.
     {.id = command::kSeveralTerminals, .text = QT_TRANSLATE_NOOP("CommandMenu", "多台终端机...")},
+    // The user's own data: spreadsheet data into a lookup file, received records as a table.
+    {.id = command::kImportLookupData, .text = QT_TRANSLATE_NOOP("CommandMenu", "导入索引数据...")},
+    {.id = command::kViewReceivedData,
+     .text = QT_TRANSLATE_NOOP("CommandMenu", "查看已接收的数据...")},
     kSeparator,
     // How the program looks: the zoom and the language of its own texts.
     {.kind = EntryKind::kChoice,

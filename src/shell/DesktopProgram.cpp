@@ -27,6 +27,29 @@ DesktopProgram::DesktopProgram()
     window_.SetHandlers(std::move(handlers));
     ConnectTransfers(window_, transfers_);
 
+    // The user's own data. A lookup download is checked against the open template's layout.
+    data_ = new DataCommands(template_, prompts_, &window_);
+    data_->SetLookupDownloader([this](bool cradle, LookupDownloadRequest lookup) {
+        transfers_.DownloadLookupFile(cradle, std::move(lookup));
+    });
+    window_.SetDataHandlers([this] { data_->ImportLookupData(); },
+                            [this] { data_->ViewReceivedData(); });
+    // The lookup download goes through the data commands first (which lookup layout to check).
+    window_.SetTransferHandlers(
+        [this](bool cradle, bool lookupFile) {
+            if (!lookupFile) {
+                transfers_.Download(cradle, false);
+            } else if (std::optional<LookupDownloadRequest> lookup = data_->ChooseLookupCheck()) {
+                transfers_.DownloadLookupFile(cradle, std::move(*lookup));
+            }
+        },
+        [this](bool cradle) { transfers_.Receive(cradle); },
+        [this] { transfers_.OpenSeveralTerminals(); }, [this] { transfers_.AskToStopAndQuit(); });
+    QObject::connect(&transfers_, &DesktopTransfers::runningChanged, data_,
+                     [this](bool running) { data_->SetTransferRunning(running); });
+    // At the end of a receive the records are offered as a table.
+    prompts_.SetViewer([this](const std::string& path) { data_->ShowRecords(path); });
+
     fileState_ = std::make_unique<FileStatePresenter>(&window_, picture_, template_);
     view_ = std::make_unique<ViewController>(&window_, picture_, translations_);
     QObject::connect(&window_, &MainWindow::commandFinished, fileState_.get(),

@@ -13,10 +13,11 @@
 #include "QtPrompts.h"
 #include "Translations.h"
 #include "ViewController.h"
-#include "transfers/DesktopTransfers.h"
+#include "data/DataCommands.h"
 #include "seams/Clock.h"
 #include "simulator/Engine.h"
 #include "template/Template.h"
+#include "transfers/DesktopTransfers.h"
 
 namespace agk36::simqt {
 class SimulatorWidget;
@@ -38,6 +39,7 @@ public:
     Template& TheTemplate() { return template_; }
     DesktopTransfers& Transfers() { return transfers_; }
     QtPrompts& GuiPrompts() { return prompts_; }
+    DataCommands& Data() { return *data_; }
 
 private:
     // The editor sheet over the main window; at its OK the simulator goes back to its main menu.
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<FileStatePresenter> fileState_;
     std::unique_ptr<ViewController> view_;
     DesktopTransfers transfers_;
+    DataCommands* data_;  // owned by the window
 };
 
 }  // namespace agk36::shell

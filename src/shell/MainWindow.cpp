@@ -149,6 +149,16 @@ void MainWindow::CarryOut(int commandId) {
                 handlers_.severalTerminals();
             }
             return;
+        case command::kImportLookupData:
+            if (handlers_.importLookupData) {
+                handlers_.importLookupData();
+            }
+            return;
+        case command::kViewReceivedData:
+            if (handlers_.viewReceivedData) {
+                handlers_.viewReceivedData();
+            }
+            return;
         case command::kAbout:
             ShowAbout();
             return;

@@ -44,6 +44,9 @@ struct CommandHandlers {
     std::function<void()> severalTerminals;
     // The window is asked to close while a transfer runs: whether to stop it is asked there.
     std::function<void()> closeDuringTransfer;
+    // The user's own data: spreadsheet data into a lookup file; a received data file's table.
+    std::function<void()> importLookupData;
+    std::function<void()> viewReceivedData;
 };
 
 class MainWindow : public QWidget {
@@ -56,6 +59,12 @@ public:
     // commands chosen in that menu come here.
     void SetPicture(simqt::TerminalPicture* picture);
     void SetHandlers(CommandHandlers handlers) { handlers_ = std::move(handlers); }
+    // Sets only the two entries of the user's own data.
+    void SetDataHandlers(std::function<void()> importLookupData,
+                         std::function<void()> viewReceivedData) {
+        handlers_.importLookupData = std::move(importLookupData);
+        handlers_.viewReceivedData = std::move(viewReceivedData);
+    }
     // Sets only the transfer entries of the handlers.
     void SetTransferHandlers(std::function<void(bool, bool)> download,
                              std::function<void(bool)> receiveData,

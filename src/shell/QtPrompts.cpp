@@ -157,13 +157,24 @@ void QtPrompts::PostCommand(int commandId) {
 }
 
 void QtPrompts::OpenInViewer(const std::string& path) {
+    if (viewer_) {
+        viewer_(path);
+        return;
+    }
     const QString file = QString::fromStdString(path);
 #ifdef Q_OS_WIN
     // Notepad, with the path as its one argument; no command interpreter is involved.
-    QProcess::startDetached(QStringLiteral("notepad.exe"), {file});
+    const bool started = QProcess::startDetached(QStringLiteral("notepad.exe"), {file});
 #else
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    const bool started = QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 #endif
+    if (!started) {
+        const QString text =
+            QCoreApplication::translate("QtPrompts", "没有可以打开这个文件的程序。数据文件在：\n%1")
+                .arg(QDir::toNativeSeparators(file));
+        ShowMessage(Message(MessageId::ReceiveCaption), Message::Verbatim(text.toStdString()),
+                    MessageIcon::Information, MessageButtons::Ok);
+    }
 }
 
 }  // namespace agk36::shell

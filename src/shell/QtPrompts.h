@@ -16,6 +16,10 @@ public:
     void SetOwner(QWidget* owner) { owner_ = owner; }
     // Where posted commands go; the sink is expected to queue them.
     void SetCommandSink(std::function<void(int)> sink) { commandSink_ = std::move(sink); }
+    // What shows a received data file: the program's own table of its records. Without one
+    // the system's viewer opens the file, and when none can start the user is told where the
+    // file is.
+    void SetViewer(std::function<void(const std::string&)> viewer) { viewer_ = std::move(viewer); }
 
     Answer ShowMessage(const Message& caption, const Message& text, MessageIcon icon,
                        MessageButtons buttons) override;
@@ -27,6 +31,7 @@ public:
 private:
     QPointer<QWidget> owner_;
     std::function<void(int)> commandSink_;
+    std::function<void(const std::string&)> viewer_;
 };
 
 }  // namespace agk36::shell

@@ -109,7 +109,16 @@ std::string TemporaryNameFor(const std::string& targetName, long processId, unsi
            std::to_string(counter);
 }
 
-WriteResult ReplaceFileContents(const std::string& pathText, std::string_view bytes) {
+WriteResult ReplaceFileContents(const std::string& path, std::string_view bytes) {
+    return ReplaceFileUsing(path, [bytes](std::FILE* f, const std::string&) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+            return LastSystemError();
+        }
+        return std::error_code();
+    });
+}
+
+WriteResult ReplaceFileUsing(const std::string& pathText, const FileWriter& write) {
     std::error_code ec;
     fs::path target = PathFromUtf8(pathText);
     if (target.filename().empty()) {
@@ -157,10 +166,11 @@ WriteResult ReplaceFileContents(const std::string& pathText, std::string_view by
     if (f == nullptr) {
         return Failed(WriteErrorReason(error));
     }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    error = write(f, temp.string());
+    bool ok = !error;
     ok = ok && std::fflush(f) == 0;
     ok = ok && SyncFileToDisk(f);
-    if (!ok) {
+    if (!ok && !error) {
         error = LastSystemError();
     }
     if (std::fclose(f) != 0 && ok) {

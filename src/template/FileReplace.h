@@ -1,6 +1,8 @@
 // Writing a whole file so that a failure never destroys what was there before.
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -27,6 +29,12 @@ std::string WriteErrorReason(const std::error_code& error);
 // security password). Its name stays within the 255-byte limit of a name. Temporary files that earlier saves of the same file left behind when they were killed
 // are removed.
 WriteResult ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+// The same with the contents written by write, given the open temporary file and its name (a
+// writer that opens the file by its name itself may use that instead); a write that fails
+// returns its error, and path stays as it was.
+using FileWriter = std::function<std::error_code(std::FILE* file, const std::string& tempPath)>;
+WriteResult ReplaceFileUsing(const std::string& path, const FileWriter& write);
 
 // The hidden temporary name a save of target uses beside it: "." + the name + ".saving-PID-N",
 // the name cut short (at a character boundary) when the whole would pass 255 bytes.

@@ -13,11 +13,12 @@ import unittest
 RANKS = {
     "agk36_seams": 0,
     "agk36_template": 1,
-    "agk36_link": 2, "agk36_simulator": 2, "agk36_seams_qt": 2,
-    "agk36_emulator": 3, "agk36_link_qt": 3, "agk36_simulator_qt": 3,
-    "agk36_editor": 4,
-    "agk36_shell": 5, "agk36": 5,
-    "agk36-gui": 6,
+    "agk36_data": 2,
+    "agk36_link": 3, "agk36_simulator": 3, "agk36_seams_qt": 3, "agk36_data_xlsx": 3,
+    "agk36_emulator": 4, "agk36_link_qt": 4, "agk36_simulator_qt": 4,
+    "agk36_editor": 5,
+    "agk36_shell": 6, "agk36": 6,
+    "agk36-gui": 7,
 }
 
 SOURCE_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../..")
@@ -65,7 +66,7 @@ class LinksTest(unittest.TestCase):
                     self.assertLess(RANKS[name], RANKS[target])
 
     def test_the_core_includes_no_qt(self):
-        for folder in ("seams", "template", "link", "simulator"):
+        for folder in ("seams", "template", "data", "link", "simulator"):
             for path in glob.glob(os.path.join(SOURCE_DIR, "src", folder, "*.*")):
                 if not path.endswith((".h", ".cpp")):
                     continue

@@ -22,6 +22,8 @@ COMMANDS = {
     "download-lookup": {"short": ["--cradle"], "missing": ["MISSING"]},
     "receive": {"short": ["--template"], "missing": ["OUT", "--template", "MISSING"]},
     "emulate-terminal": {"short": ["--records"], "missing": ["--records", "MISSING"]},
+    "lookup-import": {"short": ["MISSING"], "missing": ["MISSING", "MISSING", "OUT", "--lookup", "1"]},
+    "records-export": {"short": ["MISSING"], "missing": ["MISSING", "MISSING", "OUT"]},
 }
 
 

@@ -668,7 +668,7 @@ TEST_P(StoppedReceive, AsksOnceAndWritesThePartialFileOnlyWhenTheRecordsAreKept)
     rig.prompts.answers = {c.answer};
     // The partial file as it is when the question is asked: nothing added yet.
     std::string partialWhenAsked;
-    rig.prompts.onMessage = [&] { partialWhenAsked = out.PartialContents(); };
+    rig.prompts.onMessage = [&](const auto&) { partialWhenAsked = out.PartialContents(); };
     const TransferResult result = rig.Receive();
 
     EXPECT_EQ(result.outcome, TransferOutcome::Cancelled);

@@ -111,8 +111,8 @@ struct LinkRig {
         const ProgramImage image = BuildDownloadImage(t);
         return dialogs->DownloadProgram(Port(cradle), image);
     }
-    TransferResult DownloadLookup(bool cradle = false) {
-        return dialogs->DownloadLookupFile(Port(cradle));
+    TransferResult DownloadLookup(bool cradle = false, const LookupDownloadRequest& request = {}) {
+        return dialogs->DownloadLookupFile(Port(cradle), request);
     }
     TransferResult Receive(bool cradle = false) { return dialogs->ReceiveData(Port(cradle)); }
 

@@ -69,12 +69,22 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"CrLfLines", "A001,Bolt\r\nA002,Nut\r\n", {"A001,Bolt", "A002,Nut"}},
         FileCase{"BlankLine", "A\r\n\r\nB\r\n", {"A", "", "B"}},
         FileCase{"LastLineWithoutCr", "A\r\nB", {"A", "B"}},
-        FileCase{"LfOnlyRunsTogether", "A\nB\nC\n", {"ABC"}},
+        FileCase{"LfOnly", "A\nB\nC\n", {"A", "B", "C"}},
+        // Once a file has a CR, an LF goes nowhere, as it always went.
+        FileCase{"LfInsideACrLfFile", "A\nB\r\nC\r\n", {"AB", "C"}},
         FileCase{"CrOnly", "A\rB\r", {"A", "B"}}, FileCase{"Empty", "", {}},
         // 0x06 + 0x07 = 0x0D: the low sum byte goes as 0x0E; a 0x0E in the data stays.
         FileCase{"SumByte0x0D", "\x06\x07\r\n\x0E\r\n", {"\x06\x07", "\x0E"}},
         FileCase{"LongestLine", std::string(253, 'x') + "\r\n", {std::string(253, 'x')}},
-        FileCase{"TwoByteCharacters", "\xB2\xE2\xCA\xD4\r\n", {"\xB2\xE2\xCA\xD4"}}),
+        FileCase{"TwoByteCharacters", "\xB2\xE2\xCA\xD4\r\n", {"\xB2\xE2\xCA\xD4"}},
+        // UTF-8 and UTF-16 text arrives as the code page 936 bytes ("中文").
+        FileCase{"Utf8Chinese", "\xE4\xB8\xAD\xE6\x96\x87,1\n", {"\xD6\xD0\xCE\xC4,1"}},
+        FileCase{"Utf8WithBom", "\xEF\xBB\xBF\xE4\xB8\xAD\r\n", {"\xD6\xD0"}},
+        FileCase{"Utf16Le",
+                 std::string("\xFF\xFE\x2D\x4E\x87\x65\r\0\n\0A\0", 12),
+                 {"\xD6\xD0\xCE\xC4", "A"}},
+        FileCase{
+            "Utf16Be", std::string("\xFE\xFF\x4E\x2D\0\n\x65\x87", 8), {"\xD6\xD0", "\xCE\xC4"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(LookupDownload, SumByteOf0x0DReallyGoesAs0x0E) {
@@ -93,18 +103,101 @@ TEST(LookupDownload, RefusesALineLongerThanAPacketBeforeOpeningThePort) {
               "索引文件第 2 行太长 (254 字节, 一行最多 253 字节), 文件没有下载!!");
 }
 
-TEST(LookupDownload, ExplainsThatAnLfOnlyFileIsOneLine) {
-    std::string lines;
-    for (int i = 0; i < 60; ++i) {
-        lines += "item" + std::to_string(i) + "\n";
-    }
-    const LookupFile file(lines);
+TEST(LookupDownload, ACharacterWithoutACodePage936FormRefusesTheFileBeforeTheHandshake) {
+    // "€" (E2 82 AC) in the third column of line 2.
+    const LookupFile file("ok\nab\xE2\x82\xAC\n");
     LinkRig rig;
     rig.prompts.fileNames = {file.path()};
-    EXPECT_FALSE(rig.DownloadLookup().ok());
+    EXPECT_EQ(rig.DownloadLookup().outcome, TransferOutcome::NotText);
+    EXPECT_TRUE(rig.line->events().empty());
+    EXPECT_EQ(rig.MessageTexts(),
+              std::vector<std::string>{
+                  "索引文件第 2 行第 3 列的字符“€” (U+20AC) 没有 GB 码, 文件没有下载!!"});
+}
+
+// Lookup file 1 of the rig's template: fixed records of 8 bytes; lookup file 2: three fields of
+// at most 4, 3 and 2 bytes separated by "|".
+void DefineLayouts(Template& t) {
+    t.blocks.lookups[0].recordLength = 8;
+    t.blocks.lookups[0].fieldCount = 2;
+    t.blocks.lookups[1].fieldCount = 3;
+    t.blocks.lookups[1].fieldLength = {4, 3, 2, 0, 0, 0, 0, 0};
+    t.blocks.extraSettings.lookupSeparator[1] = '|';
+}
+
+LookupDownloadRequest CheckedAgainst(const Template& t, int lookup) {
+    LookupDownloadRequest request;
+    request.layout = data::LayoutOf(t, lookup);
+    return request;
+}
+
+struct MisfitCase {
+    const char* name;
+    int lookup;
+    std::string file;
+    std::string question;
+};
+
+void PrintTo(const MisfitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LookupDownloadMisfits : public ::testing::TestWithParam<MisfitCase> {};
+
+TEST_P(LookupDownloadMisfits, AreListedByLineAndNoSendsNothing) {
+    const MisfitCase& c = GetParam();
+    const LookupFile file(c.file);
+    LinkRig rig;
+    DefineLayouts(rig.t);
+    rig.prompts.fileNames = {file.path()};
+    rig.prompts.answers = {Answer::No};
+    EXPECT_EQ(rig.DownloadLookup(false, CheckedAgainst(rig.t, c.lookup)).outcome,
+              TransferOutcome::RecordsDoNotFit);
+    EXPECT_TRUE(rig.line->events().empty());
     ASSERT_EQ(rig.prompts.messages.size(), 1u);
-    EXPECT_NE(rig.prompts.messages[0].text.find("第 1 行"), std::string::npos);
-    EXPECT_NE(rig.prompts.messages[0].text.find("CR LF"), std::string::npos);
+    EXPECT_EQ(rig.prompts.messages[0].text, c.question);
+    EXPECT_EQ(rig.prompts.messages[0].buttons, MessageButtons::YesNo);
+}
+
+TEST_P(LookupDownloadMisfits, YesSendsThemAllTheSame) {
+    const MisfitCase& c = GetParam();
+    const LookupFile file(c.file);
+    LinkRig rig;
+    DefineLayouts(rig.t);
+    rig.prompts.fileNames = {file.path()};
+    rig.prompts.answers = {Answer::Yes};
+    EXPECT_TRUE(rig.DownloadLookup(false, CheckedAgainst(rig.t, c.lookup)).ok());
+    ASSERT_EQ(rig.terminal.log().lookupFiles.size(), 1u);
+    EXPECT_EQ(rig.terminal.log().lookupFiles[0].size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, LookupDownloadMisfits,
+    ::testing::Values(MisfitCase{"Fixed", 1, "12345678\r\n123456789\r\nshort\r\n",
+                                 "有 1 笔数据不符合第 1 索引文件的格式, 仍然下载吗??\n"
+                                 "第 2 行: 长 9 字节, 每笔数据最多 8 字节"},
+                      MisfitCase{"Separator", 2, "A|B|C|D\nA|B\nABCDE|B\n",
+                                 "有 2 笔数据不符合第 2 索引文件的格式, 仍然下载吗??\n"
+                                 "第 1 行: 4 个字段, 最多 3 个\n"
+                                 "第 3 行: 字段 1 长 5 字节, 最多 4 字节"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LookupDownload, TheFileIsSentAsItWasCheckedEvenWhenItChangesMeanwhile) {
+    const LookupFile file("A\r\nB\r\n");
+    LinkRig rig(
+        TerminalBehaviour{.downloadKind = DownloadKind::Lookup,
+                          .packetFaults = {{.packet = 1, .kind = ReplyFault::Silent, .times = 4}}});
+    rig.prompts.fileNames = {file.path()};
+    rig.prompts.answers = {Answer::Yes};
+    rig.prompts.onMessage = [&](const RecordedMessage& m) {
+        if (m.buttons == MessageButtons::YesNo) {
+            std::ofstream(file.path(), std::ios::binary) << std::string(400, 'z');
+        }
+    };
+    EXPECT_TRUE(rig.DownloadLookup().ok());
+    ASSERT_EQ(rig.terminal.log().lookupFiles.size(), 1u);
+    EXPECT_EQ(rig.terminal.log().lookupFiles[0],
+              (std::vector<std::vector<Byte>>{Bytes("A"), Bytes("B")}));
 }
 
 TEST(LookupDownload, AFileThatCannotBeOpenedEndsTheCommand) {
@@ -198,8 +291,8 @@ TEST(LookupDownload, AnUnacknowledgedEndMarkerFailsTheAttempt) {
               (std::vector<std::string>{"下载失败!!", "下载失败,再试一次吗??"}));
 }
 
-TEST(LookupDownload, MovesTheProgressAfterEvery128BytesRead) {
-    // 300 bytes: chunks end at 128, 256 and 300.
+TEST(LookupDownload, MovesTheProgressAfterEvery128BytesSent) {
+    // 30 records of 8 bytes, each with its CR: 270 bytes, in chunks that end at 128, 256, 270.
     std::string lines;
     for (int i = 0; i < 30; ++i) {
         lines += "12345678\r\n";
@@ -208,7 +301,7 @@ TEST(LookupDownload, MovesTheProgressAfterEvery128BytesRead) {
     LinkRig rig;
     rig.prompts.fileNames = {file.path()};
     EXPECT_TRUE(rig.DownloadLookup().ok());
-    EXPECT_EQ(rig.observer.events, (std::vector<std::string>{"show", "pos 0", "pos 42", "pos 85",
+    EXPECT_EQ(rig.observer.events, (std::vector<std::string>{"show", "pos 0", "pos 47", "pos 94",
                                                              "pos 100", "pos 100", "hide"}));
 }
 

@@ -89,8 +89,14 @@ TEST(SeveralPorts, OnePortsJobIsTheWholeTransfer) {
         SCOPED_TRACE(static_cast<int>(kind));
         LinkRig rig(TerminalBehaviour{.records = {Bytes("R1"), Bytes("R2")}});
         const ProgramImage image = BuildDownloadImage(rig.t);
-        PortJob job{kind, rig.Port(), &image, "", 0};
-        job.path = kind == PortJobKind::LookupFile ? dir.File("items.txt") : dir.File("got.txt");
+        data::PreparedLookupData prepared;
+        ASSERT_TRUE(PrepareLookupFile(dir.File("items.txt"), {}, prepared).ok());
+        PortJob job;
+        job.kind = kind;
+        job.port = rig.Port();
+        job.image = &image;
+        job.prepared = &prepared;
+        job.path = dir.File("got.txt");
         const TransferResult result = RunPortJob(*rig.link, job);
         ASSERT_TRUE(result.ok()) << ChineseText(result.reason);
         EXPECT_FALSE(rig.line->isOpen());

@@ -234,7 +234,8 @@ TEST_F(PtyCommand, LookupFilesGoLineByLine) {
         {"crlf", "A001,Bolt\r\nA002,Nut\r\n", {"A001,Bolt", "A002,Nut"}},
         {"blank", "A\r\n\r\nB\r\n", {"A", "", "B"}},
         {"no last cr", "A\r\nB", {"A", "B"}},
-        {"lf only", "A\nB\n", {"AB"}},
+        {"lf only", "A\nB\n", {"A", "B"}},
+        {"utf-8", "\xE4\xB8\xAD\xE6\x96\x87\n", {"\xD6\xD0\xCE\xC4"}},
         {"empty", "", {}},
         {"sum 0x0D", "\x06\x07\r\n", {"\x06\x07"}},
     };
@@ -267,6 +268,67 @@ TEST_F(PtyCommand, ALookupLineTooLongIsRefusedBeforeAnythingIsSent) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(Contains(run.err, "第 2 行太长 (300 字节")) << run.err;
     EXPECT_TRUE(pty.FromPc().empty());
+}
+
+TEST_F(PtyCommand, LookupRecordsThatDoNotFitTheLayoutAreRefusedByLineUnlessForced) {
+    // Lookup file 1: fixed records of 6 bytes. Lookup file 2: two fields of at most 4 and 2
+    // bytes, "|" between them.
+    std::string t = folder.Read("t.ATC");
+    constexpr std::size_t kLookupTable = 8545;
+    constexpr std::size_t kLookupSeparators = 8634 + 2;
+    t[kLookupTable] = 6;
+    t[kLookupTable + 1] = 1;
+    t[kLookupTable + 19 + 1] = 2;
+    t[kLookupTable + 19 + 11] = 4;
+    t[kLookupTable + 19 + 12] = 2;
+    t[kLookupSeparators + 1] = '|';
+    folder.Write("t.ATC", t);
+    folder.Write("lookup.txt", "123456\n1234567\nA|B\nABCDE|B|C\n");
+    struct Case {
+        const char* lookup;
+        std::vector<std::string> refused;
+    };
+    const std::vector<Case> cases{
+        {"1",
+         {"有 2 笔数据不符合第 1 索引文件的格式, 文件没有下载!!",
+          "第 2 行: 长 7 字节, 每笔数据最多 6 字节", "第 4 行: 长 9 字节, 每笔数据最多 6 字节"}},
+        {"2",
+         {"有 3 笔数据不符合第 2 索引文件的格式, 文件没有下载!!",
+          "第 1 行: 字段 1 长 6 字节, 最多 4 字节", "第 2 行: 字段 1 长 7 字节, 最多 4 字节",
+          "第 4 行: 3 个字段, 最多 2 个"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lookup);
+        for (const bool force : {false, true}) {
+            PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0});
+            ASSERT_TRUE(pty.ok());
+            QStringList args{"download-lookup", folder.File("lookup.txt"),
+                             "--template",      folder.File("t.ATC"),
+                             "--lookup",        c.lookup,
+                             "--port",          Device(pty)};
+            if (force) {
+                args << "--force";
+            }
+            const CommandRun run = Agk36(args);
+            pty.Stop();
+            if (force) {
+                EXPECT_EQ(run.exitCode, 0) << run.err;
+                ASSERT_EQ(pty.terminal.log().lookupFiles.size(), 1u);
+                EXPECT_EQ(pty.terminal.log().lookupFiles[0].size(), 4u);
+                continue;
+            }
+            EXPECT_EQ(run.exitCode, 1);
+            const std::string prefix =
+                "agk36 download-lookup: " + folder.File("lookup.txt").toStdString() + ": ";
+            std::string expected;
+            for (const std::string& line : c.refused) {
+                expected += prefix + line + "\n";
+            }
+            expected += prefix + "--force downloads them all the same\n";
+            EXPECT_EQ(run.err, expected);
+            EXPECT_TRUE(pty.FromPc().empty());
+        }
+    }
 }
 
 struct ReceiveCase {

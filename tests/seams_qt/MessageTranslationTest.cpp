@@ -88,10 +88,9 @@ private slots:
                                 "settings, that it is connected, and that no other program is "
                                 "using it."));
         QCOMPARE(
-            agk36::TranslatedLine(Message(MessageId::LookupLineTooLongNoCr, 1, 300, 250), &english),
+            agk36::TranslatedLine(Message(MessageId::LookupLineTooLong, 1, 300, 250), &english),
             QStringLiteral("Line 1 of the lookup file is too long (300 bytes, at most 250 "
-                           "bytes a line); the file was not downloaded! (Every line must "
-                           "end with CR LF)"));
+                           "bytes a line); the file was not downloaded!"));
     }
 };
 

@@ -331,7 +331,7 @@ private slots:
         rig.prompts.answers = {keep};
         // While the question is shown, nothing has been added to the partial file yet.
         std::string partialWhenAsked;
-        rig.prompts.onMessage = [&] { partialWhenAsked = agk36::testing::ReadBytes(partial); };
+        rig.prompts.onMessage = [&](const auto&) { partialWhenAsked = agk36::testing::ReadBytes(partial); };
         // "READ\r", then one "ACK\r" per record: Cancel after the fifth record's.
         rig.afterWrite = [&rig](int writes) {
             if (writes == 6) {

@@ -301,11 +301,23 @@ private slots:
         agk36::shell::Translations translations;
         QVERIFY(translations.Install(Language::English));
         QTemporaryDir dir;
-        // A lookup file of one long line without any CR: the link's own check words it.
+        // A lookup file of one long line: the link's own check words it.
         const std::string lookup = dir.filePath(QStringLiteral("items.txt")).toStdString();
         std::ofstream(lookup) << std::string(300, 'x') << '\n';
-        const agk36::TransferResult checked = agk36::CheckLookupFile(lookup);
+        agk36::data::PreparedLookupData prepared;
+        const agk36::TransferResult checked = agk36::PrepareLookupFile(lookup, {}, prepared);
         QCOMPARE(checked.outcome, agk36::TransferOutcome::LineTooLong);
+        // Records that do not fit a layout: listed under the reason, each translated.
+        const std::string fitting = dir.filePath(QStringLiteral("fit.txt")).toStdString();
+        std::ofstream(fitting) << "much too long\nok\n";
+        agk36::data::LookupLayout layout;
+        layout.recordLength = 4;
+        layout.fieldCount = 1;
+        agk36::LookupFileOptions options;
+        options.layout = layout;
+        const agk36::TransferResult misfits = agk36::PrepareLookupFile(fitting, options, prepared);
+        QCOMPARE(misfits.outcome, agk36::TransferOutcome::RecordsDoNotFit);
+        QCOMPARE(misfits.reason.details.size(), std::size_t(1));
 
         using agk36::Message;
         using agk36::MessageId;
@@ -317,6 +329,7 @@ private slots:
             Message(MessageId::PartialKept, 5, "/tmp/OUT.TXT.partial", 7),
             Message(MessageId::CancelledKeepQuestion, 5, "/tmp/OUT.TXT.partial"),
             Message(MessageId::TerminalNotReadyAt, "COM1 (/dev/ttyUSB0)"),
+            misfits.reason,
             agk36::OutcomeMessage(TransferOutcome::LineTooLong, TransferDirection::Download),
             agk36::OutcomeMessage(TransferOutcome::TooManyBadFrames, TransferDirection::Receive),
             agk36::OutcomeMessage(TransferOutcome::Cancelled, TransferDirection::Receive),

@@ -58,8 +58,8 @@ public:
     std::deque<Answer> answers;                        // answers to questions, in order
     Answer defaultAnswer = Answer::Cancel;             // once the queue is empty
     std::deque<std::optional<std::string>> fileNames;  // nullopt: the user cancels
-    // Called while each message is shown, before it is answered.
-    std::function<void()> onMessage;
+    // Called with each message as it is shown, before it is answered.
+    std::function<void(const RecordedMessage&)> onMessage;
 
     std::function<void()> beforeMessage;  // called as each message box would open
 
@@ -70,7 +70,7 @@ public:
         }
         messages.push_back({ChineseText(caption), ChineseText(text), icon, buttons, text});
         if (onMessage) {
-            onMessage();
+            onMessage(messages.back());
         }
         if (buttons == MessageButtons::Ok) {
             return Answer::Ok;

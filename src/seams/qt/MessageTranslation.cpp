@@ -16,10 +16,14 @@ QString Fill(const QString& pattern, const Message& message) {
 
 QString TranslatedText(const Message& message) {
     const std::string source(SourceText(message.id));
-    if (message.id == MessageId::Verbatim) {
-        return Fill(QString::fromStdString(source), message);
+    QString text =
+        message.id == MessageId::Verbatim
+            ? Fill(QString::fromStdString(source), message)
+            : Fill(QCoreApplication::translate(kMessageContext, source.c_str()), message);
+    for (const Message& detail : message.details) {
+        text += QLatin1Char('\n') + TranslatedText(detail);
     }
-    return Fill(QCoreApplication::translate(kMessageContext, source.c_str()), message);
+    return text;
 }
 
 QString TranslatedText(const Message& message, const QTranslator* translator) {
@@ -31,7 +35,11 @@ QString TranslatedText(const Message& message, const QTranslator* translator) {
     if (pattern.isEmpty()) {
         pattern = QString::fromStdString(source);
     }
-    return Fill(pattern, message);
+    QString text = Fill(pattern, message);
+    for (const Message& detail : message.details) {
+        text += QLatin1Char('\n') + TranslatedText(detail, translator);
+    }
+    return text;
 }
 
 QString TranslatedLine(const Message& message, const QTranslator* translator) {

@@ -102,11 +102,15 @@ bool DesktopTransfers::Receive(bool cradle) {
     return Start(TransferKind::Receive, cradle);
 }
 
+bool DesktopTransfers::DownloadLookupFile(bool cradle, LookupDownloadRequest lookup) {
+    return Start(TransferKind::LookupFile, cradle, std::move(lookup));
+}
+
 void DesktopTransfers::Cancel() {
     cancel_.store(true);  // the next command starts with it cleared
 }
 
-bool DesktopTransfers::Start(TransferKind kind, bool cradle) {
+bool DesktopTransfers::Start(TransferKind kind, bool cradle, LookupDownloadRequest lookup) {
     if (running_) {
         return false;
     }
@@ -119,6 +123,7 @@ bool DesktopTransfers::Start(TransferKind kind, bool cradle) {
     // Everything the command needs from the template is taken now, on this thread, so the
     // simulator may go on using the template while the transfer runs.
     FlowRequest request = PrepareFlow(kind, cradle, template_);
+    request.lookup = std::move(lookup);
     const std::string& name = request.port.portName;
     portAndDevice_ = QString::fromStdString(PortAndDevice({name, DeviceForPort(name)}));
     if (several_) {

@@ -60,6 +60,9 @@ public:
     // Start a command; false (and nothing happens) while another one runs.
     bool Download(bool cradle, bool lookupFile);
     bool Receive(bool cradle);
+    // A lookup download with its file (or, without one, the file dialog) and the layout its
+    // records are checked against.
+    bool DownloadLookupFile(bool cradle, LookupDownloadRequest lookup);
 
     bool Running() const { return running_; }
     // A command or a transfer of the several-terminals window runs.
@@ -96,7 +99,7 @@ signals:
     void quitRequested();
 
 private:
-    bool Start(TransferKind kind, bool cradle);
+    bool Start(TransferKind kind, bool cradle, LookupDownloadRequest lookup = {});
     void StartThread();
     void OnPhase(TransferPhase phase);
     void OnCommandEnded(FlowEnd end);

@@ -78,22 +78,25 @@ SeveralTerminalsRun::~SeveralTerminalsRun() {
 }
 
 bool SeveralTerminalsRun::Start(int row, const PortJob& job,
-                                std::shared_ptr<const ProgramImage> image) {
+                                std::shared_ptr<const ProgramImage> image,
+                                std::shared_ptr<const data::PreparedLookupData> prepared) {
     if (Running(row)) {
         return false;
     }
     auto cancel = std::make_shared<std::atomic<bool>>(false);
-    QThread* thread = QThread::create([this, row, job, image, cancel, factory = factory_] {
-        // The port, the link and what they own live and die on this thread.
-        std::unique_ptr<TransferPort> port = factory(job.port.portName);
-        RowObserver observer(this, row, *cancel);
-        TerminalLink link(port->Line(), port->Time(), observer);
-        PortJob own = job;
-        own.image = image.get();
-        const TransferResult result = RunPortJob(link, own);
-        QMetaObject::invokeMethod(
-            this, [this, row, result] { Finish(row, result); }, Qt::QueuedConnection);
-    });
+    QThread* thread =
+        QThread::create([this, row, job, image, prepared, cancel, factory = factory_] {
+            // The port, the link and what they own live and die on this thread.
+            std::unique_ptr<TransferPort> port = factory(job.port.portName);
+            RowObserver observer(this, row, *cancel);
+            TerminalLink link(port->Line(), port->Time(), observer);
+            PortJob own = job;
+            own.image = image.get();
+            own.prepared = prepared.get();
+            const TransferResult result = RunPortJob(link, own);
+            QMetaObject::invokeMethod(
+                this, [this, row, result] { Finish(row, result); }, Qt::QueuedConnection);
+        });
     thread->setObjectName(
         QStringLiteral("transfer %1").arg(QString::fromStdString(job.port.portName)));
     const bool wasRunning = !runs_.empty();

@@ -37,7 +37,8 @@ public:
 
     // Starts the row's transfer; false when that row runs already. image is the program
     // download's, shared by the rows (job.image is ignored).
-    bool Start(int row, const PortJob& job, std::shared_ptr<const ProgramImage> image);
+    bool Start(int row, const PortJob& job, std::shared_ptr<const ProgramImage> image,
+               std::shared_ptr<const data::PreparedLookupData> prepared = {});
     // Ends the row's transfer at the link's next wait.
     void Cancel(int row);
     void CancelAll();

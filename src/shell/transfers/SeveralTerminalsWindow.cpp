@@ -438,16 +438,18 @@ void SeveralTerminalsWindow::StartTicked() {
         StartRows(ticked, kind, path);
         return;
     }
-    // A big file takes a while to read through: checked once, off this thread, before any row
-    // sends a line of it.
+    // A big file takes a while to read through: read, converted and checked once, off this
+    // thread, before any row sends a line of it; every row then reads what was made ready.
     checking_ = true;
     stopAfterCheck_ = false;
     SetStatus([] { return TranslatedText(Message(MessageId::CheckingLookupFile)); }, false);
     UpdateButtons();
     emit runningChanged(true);
     auto checked = std::make_shared<TransferResult>();
-    check_ = QThread::create([path, checked] { *checked = CheckLookupFile(path); });
-    connect(check_, &QThread::finished, this, [this, checked, ticked, path] {
+    auto prepared = std::make_shared<data::PreparedLookupData>();
+    check_ = QThread::create(
+        [path, checked, prepared] { *checked = PrepareLookupFile(path, {}, *prepared); });
+    connect(check_, &QThread::finished, this, [this, checked, prepared, ticked, path] {
         check_->deleteLater();
         check_ = nullptr;
         checking_ = false;
@@ -465,13 +467,14 @@ void SeveralTerminalsWindow::StartTicked() {
             }
             return;
         }
-        StartRows(ticked, PortJobKind::LookupFile, path);
+        StartRows(ticked, PortJobKind::LookupFile, path, prepared);
     });
     check_->start();
 }
 
 void SeveralTerminalsWindow::StartRows(const std::vector<int>& rows, PortJobKind kind,
-                                       const std::string& path) {
+                                       const std::string& path,
+                                       std::shared_ptr<const data::PreparedLookupData> prepared) {
     // The program download builds its image from the template as a download always has (the
     // image build's write-backs included); every row sends the same one.
     std::shared_ptr<const ProgramImage> image;
@@ -489,6 +492,7 @@ void SeveralTerminalsWindow::StartRows(const std::vector<int>& rows, PortJobKind
         row.job.path =
             kind == PortJobKind::Receive ? PortFileName(path, row.job.port.portName) : path;
         row.image = image;
+        row.prepared = prepared;
         row.ran = true;
         StartRow(i);
     }
@@ -502,7 +506,7 @@ void SeveralTerminalsWindow::StartRow(int i) {
     row.bar->setRange(0, 100);
     row.bar->setValue(0);
     SetResult(i, QString(), false);
-    run_->Start(i, row.job, row.image);
+    run_->Start(i, row.job, row.image, row.prepared);
     UpdateButtons();
 }
 

@@ -74,6 +74,7 @@ private:
         // What the row ran last, for its retry button.
         PortJob job;
         std::shared_ptr<const ProgramImage> image;
+        std::shared_ptr<const data::PreparedLookupData> prepared;  // a lookup file download
         bool ran = false;
         std::optional<TransferResult> last;  // how it ended last, shown again after a switch
     };
@@ -84,7 +85,8 @@ private:
     void Browse();
     void SelectAll(bool on);
     void StartTicked();
-    void StartRows(const std::vector<int>& rows, PortJobKind kind, const std::string& path);
+    void StartRows(const std::vector<int>& rows, PortJobKind kind, const std::string& path,
+                   std::shared_ptr<const data::PreparedLookupData> prepared = {});
     void Retry(int row);
     // Why these rows cannot start beside those running now; empty when they can.
     Message CheckStart(const std::vector<int>& rows, const std::string& receiveOutput) const;

@@ -43,7 +43,7 @@ FlowEnd TransferFlows::Run(const FlowRequest& request, const TransferPortFactory
             end.result = dialogs_->DownloadProgram(request.port, request.image);
             break;
         case TransferKind::LookupFile:
-            end.result = dialogs_->DownloadLookupFile(request.port);
+            end.result = dialogs_->DownloadLookupFile(request.port, request.lookup);
             break;
         case TransferKind::Receive:
             end.result = dialogs_->ReceiveData(request.port);

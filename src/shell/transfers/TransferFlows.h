@@ -6,9 +6,10 @@
 #include <string>
 
 #include "TransferPort.h"
-#include "template/ProgramImage.h"
+#include "link/TransferDialogs.h"
 #include "link/TransferResult.h"
 #include "seams/Prompts.h"
+#include "template/ProgramImage.h"
 #include "template/Template.h"
 
 namespace agk36 {
@@ -26,7 +27,8 @@ enum class TransferKind { Program, LookupFile, Receive };
 struct FlowRequest {
     TransferKind kind = TransferKind::Program;
     PortChoice port;
-    ProgramImage image{};  // the program download's
+    ProgramImage image{};          // the program download's
+    LookupDownloadRequest lookup;  // the lookup download's: the file, when chosen, and layout
 };
 
 // The port from the communication settings (COMn, its speed) and the cradle flag. The program

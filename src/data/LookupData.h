@@ -1,0 +1,73 @@
+// A lookup data file made ready to send: read whole once before anything is sent, its lines
+// converted to code page 936 records and checked (each must fit a packet, and the layout of the
+// template's lookup file when one is given), the records kept in a temporary file of their own.
+// What is sent is then exactly what was checked, however the user's file changes meanwhile,
+// and memory stays the same for any size of file.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LookupLayout.h"
+#include "TemporaryFile.h"
+#include "TextFile.h"
+#include "seams/Message.h"
+
+namespace agk36::data {
+
+// How many records that do not fit are listed.
+constexpr int kMisfitsListed = 20;
+
+struct LookupDataOptions {
+    EncodingChoice encoding = EncodingChoice::Auto;
+    std::optional<LookupLayout> layout;  // nothing: no layout to check against
+    std::size_t maxRecordBytes = 253;    // what a packet carries
+};
+
+struct LookupDataReport {
+    enum Problem {
+        kNone,
+        kUnreadable,       // cannot be opened or read
+        kNotARegularFile,  // a folder, a pipe or a device
+        kLineTooLong,      // a line longer than a packet
+        kNotText,          // bytes that are not text in the file's encoding
+        kNoCp936Form,      // a character the terminal's code page cannot hold
+        kNoTemporaryFile,  // the converted records have nowhere to go
+    };
+    Problem problem = kNone;
+    Message reason;  // for any problem
+    TextEncoding encoding = TextEncoding::Cp936;
+    long long records = 0;
+    std::vector<Misfit> misfits;  // the first kMisfitsListed records that do not fit the layout
+    long long misfitCount = 0;    // all of them
+
+    bool ok() const { return problem == kNone; }
+};
+
+class PreparedLookupData {
+public:
+    // Reads and checks the file; on success (misfits or not) the records are ready to send.
+    LookupDataReport Prepare(const std::string& path, const LookupDataOptions& options);
+
+    // The records, each ended by CR, from the first; nothing before a successful Prepare.
+    std::FILE* Records();
+    // A reading handle of its own on the records, from the first, which the caller closes; for
+    // several readers at once (one per terminal). Nothing before a successful Prepare.
+    std::FILE* OpenRecords() const;
+    std::uint64_t size() const { return size_; }
+
+private:
+    TemporaryFile spool_;
+    std::uint64_t size_ = 0;
+};
+
+// "第 5 行: 字段 2 长 12 字节, 最多 10 字节": one record that does not fit.
+Message MisfitMessage(const Misfit& misfit);
+
+// The records that do not fit, one message each, and "另有 N 笔" when more than are listed.
+std::vector<Message> MisfitLines(const LookupDataReport& report);
+
+}  // namespace agk36::data
