@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 
+#include "template/FilePath.h"
 #include "template/FileSync.h"
 
 namespace agk36::data {
@@ -23,22 +24,25 @@ std::error_code TemporaryFile::Create(const std::string& tag) {
         const std::filesystem::path path =
             folder / ("agk36-" + tag + "-" + std::to_string(SyncProcessId()) + "-" +
                       std::to_string(counter++) + ".tmp");
-        std::FILE* f = CreateNewFile(path.string(), 0600, ec);
+        const std::string name = Utf8FromPath(path);
+        std::FILE* f = CreateNewFile(name, 0600, ec);
         if (f == nullptr) {
             if (ec == std::errc::file_exists) {
                 continue;
             }
             return ec;
         }
-        // CreateNewFile opens for writing only: reopen the same file for reading too.
-        std::FILE* both = std::freopen(path.string().c_str(), "w+b", f);
+        // CreateNewFile opens for writing only: open the same file for reading too ("r+b" never
+        // creates a file).
+        std::fclose(f);
+        std::FILE* both = OpenFile(name, "r+b");
         if (both == nullptr) {
-            ec = LastSystemError();
-            std::filesystem::remove(path);
-            return ec;
+            const std::error_code error = LastSystemError();
+            std::filesystem::remove(path, ec);
+            return error ? error : std::make_error_code(std::errc::io_error);
         }
         file_ = both;
-        path_ = path.string();
+        path_ = name;
         return {};
     }
     return std::make_error_code(std::errc::file_exists);
@@ -51,7 +55,7 @@ void TemporaryFile::Remove() {
     }
     if (!path_.empty()) {
         std::error_code ec;
-        std::filesystem::remove(path_, ec);
+        std::filesystem::remove(PathFromUtf8(path_), ec);
         path_.clear();
     }
 }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "template/FileCheck.h"
+#include "template/FilePath.h"
 
 namespace agk36::data {
 
@@ -122,12 +123,11 @@ InputFile::~InputFile() {
 
 std::optional<Message> InputFile::Open(const std::string& path) {
     if (const std::optional<std::string> problem = ReadableFileProblem(path)) {
-        std::error_code ec;
-        notRegular_ = std::filesystem::exists(path, ec);
+        notRegular_ = PathExists(path);
         return Message(MessageId::CannotOpenFileBecause, *problem);
     }
     errno = 0;
-    file_ = std::fopen(path.c_str(), "rb");
+    file_ = OpenFile(path, "rb");
     if (file_ == nullptr) {
         return CannotRead(errno);
     }

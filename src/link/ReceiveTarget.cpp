@@ -24,8 +24,9 @@ TransferResult ResolveReceiveTarget(const std::string& path, ResolvedTarget& res
     fs::path target = PathFromUtf8(path);
     resolved.permissions = kPrivate;
     std::error_code ec;
-    const fs::file_status status = fs::status(target, ec);
-    if (fs::exists(status)) {
+    // PathExists also knows the names of Windows' devices (NUL, COM1), which are no files.
+    if (PathExists(path)) {
+        const fs::file_status status = fs::status(target, ec);
         if (const std::optional<std::string> problem = ReadableFileProblem(path)) {
             // A device or a pipe is never replaced by a file.
             return Failure(TransferOutcome::NotARegularFile,

@@ -14,6 +14,7 @@
 #include "link/RecordReceiver.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDir.h"
+#include "template/FileSync.h"
 
 namespace agk36::testing {
 namespace {
@@ -615,7 +616,13 @@ TEST(DataReceive, AFileThatCannotBeCreatedEndsBeforeThePortIsOpened) {
     EXPECT_EQ(rig.Receive().outcome, TransferOutcome::FileNotCreated);
     ASSERT_EQ(rig.prompts.messages.size(), 1u);
     // The system's reason follows the message: here the folder is missing.
-    EXPECT_EQ(rig.prompts.messages[0].text, "打开 / 新建文件失败!! (No such file or directory)");
+#ifdef _WIN32
+    const std::string missing = WindowsError(3 /* ERROR_PATH_NOT_FOUND */).message();
+#else
+    const std::string missing =
+        std::make_error_code(std::errc::no_such_file_or_directory).message();
+#endif
+    EXPECT_EQ(rig.prompts.messages[0].text, "打开 / 新建文件失败!! (" + missing + ")");
     EXPECT_EQ(rig.prompts.messages[0].caption, "错误");
     EXPECT_EQ(rig.prompts.messages[0].icon, MessageIcon::None);
     EXPECT_TRUE(rig.line->events().empty());

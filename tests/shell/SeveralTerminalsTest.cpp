@@ -244,6 +244,9 @@ private slots:
                                              agk36::TranslatedText(agk36::Message(
                                                  agk36::MessageId::TerminalNotReadyAt, "COM3")),
                                              QStringLiteral("下载失败!!"), done, done}));
+        // The row itself shows the first line; the rest is its tool tip.
+        QCOMPARE(rig.Find<QLabel>(QStringLiteral("row3Result"))->text(),
+                 QStringLiteral("终端机尚未就绪!!"));
         // Told in the rows, never in a box.
         QVERIFY(rig.prompts.messages.empty());
         for (int i = 0; i < 6; ++i) {

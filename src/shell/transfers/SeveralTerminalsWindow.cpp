@@ -347,7 +347,7 @@ bool SeveralTerminalsWindow::Running() const {
 }
 
 QString SeveralTerminalsWindow::ResultText(int row) const {
-    return rows_[static_cast<std::size_t>(row)].result->text();
+    return rows_[static_cast<std::size_t>(row)].result->toolTip();
 }
 
 void SeveralTerminalsWindow::SetBlocked(bool blocked) {
@@ -369,8 +369,11 @@ void SeveralTerminalsWindow::SetStatus(std::function<QString()> text, bool probl
 
 void SeveralTerminalsWindow::SetResult(int row, const QString& text, bool problem) {
     QLabel* label = rows_[static_cast<std::size_t>(row)].result;
-    label->setText(text);
+    // The row names its port already: it shows the result's first line, which keeps the rows
+    // one line high; the whole text, with what to check, is its tool tip and description.
+    label->setText(text.section(QLatin1Char('\n'), 0, 0));
     label->setToolTip(text);
+    label->setAccessibleDescription(text);
     label->setStyleSheet(problem ? QStringLiteral("color: #b00000;") : QString());
 }
 

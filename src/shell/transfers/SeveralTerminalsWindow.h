@@ -50,7 +50,8 @@ public:
     // Ends every transfer at the link's next wait.
     void CancelAll();
 
-    // What a row shows, for readers and tests (rows counted from 0).
+    // What a row tells, for readers and tests (rows counted from 0): its result in full; the row
+    // itself shows the first line.
     int RowCount() const { return static_cast<int>(rows_.size()); }
     QString ResultText(int row) const;
 
