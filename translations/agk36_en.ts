@@ -508,6 +508,14 @@ Keep them?</translation>
         <source>已接收的数据</source>
         <translation>Received records</translation>
     </message>
+    <message>
+        <source>%1 已存在。
+要把接收的数据添加到这个文件的末尾吗??
+(选“否”则替换这个文件)</source>
+        <translation>%1 already exists.
+Add the received records to the end of this file?
+(No replaces the file)</translation>
+    </message>
 </context>
 <context>
     <name>PcKeyboard</name>
@@ -1632,7 +1640,7 @@ Stop the transfer and quit?</translation>
     </message>
     <message>
         <source>模板中没有定义索引文件。请先在编辑中设定索引文件的字段。</source>
-        <translation>The template defines no lookup file. Set up the lookup file's fields in the editor first.</translation>
+        <translation>The template defines no lookup file. Set up the lookup file&apos;s fields in the editor first.</translation>
     </message>
     <message>
         <source>%1 个问题 (已标出): 请在表格程序中修改后再导入。</source>

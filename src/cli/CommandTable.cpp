@@ -72,6 +72,9 @@ std::vector<OptionSpec> ReceiveOptions() {
     options.push_back({"recover", nullptr,
                        "receive nothing: only add the records that killed receives into OUTFILE "
                        "left to OUTFILE.partial, and print how many"});
+    options.push_back({"append", nullptr,
+                       "add the records to the end of OUTFILE when it is there, instead of "
+                       "replacing it (in one step, once the terminal has sent all)"});
     return options;
 }
 
@@ -144,12 +147,12 @@ std::vector<Command> MakeTable() {
          "receive the terminal's records into OUTFILE and print how many came",
          {{"OUTFILE", "the file the records go to"}},
          ReceiveOptions(),
-         "OUTFILE is replaced only when the terminal has sent all its records. After a failure\n"
-         "(or SIGINT, SIGTERM) OUTFILE stays as it was, and the records already acknowledged to\n"
-         "the terminal, which may have deleted them, are added to OUTFILE.partial after a line\n"
-         "'# agk36 DATE TIME - N records kept from a failed receive'. Records that a receive\n"
-         "into OUTFILE left when it was killed are added there by the next receive, or by\n"
-         "--recover.\n\n" +
+         "OUTFILE is replaced (with --append: added to) only when the terminal has sent all its\n"
+         "records. After a failure (or SIGINT, SIGTERM) OUTFILE stays as it was, and the records\n"
+         "already acknowledged to the terminal, which may have deleted them, are added to\n"
+         "OUTFILE.partial after a line '# agk36 DATE TIME - N records kept from a failed\n"
+         "receive'. Records that a receive into OUTFILE left when it was killed are added there\n"
+         "by the next receive, or by --recover.\n\n" +
              SeveralPortsNote(true),
          RunReceive},
         {"lookup-import",

@@ -41,6 +41,8 @@ int RunReceive(const CommandCall& call) {
     if (call.IsSet("recover")) {
         return RecoverOnly(call, outFile);
     }
+    const ExistingData existing =
+        call.IsSet("append") ? ExistingData::Append : ExistingData::Replace;
     Template t;
     if (!LoadLinkTemplate(call, commandLine->templatePath, t)) {
         return kExitFailure;
@@ -48,12 +50,14 @@ int RunReceive(const CommandCall& call) {
     if (commandLine->overrides.portNames.size() > 1) {
         PortJob job;
         job.kind = PortJobKind::Receive;
+        job.existing = existing;
         return RunOnSeveralPorts(call, outFile, *commandLine, t, job);
     }
     const PortChoice port = PortFor(*commandLine, t);
     return WithSerialLink([&](TerminalLink& link) {
         // A stop (SIGINT, SIGTERM) cannot be asked about here: the records are kept.
-        const TransferResult result = link.ReceiveData(port, outFile, CancelledRecords::Keep);
+        const TransferResult result =
+            link.ReceiveData(port, outFile, CancelledRecords::Keep, existing);
         if (result.ok()) {
             std::printf("%d\n", result.count);
         }

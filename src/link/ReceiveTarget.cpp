@@ -7,6 +7,7 @@
 #include "InterruptedReceives.h"
 #include "template/FileCheck.h"
 #include "template/FilePath.h"
+#include "template/FileReplace.h"
 #include "template/FileSync.h"
 
 namespace agk36 {
@@ -17,6 +18,29 @@ namespace {
 
 constexpr int kTemporaryNameTries = 16;
 constexpr unsigned kPrivate = 0600;
+
+// Copies what from holds to the end of out; the error of the first read or write that failed.
+std::error_code AppendFileTo(const std::string& from, std::FILE* out, bool& endsWithLineEnd) {
+    std::FILE* in = OpenFile(from, "rb");
+    if (in == nullptr) {
+        return LastSystemError();
+    }
+    char buffer[64 * 1024];
+    std::error_code error;
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        endsWithLineEnd = buffer[n - 1] == '\n';
+        if (std::fwrite(buffer, 1, n, out) != n) {
+            error = LastSystemError();
+            break;
+        }
+    }
+    if (!error && std::ferror(in) != 0) {
+        error = LastSystemError();
+    }
+    std::fclose(in);
+    return error;
+}
 
 }  // namespace
 
@@ -60,7 +84,8 @@ void ReceiveTarget::Forget() {
     temporaryPath_.clear();
 }
 
-TransferResult ReceiveTarget::Create(const std::string& targetPath) {
+TransferResult ReceiveTarget::Create(const std::string& targetPath, bool append) {
+    append_ = append;
     if (TransferResult resolved = ResolveReceiveTarget(targetPath, target_); !resolved.ok()) {
         return resolved;
     }
@@ -107,7 +132,24 @@ TransferResult ReceiveTarget::Complete(int count) {
     TransferResult result = Success(count);
     result.partialPath = target_.partialPath;
     Message failed = Close();
-    if (failed.empty()) {
+    if (failed.empty() && append_ && PathExists(target_.path)) {
+        // The old records, a line end when their last line has none, then the new ones.
+        const WriteResult written =
+            ReplaceFileUsing(target_.path, [this](std::FILE* out, const std::string&) {
+                bool endsWithLineEnd = true;
+                std::error_code error = AppendFileTo(target_.path, out, endsWithLineEnd);
+                if (!error && !endsWithLineEnd && std::fwrite("\r\n", 1, 2, out) != 2) {
+                    error = LastSystemError();
+                }
+                bool ignored = true;
+                return error ? error : AppendFileTo(temporaryPath_, out, ignored);
+            });
+        if (written) {
+            Discard();
+            return result;
+        }
+        failed = Message(MessageId::CannotWriteFileBecause, written.reason);
+    } else if (failed.empty()) {
         // Replaces an older file of that name in one step (on Windows too).
         const std::error_code ec = MoveIntoPlace(temporaryPath_, target_.path);
         if (!ec) {

@@ -37,13 +37,16 @@ public:
     ReceiveTarget& operator=(const ReceiveTarget&) = delete;
 
     // Resolves the target and creates the temporary file. Done, NotARegularFile or
-    // FileNotCreated with the system's reason.
-    TransferResult Create(const std::string& targetPath);
+    // FileNotCreated with the system's reason. With append, Complete adds the records at the end
+    // of a target that is there already instead of replacing it.
+    TransferResult Create(const std::string& targetPath, bool append = false);
     // The temporary file; only after Create succeeded.
     RecordFile& file() { return *file_; }
 
     // The terminal ended with "OVER" after count records: the temporary file becomes the
-    // target. Done; or WriteFailed, and the records are kept as after a failure.
+    // target, or (appending to a target that is there) the target's bytes followed by the records
+    // replace the target in one step, so that it is never seen half written. Done; or
+    // WriteFailed, the target as it was, and the records are kept as after a failure.
     TransferResult Complete(int count);
     // The receive did not end well after result.count acknowledged records: with one or more
     // they are added to TARGET.partial after a batch line that says why (result.keptPath and
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<RecordFile> file_;
     ResolvedTarget target_;
     std::string temporaryPath_;
+    bool append_ = false;
 };
 
 }  // namespace agk36

@@ -108,7 +108,7 @@ TransferResult RunPortJob(TerminalLink& link, const PortJob& job) {
             }
             return link.DownloadPreparedLookupFile(job.port, *job.prepared, job.retries);
         case PortJobKind::Receive:
-            return link.ReceiveData(job.port, job.path);
+            return link.ReceiveData(job.port, job.path, CancelledRecords::Keep, job.existing);
     }
     return Failure(TransferOutcome::FileUnreadable, TransferDirection::Download);
 }

@@ -55,7 +55,8 @@ struct PortJob {
     // port's file in path.
     const data::PreparedLookupData* prepared = nullptr;
     std::string path;
-    int retries = 0;  // downloads: attempts after a failed one
+    int retries = 0;                                // downloads: attempts after a failed one
+    ExistingData existing = ExistingData::Replace;  // a receive into a file that is there
 };
 
 // The whole transfer on one port, as TerminalLink's whole transfers run it: the port opened and

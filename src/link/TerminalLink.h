@@ -40,6 +40,12 @@ enum class CancelledRecords {
     Hold,  // kept in the temporary file until the caller chooses: KeepHeldRecords or Drop...
 };
 
+// What a complete receive does with a data file that is there already.
+enum class ExistingData {
+    Replace,  // the records take its place
+    Append,   // the records are added at its end, in one step once the terminal sent "OVER"
+};
+
 class TerminalLink {
 public:
     TerminalLink(SerialLine& line, Clock& clock, TransferObserver& observer);
@@ -80,8 +86,11 @@ public:
     // A target that exists and is not a regular file (a device, a pipe) is refused with
     // NotARegularFile before the port is opened. Records that earlier receives into the same
     // target left when they were killed are added to the partial file first (recovered).
+    // ExistingData::Append adds the records to the end of an existing target instead, with the
+    // same guarantees: a failed receive leaves it as it was.
     TransferResult ReceiveData(const PortChoice& port, const std::string& outputPath,
-                               CancelledRecords onCancel = CancelledRecords::Keep);
+                               CancelledRecords onCancel = CancelledRecords::Keep,
+                               ExistingData existing = ExistingData::Replace);
     // The records a stopped receive holds go to the partial file: the receive's result with
     // keptPath, keptInFile (or keptProblem) filled in. Nothing held: a Done result.
     TransferResult KeepHeldRecords();

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "LookupFile.h"
+#include "template/FileCheck.h"
 #include "template/FilePath.h"
 
 namespace agk36 {
@@ -177,13 +178,28 @@ TransferResult TransferDialogs::ReceiveData(const PortChoice& port) {
                        {Message(MessageId::AllFilesFilter), "*.*"}};
     request.selectedFilter = 0;
     request.defaultExtension = "TXT";
-    request.confirmOverwrite = true;
+    // A file that is there already is asked about here: the records may be added to it.
+    request.confirmOverwrite = false;
     const std::optional<std::string> path = prompts_.AskSaveFileName(request);  // empty each time
     if (!path) {
         return Failure(TransferOutcome::Cancelled, {});
     }
+    ExistingData existing = ExistingData::Replace;
+    if (PathExists(*path) && !ReadableFileProblem(*path)) {
+        switch (prompts_.ShowMessage(Message(MessageId::ReceiveCaption),
+                                     Message(MessageId::AppendOrReplaceQuestion, *path),
+                                     MessageIcon::Question, MessageButtons::YesNoCancel)) {
+            case Answer::Yes:
+                existing = ExistingData::Append;
+                break;
+            case Answer::No:
+                break;
+            default:
+                return Failure(TransferOutcome::Cancelled, {});
+        }
+    }
     TransferResult result =
-        runner_([&] { return link_.ReceiveData(port, *path, CancelledRecords::Hold); });
+        runner_([&] { return link_.ReceiveData(port, *path, CancelledRecords::Hold, existing); });
     // What earlier receives that were killed had left is told first: it happened first.
     ShowRecovered(result.recovered);
     if (result.ok()) {

@@ -118,6 +118,10 @@ constexpr CatalogueEntry kCatalogue[] = {
                        "%1: 请确认终端机处于上传模式, 并检查连接线或红外线传输座, 以及端口设置。")},
     {MessageId::ReceiveDoneQuestion,
      QT_TRANSLATE_NOOP("Messages", "完成： 共接收 %1 笔数据. \n立即浏览接收到的数据吗??")},
+    {MessageId::AppendOrReplaceQuestion,
+     QT_TRANSLATE_NOOP(
+         "Messages",
+         "%1 已存在。\n要把接收的数据添加到这个文件的末尾吗??\n(选“否”则替换这个文件)")},
     {MessageId::NothingReceived, QT_TRANSLATE_NOOP("Messages", "没有接收到任何数据!!")},
     {MessageId::CannotWriteFile,
      QT_TRANSLATE_NOOP("Messages", "写入数据文件失败, 接收的数据没有保存!!")},

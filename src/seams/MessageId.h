@@ -70,9 +70,10 @@ enum class MessageId {
     CannotCreateFileBecause,  // %1 the system's reason
     Timeout,
     CannotGetThrough,
-    RequestTimedOutAt,    // %1 the port and its device
-    CannotGetThroughAt,   // %1 the port and its device
-    ReceiveDoneQuestion,  // %1 the records
+    RequestTimedOutAt,        // %1 the port and its device
+    CannotGetThroughAt,       // %1 the port and its device
+    ReceiveDoneQuestion,      // %1 the records
+    AppendOrReplaceQuestion,  // %1 the data file that is there already
     NothingReceived,
     CannotWriteFile,
     CannotWriteFileBecause,  // %1 the system's reason

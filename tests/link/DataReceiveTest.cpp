@@ -132,16 +132,66 @@ TEST(DataReceive, ThreeRecordsGoToTheFileAndTheUserMayViewIt) {
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), LineEvent::Kind::Discard), 0);
 }
 
-TEST(DataReceive, TheSaveDialogAsksBeforeOverwritingAndTheOldContentIsReplaced) {
+// A file that is there already: one question, whether to add the records to its end (Yes),
+// replace it (No) or not receive at all (Cancel).
+TEST(DataReceive, AnExistingFileIsAddedToReplacedOrLeftAsTheUserChooses) {
+    const struct {
+        Answer answer;
+        std::string before;
+        std::string after;
+        bool received;
+    } cases[] = {
+        {Answer::Yes, "old1\r\nold2\r\n", "old1\r\nold2\r\nnew\r\n", true},
+        {Answer::Yes, "no line end", "no line end\r\nnew\r\n", true},
+        {Answer::Yes, "", "new\r\n", true},
+        {Answer::No, std::string(500, 'z'), "new\r\n", true},
+        {Answer::Cancel, "old\r\n", "old\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        SCOPED_TRACE(c.before);
+        OutputPath out;
+        WriteBytes(out.path(), c.before);
+        LinkRig rig(TerminalBehaviour{.records = Records({"new"})});
+        rig.prompts.fileNames = {out.path()};
+        rig.prompts.answers = {c.answer, Answer::No};
+        const TransferResult result = rig.Receive();
+        EXPECT_EQ(result.ok(), c.received);
+        EXPECT_EQ(out.Contents(), c.after);
+        EXPECT_EQ(out.Files(), std::vector<std::string>{"data.txt"});
+        ASSERT_GE(rig.prompts.messages.size(), 1u);
+        EXPECT_EQ(rig.prompts.messages[0].text,
+                  ChineseText(Message(MessageId::AppendOrReplaceQuestion, out.path())));
+        EXPECT_EQ(rig.prompts.messages[0].buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(rig.prompts.messages.size(), c.received ? 2u : 1u);
+        if (!c.received) {
+            EXPECT_TRUE(rig.line->events().empty()) << "the port is never opened";
+        }
+    }
+}
+
+TEST(DataReceive, AFailedReceiveThatWouldAddLeavesTheFileAndKeepsTheRecordsAside) {
     OutputPath out;
-    std::ofstream(out.path(), std::ios::binary) << std::string(500, 'z');
+    WriteBytes(out.path(), "old\r\n");
+    LinkRig rig(TerminalBehaviour{.records = Records({"a", "b", "c"}), .quietAfterRecords = 2});
+    rig.prompts.fileNames = {out.path()};
+    rig.prompts.answers = {Answer::Yes};
+    EXPECT_EQ(rig.Receive().outcome, TransferOutcome::ReceiveTimedOut);
+    EXPECT_EQ(out.Contents(), "old\r\n");
+    EXPECT_EQ(ReadBatches(out.partialPath()).records, "a\r\nb\r\n");
+}
+
+TEST(DataReceive, TheSaveDialogAndANewFile) {
+    OutputPath out;
     LinkRig rig(TerminalBehaviour{.records = Records({"new"})});
     rig.prompts.fileNames = {out.path()};
     EXPECT_EQ(rig.Receive().count, 1);
     EXPECT_EQ(out.Contents(), "new\r\n");
+    // No question about a file that is not there yet; only the one at the end.
+    EXPECT_EQ(rig.prompts.messages.size(), 1u);
     ASSERT_EQ(rig.prompts.saveDialogs.size(), 1u);
     const testing::RecordedFileDialog& dialog = rig.prompts.saveDialogs[0];
-    EXPECT_TRUE(dialog.confirmOverwrite);
+    EXPECT_FALSE(dialog.confirmOverwrite);  // asked by the receive itself
     EXPECT_EQ(dialog.defaultExtension, "TXT");
     ASSERT_EQ(dialog.filters.size(), 2u);
     EXPECT_EQ(dialog.filters[0].description, "Data files {*.TXT}");
@@ -402,6 +452,7 @@ TEST_P(ReceiveFailure, AddsTheAcknowledgedRecordsToThePartialFileAndLeavesTheTar
     }
     LinkRig rig(terminal);
     rig.prompts.fileNames = {out.path()};
+    rig.prompts.answers = {Answer::No};  // replace data.txt
     const TransferResult result = rig.Receive();
 
     EXPECT_EQ(result.outcome, c.outcome);
@@ -414,7 +465,9 @@ TEST_P(ReceiveFailure, AddsTheAcknowledgedRecordsToThePartialFileAndLeavesTheTar
     EXPECT_EQ(kept.lines, std::vector<std::string>{"5 records kept from a failed receive"});
     EXPECT_EQ(kept.records, "an older partial receive\r\nr0\r\nr1\r\nr2\r\nr3\r\nr4\r\n");
     EXPECT_EQ(out.Files(), (std::vector<std::string>{"data.txt", "data.txt.partial"}));
-    std::vector<std::string> messages = c.failureMessages;
+    std::vector<std::string> messages{
+        ChineseText(Message(MessageId::AppendOrReplaceQuestion, out.path()))};
+    messages.insert(messages.end(), c.failureMessages.begin(), c.failureMessages.end());
     messages.push_back(PartialMessage(5, out.partialPath(), 6));
     EXPECT_EQ(rig.MessageTexts(), messages);
     EXPECT_EQ(rig.WriteTimes("NAK\r").size(), static_cast<std::size_t>(c.naks));
@@ -490,10 +543,13 @@ TEST(DataReceive, AFailureBeforeAnyRecordLeavesNothingBehind) {
     WriteBytes(out.path(), "old data\r\n");
     LinkRig rig(TerminalBehaviour{.records = Records({"a", "b"}), .quietAfterRecords = 0});
     rig.prompts.fileNames = {out.path()};
+    rig.prompts.answers = {Answer::No};  // replace it
     const TransferResult result = rig.Receive();
     EXPECT_EQ(result.outcome, TransferOutcome::ReceiveTimedOut);
     EXPECT_TRUE(result.keptPath.empty());
-    EXPECT_EQ(rig.MessageTexts(), std::vector<std::string>{"超时!!"});
+    EXPECT_EQ(rig.MessageTexts(),
+              (std::vector<std::string>{
+                  ChineseText(Message(MessageId::AppendOrReplaceQuestion, out.path())), "超时!!"}));
     EXPECT_EQ(out.Contents(), "old data\r\n");
     EXPECT_EQ(out.Files(), std::vector<std::string>{"data.txt"});
 }
@@ -635,13 +691,14 @@ TEST(DataReceive, APortThatCannotBeOpenedLeavesAnExistingFileAsItWas) {
     rig.line->SetOpenRefused(true, "Device or resource busy");
     rig.line->SetDeviceName("/dev/ttyUSB0");
     rig.prompts.fileNames = {out.path()};
+    rig.prompts.answers = {Answer::No};  // replace it
     EXPECT_EQ(rig.Receive().outcome, TransferOutcome::PortNotOpened);
     // The port, its device and the system's reason; then what to check.
-    ASSERT_EQ(rig.prompts.messages.size(), 1u);
-    const std::string text = rig.prompts.messages[0].text;
+    ASSERT_EQ(rig.prompts.messages.size(), 2u);
+    const std::string text = rig.prompts.messages[1].text;
     EXPECT_EQ(text.substr(0, text.find('\n')),
               "无法打开通讯端口!! COM1 (/dev/ttyUSB0): Device or resource busy");
-    EXPECT_EQ(rig.prompts.messages[0].message.id, MessageId::ReceivePortCannotOpenAt);
+    EXPECT_EQ(rig.prompts.messages[1].message.id, MessageId::ReceivePortCannotOpenAt);
     EXPECT_EQ(out.Contents(), "old data\r\n");
     EXPECT_EQ(out.Files(), std::vector<std::string>{"data.txt"});
 }
@@ -672,7 +729,7 @@ TEST_P(StoppedReceive, AsksOnceAndWritesThePartialFileOnlyWhenTheRecordsAreKept)
     LinkRig rig(TerminalBehaviour{.records = records});
     rig.observer.cancelAtCount = 5;
     rig.prompts.fileNames = {out.path()};
-    rig.prompts.answers = {c.answer};
+    rig.prompts.answers = {Answer::No, c.answer};  // replace data.txt; then keep the records?
     // The partial file as it is when the question is asked: nothing added yet.
     std::string partialWhenAsked;
     rig.prompts.onMessage = [&](const auto&) { partialWhenAsked = out.PartialContents(); };
@@ -681,10 +738,10 @@ TEST_P(StoppedReceive, AsksOnceAndWritesThePartialFileOnlyWhenTheRecordsAreKept)
     EXPECT_EQ(result.outcome, TransferOutcome::Cancelled);
     EXPECT_EQ(result.count, 5);
     EXPECT_EQ(rig.terminal.log().recordsAcknowledged, 5);
-    ASSERT_EQ(rig.prompts.messages.size(), 1u);
-    EXPECT_EQ(rig.prompts.messages[0].text,
+    ASSERT_EQ(rig.prompts.messages.size(), 2u);
+    EXPECT_EQ(rig.prompts.messages[1].text,
               ChineseText(Message(MessageId::CancelledKeepQuestion, 5, out.partialPath())));
-    EXPECT_EQ(rig.prompts.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(rig.prompts.messages[1].buttons, MessageButtons::YesNo);
     EXPECT_EQ(partialWhenAsked, "older\r\n");
     EXPECT_EQ(out.Contents(), "old data\r\n");
     const Batches kept = ReadBatches(out.partialPath());

@@ -229,7 +229,7 @@ TEST(InterruptedReceive, TheNextReceiveAddsTheRecordsOfAKilledOneToThePartialFil
 
     LinkRig rig(TerminalBehaviour{.records = {Bytes("n1"), Bytes("n2")}});
     rig.prompts.fileNames = {out};
-    rig.prompts.answers = {Answer::No};
+    rig.prompts.answers = {Answer::No, Answer::No};  // replace data.txt; do not view it
     const TransferResult result = rig.Receive();
     EXPECT_TRUE(result.ok());
     EXPECT_EQ(result.recovered.records, 5);
@@ -237,11 +237,13 @@ TEST(InterruptedReceive, TheNextReceiveAddsTheRecordsOfAKilledOneToThePartialFil
     const auto [lines, records] = SplitPartial(out + ".partial");
     EXPECT_EQ(lines, std::vector<std::string>{"5 records recovered from an interrupted receive"});
     EXPECT_EQ(records, "r0\r\nr1\r\nr2\r\nr3\r\nr4\r\n");
-    // It says so first, then tells how the receive itself went.
-    ASSERT_EQ(rig.prompts.messages.size(), 2u);
-    EXPECT_EQ(rig.prompts.messages[0].message,
+    // After the question about the file there, it says so first, then tells how the receive
+    // itself went.
+    ASSERT_EQ(rig.prompts.messages.size(), 3u);
+    EXPECT_EQ(rig.prompts.messages[0].message.id, MessageId::AppendOrReplaceQuestion);
+    EXPECT_EQ(rig.prompts.messages[1].message,
               Message(MessageId::RecoveredKept, 5, out + ".partial", 5));
-    EXPECT_EQ(rig.prompts.messages[1].message.id, MessageId::ReceiveDoneQuestion);
+    EXPECT_EQ(rig.prompts.messages[2].message.id, MessageId::ReceiveDoneQuestion);
     EXPECT_EQ(Names(dir.Path()),
               (std::vector<std::string>{running, otherFile, "data.txt", "data.txt.partial"}));
     EXPECT_EQ(ReadBytes(dir.File(running)), "live\r\n");

@@ -388,6 +388,20 @@ TEST_F(PtyCommand, ReceiveStoresEachRecordOnceAndAnswersEveryFrame) {
     }
 }
 
+TEST_F(PtyCommand, AppendAddsTheRecordsToTheFileThatIsThere) {
+    folder.Write("data.txt", "monday\r\n");
+    for (const char* day : {"tuesday", "wednesday"}) {
+        PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0, .records = {TextBytes(day)}});
+        ASSERT_TRUE(pty.ok());
+        const CommandRun run =
+            Agk36({"receive", folder.File("data.txt"), "--append", "--port", Device(pty)});
+        pty.Stop();
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, "1\n");
+    }
+    EXPECT_EQ(folder.Read("data.txt"), "monday\r\ntuesday\r\nwednesday\r\n");
+}
+
 TEST_F(PtyCommand, OverBeforeAnyRecordReceivesNothing) {
     PtyTerminal pty(TerminalBehaviour{.replyDelayMs = 0});
     ASSERT_TRUE(pty.ok());

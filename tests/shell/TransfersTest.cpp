@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(rig.prompts.saveDialogs.size(), size_t{1});
         QCOMPARE(rig.prompts.saveDialogs[0].filters[0].description,
                  std::string("Data files {*.TXT}"));
-        QVERIFY(rig.prompts.saveDialogs[0].confirmOverwrite);
+        QVERIFY(!rig.prompts.saveDialogs[0].confirmOverwrite);  // the receive asks itself
         QCOMPARE(rig.Texts(),
                  std::vector<std::string>{"完成： 共接收 3 笔数据. \n立即浏览接收到的数据吗??"});
         QCOMPARE(rig.prompts.messages[0].caption, std::string("接收数据"));
@@ -328,10 +328,12 @@ private slots:
         agk36::testing::WriteBytes(out, "older data\r\n");
         agk36::testing::WriteBytes(partial, "an earlier receive\r\n");
         rig.prompts.fileNames = {out};
-        rig.prompts.answers = {keep};
+        rig.prompts.answers = {Answer::No, keep};  // replace got.txt; then keep the records?
         // While the question is shown, nothing has been added to the partial file yet.
         std::string partialWhenAsked;
-        rig.prompts.onMessage = [&](const auto&) { partialWhenAsked = agk36::testing::ReadBytes(partial); };
+        rig.prompts.onMessage = [&](const auto&) {
+            partialWhenAsked = agk36::testing::ReadBytes(partial);
+        };
         // "READ\r", then one "ACK\r" per record: Cancel after the fifth record's.
         rig.afterWrite = [&rig](int writes) {
             if (writes == 6) {
@@ -340,10 +342,14 @@ private slots:
         };
         rig.Run(command::kReceiveData);
         // One question, which says how many records and where they will be kept.
-        QCOMPARE(rig.Texts(), std::vector<std::string>{agk36::ChineseText(agk36::Message(
-                                  agk36::MessageId::CancelledKeepQuestion, 5, partial))});
-        QCOMPARE(rig.prompts.messages[0].caption, std::string("接收数据"));
-        QCOMPARE(rig.prompts.messages[0].buttons, agk36::MessageButtons::YesNo);
+        QCOMPARE(
+            rig.Texts(),
+            (std::vector<std::string>{
+                agk36::ChineseText(agk36::Message(agk36::MessageId::AppendOrReplaceQuestion, out)),
+                agk36::ChineseText(
+                    agk36::Message(agk36::MessageId::CancelledKeepQuestion, 5, partial))}));
+        QCOMPARE(rig.prompts.messages[1].caption, std::string("接收数据"));
+        QCOMPARE(rig.prompts.messages[1].buttons, agk36::MessageButtons::YesNo);
         QCOMPARE(partialWhenAsked, std::string("an earlier receive\r\n"));
         QCOMPARE(rig.terminal.log().recordsAcknowledged, 5);
         // The file chosen is never touched by a receive that did not end; nothing claims done.
