@@ -107,19 +107,34 @@ void BarcodeSettingsPage::Read() {
         return;  // read once, when the sheet makes the page
     }
     logic_.emplace(Tmpl().blocks.barcodeSettings);
+    timeout_->Show(QString::fromStdString(logic_->timeoutText()));
+    ShowLogic();
+}
+
+void BarcodeSettingsPage::ShowLogic() {
     SelectCode(scanMode_, logic_->scanModeSelection());
     SelectCode(repeatCount_, logic_->repeatSelection());
-    timeout_->Show(QString::fromStdString(logic_->timeoutText()));
     for (std::size_t i = 0; i < checks_.size(); ++i) {
         ShowChecked(checks_[i], logic_->checked(i));
     }
 }
 
-void BarcodeSettingsPage::Store() {
+void BarcodeSettingsPage::StoreInto(Template& t) const {
     if (!logic_) {
         return;
     }
-    logic_->Store(Tmpl().blocks.barcodeSettings, timeout_->text().toStdString());
+    logic_->Store(t.blocks.barcodeSettings, timeout_->text().toStdString());
+}
+
+std::any BarcodeSettingsPage::State() const {
+    return WorkingState{*logic_, timeout_->text()};
+}
+
+void BarcodeSettingsPage::Restore(const std::any& state, const std::any& /*view*/) {
+    const auto& s = std::any_cast<const WorkingState&>(state);
+    logic_ = s.logic;
+    timeout_->Show(s.timeout);
+    ShowLogic();
 }
 
 }  // namespace agk36::editor

@@ -241,6 +241,22 @@ void FormsPage::Store() {
     }
 }
 
+std::any FormsPage::State() const {
+    return WorkingState{forms_, current_};
+}
+
+void FormsPage::Restore(const std::any& state, const std::any& view) {
+    forms_ = std::any_cast<const WorkingState&>(state).forms;
+    current_ = std::any_cast<const WorkingState&>(view).current;
+    SelectCode(formList_, current_);
+    ShowCurrent();
+}
+
+void FormsPage::ShowTargetNames(const QStringList& entries) {
+    RenameEntries(formLists_[0], entries);  // Esc
+    RenameEntries(formLists_[1], entries);  // next
+}
+
 void FormsPage::ShowCurrent() {
     for (std::size_t i = 0; i < formLists_.size(); ++i) {
         SelectCode(formLists_[i], Current().*kFormListRows[i].field);

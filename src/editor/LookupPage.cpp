@@ -190,8 +190,15 @@ void LookupPage::Read() {
     ShowCurrent();
 }
 
-void LookupPage::Store() {
-    copy_.Apply(Tmpl());
+std::any LookupPage::State() const {
+    return WorkingState{copy_, current_};
+}
+
+void LookupPage::Restore(const std::any& state, const std::any& view) {
+    copy_ = std::any_cast<const WorkingState&>(state).copy;
+    current_ = std::any_cast<const WorkingState&>(view).current;
+    SelectCode(fileList_, current_);
+    ShowCurrent();
 }
 
 bool LookupPage::SeparatorChosen() const {

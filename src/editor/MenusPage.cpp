@@ -154,8 +154,22 @@ void MenusPage::Read() {
     ShowCurrent();
 }
 
-void MenusPage::Store() {
-    copy_.Apply(Tmpl());
+std::any MenusPage::State() const {
+    return WorkingState{copy_, current_};
+}
+
+void MenusPage::Restore(const std::any& state, const std::any& view) {
+    copy_ = std::any_cast<const WorkingState&>(state).copy;
+    current_ = std::any_cast<const WorkingState&>(view).current;
+    SelectCode(menuList_, current_);
+    ShowCurrent();
+}
+
+void MenusPage::ShowTargetNames(const QStringList& entries) {
+    RenameEntries(escList_, entries);
+    for (const OptionRow& row : options_) {
+        RenameEntries(row.target, entries);
+    }
 }
 
 void MenusPage::ShowCurrent() {

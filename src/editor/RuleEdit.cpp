@@ -8,18 +8,33 @@
 namespace agk36::editor {
 
 RuleEdit::RuleEdit(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this] { RunRule(); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        // The user changed the text: from now on it is what the edit shows.
+        kept_.reset();
+        RunRule();
+    });
 }
 
 void RuleEdit::SetTextRule(std::size_t limit, std::function<void(const std::string&)> store) {
     rule_ = [this, limit, store = std::move(store)] {
-        const std::string bytes = CutToByteLimit(ToCp936(text()), limit);
+        std::string bytes;
+        if (kept_) {
+            // The record's own bytes, untouched by the user: only the length cut changes them,
+            // even where they are no valid code page 936 (a damaged file).
+            bytes = kept_->size() > limit ? CutToByteLimit(*kept_, limit) : *kept_;
+            kept_ = bytes;
+        } else {
+            bytes = CutToByteLimit(ToCp936(text()), limit);
+        }
         // What the record will hold, shown as it will be read back: cut text, and characters
         // code page 936 cannot hold, show as they are stored.
         const QString shown = FromCp936(bytes);
         if (shown != text()) {
             Show(shown);
         }
+        // Bytes that do not read back as they are cannot be shown exactly: the edit says so.
+        const std::optional<std::string> again = EncodeCp936(shown);
+        SetMark(!again || *again != bytes ? Mark::UnshownBytes : Mark::None);
         store(bytes);
     };
 }
@@ -32,7 +47,7 @@ void RuleEdit::SetNumberRule(std::function<NumberEditResult(const std::string&)>
         if (r.text) {
             Show(QString::fromStdString(*r.text));
         }
-        MarkOutOfRange(r.outOfRange);
+        SetMark(r.outOfRange ? Mark::OutOfRange : Mark::None);
         if (r.value) {
             store(*r.value);
         }
@@ -66,6 +81,7 @@ void RuleEdit::Fill(const QString& text) {
 }
 
 void RuleEdit::FillBytes(const std::string& bytes) {
+    kept_ = bytes;
     Fill(FromCp936(bytes));
 }
 
@@ -82,17 +98,24 @@ void RuleEdit::RunRule() {
     }
 }
 
-void RuleEdit::MarkOutOfRange(bool out) {
-    if (out == outOfRange_) {
+void RuleEdit::SetMark(Mark mark) {
+    if (mark == mark_) {
         return;
     }
-    outOfRange_ = out;
-    if (out) {
-        setStyleSheet(QStringLiteral("QLineEdit { background: #ffd6d6; color: #a00000; }"));
-        setToolTip(tr("超出范围，没有保存：只能是 %1").arg(range_));
-    } else {
-        setStyleSheet(QString());
-        setToolTip(QString());
+    mark_ = mark;
+    switch (mark) {
+        case Mark::None:
+            setStyleSheet(QString());
+            setToolTip(QString());
+            break;
+        case Mark::OutOfRange:
+            setStyleSheet(QStringLiteral("QLineEdit { background: #ffd6d6; color: #a00000; }"));
+            setToolTip(tr("超出范围，没有保存：只能是 %1").arg(range_));
+            break;
+        case Mark::UnshownBytes:
+            setStyleSheet(QStringLiteral("QLineEdit { background: #fff3c4; }"));
+            setToolTip(tr("这段文字含有无法显示的字节；不修改就按原样保存"));
+            break;
     }
     setAccessibleDescription(toolTip());
 }

@@ -1,6 +1,7 @@
 // The editor's edit fields. Each runs its rule on every change of its text, typed or filled in
 // by the page:
-// - a text edit cuts its text to a byte limit in code page 936 and hands the bytes on;
+// - a text edit cuts its text to a byte limit in code page 936 and hands the bytes on; a text a
+//   record brought in keeps its bytes, valid code page 936 or not, until the user changes it;
 // - a number edit replaces what is not a number, hands the value on, and marks a number it does
 //   not take, so the screen never silently disagrees with what will be saved;
 // - an echo edit asks the page's logic what to show after a change (the settings pages, which
@@ -35,6 +36,8 @@ public:
     // Puts a text in as the page does when it shows a record: the rule runs even when the text
     // does not change.
     void Fill(const QString& text);
+    // The same for a record's text: its bytes are what the text rule hands on until the user
+    // changes the text, apart from the cut to the limit.
     void FillBytes(const std::string& bytes);
     void FillNumber(int value) { Fill(QString::number(value)); }
     // Puts a text in without running the rule: an answer of the rule, or of another edit's rule.
@@ -42,15 +45,21 @@ public:
     void Show(const QString& text);
 
     // Whether the edit shows a number it did not take.
-    bool OutOfRange() const { return outOfRange_; }
+    bool OutOfRange() const { return mark_ == Mark::OutOfRange; }
+    // Whether the edit shows a text whose bytes it cannot show exactly (they are kept).
+    bool ShowsUnshownBytes() const { return mark_ == Mark::UnshownBytes; }
 
 private:
+    enum class Mark { None, OutOfRange, UnshownBytes };
+
     void RunRule();
-    void MarkOutOfRange(bool out);
+    void SetMark(Mark mark);
 
     std::function<void()> rule_;
-    bool outOfRange_ = false;
+    Mark mark_ = Mark::None;
     QString range_;
+    // The bytes FillBytes put in, for as long as the user has not changed the text.
+    std::optional<std::string> kept_;
 };
 
 }  // namespace agk36::editor

@@ -211,6 +211,11 @@ void StartupPage::Read() {
         return;  // read once, when the sheet makes the page
     }
     logic_.emplace(Tmpl());
+    password_->Show(FromCp936(StartupPageLogic::PasswordBytes(Tmpl().blocks.securityPassword)));
+    ShowLogic();
+}
+
+void StartupPage::ShowLogic() {
     SelectCode(startList_, logic_->startItemSelection());
     SelectCode(separatorCount_, logic_->separatorCount());
     for (int which = 0; which < 2; ++which) {
@@ -220,8 +225,8 @@ void StartupPage::Read() {
         symbolEdits_[static_cast<std::size_t>(which)]->Show(
             FromCp936(StartupPageLogic::SymbolText(separator)));
     }
+    symbolRefused_->hide();
     EnableSeparatorEdits();
-    password_->Show(FromCp936(StartupPageLogic::PasswordBytes(Tmpl().blocks.securityPassword)));
     for (int i = 0; i < kProtectedCount; ++i) {
         ShowChecked(protectedChecks_[static_cast<std::size_t>(i)], logic_->Protected(i));
     }
@@ -229,6 +234,18 @@ void StartupPage::Read() {
         ShowChecked(settingChecks_[static_cast<std::size_t>(i)], logic_->SettingProtected(i));
         SelectCode(settingLists_[static_cast<std::size_t>(i)], logic_->SettingSelection(i));
     }
+}
+
+std::any StartupPage::State() const {
+    return WorkingState{*logic_, password_->text(), passwordTyped_};
+}
+
+void StartupPage::Restore(const std::any& state, const std::any& /*view*/) {
+    const auto& s = std::any_cast<const WorkingState&>(state);
+    logic_ = s.logic;
+    passwordTyped_ = s.passwordTyped;
+    password_->Show(s.password);
+    ShowLogic();
 }
 
 void StartupPage::ShowSeparatorEcho(int which, const SeparatorEcho& echo) {
@@ -249,7 +266,7 @@ void StartupPage::EnableSeparatorEdits() {
     }
 }
 
-void StartupPage::Store() {
+void StartupPage::StoreInto(Template& t) const {
     if (!logic_) {
         return;
     }
@@ -257,7 +274,7 @@ void StartupPage::Store() {
     if (passwordTyped_) {
         password = EncodeCp936(password_->text()).value_or(std::string());
     }
-    logic_->Apply(Tmpl(), password);
+    logic_->Apply(t, password);
 }
 
 }  // namespace agk36::editor
