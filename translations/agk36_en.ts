@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>设计、试用 K36 终端机的应用程序模板，并与终端机传输程序和数据。</source>
+        <translation>Design and try application templates for the K36 terminal, and move programs and data to and from the terminal.</translation>
+    </message>
+    <message>
+        <source>这次运行的界面语言：zh (中文) 或 en (English)。</source>
+        <translation>The language of this run: zh (Chinese) or en (English).</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>要打开的程序模板 (*.ATC, *.atx)。</source>
+        <translation>The program template to open (*.ATC, *.atx).</translation>
+    </message>
+    <message>
+        <source>[文件]</source>
+        <translation>[file]</translation>
+    </message>
+    <message>
+        <source>未知的语言: %1 (可用 zh 或 en)</source>
+        <translation>Unknown language: %1 (use zh or en)</translation>
+    </message>
+    <message>
+        <source>一次只能打开一个文件</source>
+        <translation>Only one file can be opened at a time</translation>
+    </message>
+</context>
+<context>
     <name>CommandMenu</name>
     <message>
         <source>通过 RS-232 或 IrDA...</source>
@@ -69,6 +100,14 @@
     <message>
         <source>退出</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>最近打开的文件</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>(无)</source>
+        <translation>(none)</translation>
     </message>
 </context>
 <context>
@@ -277,6 +316,20 @@ View the received data now?</translation>
     <message>
         <source>传输已取消!!</source>
         <translation>The transfer was cancelled!</translation>
+    </message>
+    <message>
+        <source>文件格式错误!!
+%1
+这不是程序模板文件 (版本标记不是 K3x-4.00 或 K3x-3.10)。</source>
+        <translation>File format error!!
+%1
+This is not a program template file (its version tag is neither K3x-4.00 nor K3x-3.10).</translation>
+    </message>
+    <message>
+        <source>%1
+文件已被其他程序修改。仍然保存吗?</source>
+        <translation>%1
+The file was changed by another program. Save anyway?</translation>
     </message>
 </context>
 <context>
@@ -506,6 +559,15 @@ Please choose an existing folder.</translation>
     </message>
 </context>
 <context>
+    <name>TemplateFileWatch</name>
+    <message>
+        <source>%1
+文件已被其他程序修改。要重新打开它吗?</source>
+        <translation>%1
+The file was changed by another program. Open it again?</translation>
+    </message>
+</context>
+<context>
     <name>agk36::editor::AdvanceDialog</name>
     <message>
         <source>资料属性</source>
@@ -702,6 +764,26 @@ Please choose an existing folder.</translation>
     <message>
         <source>启动及其他</source>
         <translation>Start-up and other</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>撤销上一个修改 (Ctrl+Z)</source>
+        <translation>Undo the last change (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>重做撤销的修改 (Ctrl+Shift+Z, Ctrl+Y)</source>
+        <translation>Redo the change undone (Ctrl+Shift+Z, Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>放弃所做的修改吗?</source>
+        <translation>Discard the changes?</translation>
     </message>
 </context>
 <context>
@@ -1096,7 +1178,7 @@ Please choose an existing folder.</translation>
     <name>agk36::editor::PlaceholderPage</name>
     <message>
         <source>这一页还没有做好。</source>
-        <translation>This page is not there yet.</translation>
+        <translation type="vanished">This page is not there yet.</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1186,10 @@ Please choose an existing folder.</translation>
     <message>
         <source>超出范围，没有保存：只能是 %1</source>
         <translation>Out of range, not stored: only %1</translation>
+    </message>
+    <message>
+        <source>这段文字含有无法显示的字节；不修改就按原样保存</source>
+        <translation>This text holds bytes that cannot be shown; unless you edit it, it is saved exactly as it is</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1344,14 @@ Please choose an existing folder.</translation>
     <message>
         <source>菜单  </source>
         <translation>Menu  </translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 (空)</source>
+        <translation>%1 (empty)</translation>
     </message>
 </context>
 <context>

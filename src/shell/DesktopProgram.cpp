@@ -5,6 +5,7 @@
 #include "editor/EditorSheet.h"
 #include "simulator/qt/SimulatorWidget.h"
 #include "template/FormRules.h"
+#include "template/TemplateDocument.h"
 
 namespace agk36::shell {
 
@@ -23,7 +24,11 @@ DesktopProgram::DesktopProgram()
     CommandHandlers handlers;
     handlers.openEditorSheet = [this] { OpenEditor(); };
     handlers.templateReplaced = [this] { ShowReplacedTemplate(); };
-    handlers.openPortSettings = [this] { editor::RunComSettingDialog(template_, &window_); };
+    handlers.openPortSettings = [this] {
+        editor::RunComSettingDialog(template_, &window_);
+        // The port settings are saved with the template: a change makes it modified.
+        UpdateModified(template_);
+    };
     window_.SetHandlers(std::move(handlers));
     ConnectTransfers(window_, transfers_);
 
@@ -35,6 +40,11 @@ DesktopProgram::DesktopProgram()
                      &FileStatePresenter::ShowSaved);
     QObject::connect(&window_, &MainWindow::closing, view_.get(),
                      &ViewController::RememberPosition);
+
+    fileWatch_ = std::make_unique<TemplateFileWatch>(template_, prompts_, window_,
+                                                     [this] { ShowReplacedTemplate(); });
+    QObject::connect(&window_, &MainWindow::commandFinished, fileWatch_.get(),
+                     &TemplateFileWatch::Follow);
 }
 
 void DesktopProgram::OpenEditor() {

@@ -11,12 +11,13 @@
 #include "FileState.h"
 #include "MainWindow.h"
 #include "QtPrompts.h"
+#include "TemplateFileWatch.h"
 #include "Translations.h"
 #include "ViewController.h"
-#include "transfers/DesktopTransfers.h"
 #include "seams/Clock.h"
 #include "simulator/Engine.h"
 #include "template/Template.h"
+#include "transfers/DesktopTransfers.h"
 
 namespace agk36::simqt {
 class SimulatorWidget;
@@ -35,6 +36,7 @@ public:
     simqt::SimulatorWidget& Picture() { return *picture_; }
     ViewController& View() { return *view_; }
     FileStatePresenter& FileStateView() { return *fileState_; }
+    TemplateFileWatch& FileWatch() { return *fileWatch_; }
     Template& TheTemplate() { return template_; }
     DesktopTransfers& Transfers() { return transfers_; }
     QtPrompts& GuiPrompts() { return prompts_; }
@@ -55,6 +57,7 @@ private:
     simqt::SimulatorWidget* picture_;  // owned by the window
     std::unique_ptr<FileStatePresenter> fileState_;
     std::unique_ptr<ViewController> view_;
+    std::unique_ptr<TemplateFileWatch> fileWatch_;
     DesktopTransfers transfers_;
 };
 

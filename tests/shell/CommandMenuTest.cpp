@@ -101,6 +101,9 @@ private slots:
                 actual.append({"", 0, ""});
             } else if (a->menu() != nullptr) {
                 submenus << a->text();
+                if (a->menu()->objectName() == QLatin1String(agk36::shell::kRecentFilesMenuName)) {
+                    continue;  // what it lists depends on the files opened before
+                }
                 for (QAction* sub : a->menu()->actions()) {
                     actual.append({sub->text(), sub->data().toInt(), a->text()});
                 }
@@ -108,8 +111,8 @@ private slots:
                 actual.append({a->text(), a->data().toInt(), ""});
             }
         }
-        QCOMPARE(submenus,
-                 QStringList({"下载程序", "下载索引文件", "接收数据", "显示比例", "界面语言"}));
+        QCOMPARE(submenus, QStringList({"最近打开的文件", "下载程序", "下载索引文件", "接收数据",
+                                        "显示比例", "界面语言"}));
         QCOMPARE(actual.size(), static_cast<qsizetype>(std::size(expected)));
         for (qsizetype i = 0; i < actual.size(); ++i) {
             QCOMPARE(actual[i].text, expected[i].text);
