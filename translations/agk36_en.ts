@@ -700,6 +700,10 @@ The file was changed by another program. Open it again?</translation>
         <source>设定参数  ...</source>
         <translation>Parameters ...</translation>
     </message>
+    <message>
+        <source>%1 设定参数</source>
+        <translation>%1 parameters</translation>
+    </message>
 </context>
 <context>
     <name>agk36::editor::ComSettingDialog</name>
@@ -1173,6 +1177,10 @@ The file was changed by another program. Open it again?</translation>
         <source>下一项：</source>
         <translation>Next:</translation>
     </message>
+    <message>
+        <source>选项目标</source>
+        <translation>option target</translation>
+    </message>
 </context>
 <context>
     <name>agk36::editor::PlaceholderPage</name>
@@ -1329,6 +1337,18 @@ The file was changed by another program. Open it again?</translation>
     <message>
         <source>否</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>数值 %1</source>
+        <translation>Value %1</translation>
+    </message>
+    <message>
+        <source>符号 %1</source>
+        <translation>Symbol %1</translation>
+    </message>
+    <message>
+        <source>%1 初始值</source>
+        <translation>%1 initial value</translation>
     </message>
 </context>
 <context>

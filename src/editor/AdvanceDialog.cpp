@@ -88,6 +88,7 @@ QGroupBox* AdvanceDialog::MakeFieldBox() {
                                     tr("左对齐 (补 0)"), tr("右对齐 (补 0)")},
                                    field),
                           kPadMode, tr("对齐方式"));
+    HiddenLabelFor(padMode->accessibleName(), padMode);
     grid->addWidget(fixedOn, 0, 0);
     grid->addWidget(fixedLength, 0, 1);
     grid->addWidget(padMode, 1, 0, 1, 2);

@@ -75,7 +75,9 @@ QGridLayout* BarcodeSettingsPage::MakeSymbologyGrid() {
         grid->addWidget(checks_[i], gridRow, column);
         if (row.dialog != nullptr) {
             const QString text = tr("设定参数  ...");
-            buttons_[i] = Named(new QPushButton(text, this), row.buttonId, text);
+            // Named with its symbology: thirteen buttons say the same on the screen.
+            buttons_[i] = Named(new QPushButton(text, this), row.buttonId,
+                                tr("%1 设定参数").arg(AccessibleLabel(label)));
             grid->addWidget(buttons_[i], gridRow, column + 1);
         }
     }

@@ -38,6 +38,13 @@ QLabel* LabelFor(const QString& text, QWidget* buddy, QWidget* parent) {
     return label;
 }
 
+QLabel* HiddenLabelFor(const QString& text, QWidget* buddy) {
+    auto* label = LabelFor(text, buddy, buddy->parentWidget());
+    label->setObjectName(QStringLiteral("label ") + buddy->objectName());
+    label->hide();
+    return label;
+}
+
 QComboBox* MakeList(const QStringList& entries, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setEditable(false);

@@ -50,6 +50,11 @@ W* Named(W* widget, int id, const QString& label) {
 // A label in front of `buddy`; it names the buddy.
 QLabel* LabelFor(const QString& text, QWidget* buddy, QWidget* parent);
 
+// A label that is not shown, for a control whose label stands elsewhere (a column header over
+// rows of lists): a screen reader announces a list by its label, never by the header. It must be
+// the control's sibling, so it takes the control's parent.
+QLabel* HiddenLabelFor(const QString& text, QWidget* buddy);
+
 // A drop-down list (no edit field, no sorting): an entry's position is its code.
 QComboBox* MakeList(const QStringList& entries, QWidget* parent);
 

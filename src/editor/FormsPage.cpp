@@ -179,6 +179,9 @@ FormsPage::Line FormsPage::MakeLine(int r) {
     NarrowNumberEdit(line.maxLength, 56);
     line.lookupField = Named(MakeList(LookupFieldEntries(), this), id(kLookupFieldColumn),
                              name(kLookupFieldColumn));
+    for (QComboBox* list : {line.dataType, line.inputSource, line.lookupField}) {
+        HiddenLabelFor(list->accessibleName(), list);
+    }
     const QString advanced = tr("高级...");
     line.advanced = Named(new QPushButton(advanced, this), id(kAdvancedColumn),
                           name(kAdvancedColumn) + QLatin1Char(' ') + advanced);

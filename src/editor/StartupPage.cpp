@@ -71,6 +71,13 @@ QWidget* StartupPage::MakeSeparatorBox() {
     }
     grid->addWidget(LabelFor(valueLabel, valueEdits_[0], box), 1, 0);
     grid->addWidget(LabelFor(symbolLabel, symbolEdits_[0], box), 2, 0);
+    // One label stands before both columns: each edit is named with its separator's number.
+    for (int which = 0; which < 2; ++which) {
+        valueEdits_[static_cast<std::size_t>(which)]->setAccessibleName(
+            tr("数值 %1").arg(which + 1));
+        symbolEdits_[static_cast<std::size_t>(which)]->setAccessibleName(
+            tr("符号 %1").arg(which + 1));
+    }
 
     symbolRefused_ = new QLabel(tr("分隔符号只能是单字节字符"), box);
     symbolRefused_->setObjectName(QStringLiteral("symbolRefused"));
@@ -133,6 +140,8 @@ QWidget* StartupPage::MakeSystemSettingsBox() {
         settingChecks_[s] =
             Named(new QCheckBox(labels[i], box), kFirstSettingProtected + i, labels[i]);
         settingLists_[s] = Named(MakeList(entries[i], box), kFirstSetting + i, labels[i]);
+        // The list's own label, so that it is not announced by the group's title.
+        HiddenLabelFor(tr("%1 初始值").arg(labels[i]), settingLists_[s]);
         grid->addWidget(settingChecks_[s], i, 0);
         grid->addWidget(settingLists_[s], i, 1);
     }
