@@ -111,6 +111,13 @@
     </message>
 </context>
 <context>
+    <name>EditorPreview</name>
+    <message>
+        <source>窗体 %1 的“参考索引文件”行在这里是空白的：模拟器不模拟索引文件的查找，终端机会显示从索引文件中找到的数据。</source>
+        <translation>The lookup-reference lines of form %1 stay blank here: the simulator does not look anything up in lookup files; the terminal shows the data it finds there.</translation>
+    </message>
+</context>
+<context>
     <name>FileState</name>
     <message>
         <source>未命名</source>

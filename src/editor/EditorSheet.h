@@ -51,6 +51,10 @@ public:
     // (its pages then scroll).
     void PlaceBeside(const QRect& anchor);
 
+    // Names the targets in the lists and tells the owner the preview again (after the sheet
+    // was placed, for one).
+    void Refresh();
+
     void accept() override;
     void reject() override;
 
@@ -76,7 +80,6 @@ private:
     std::string StoredBytes() const;
     // Takes the working states of `state` back, showing the records `view` showed.
     void Apply(const Snapshot& state, const Snapshot& view);
-    void Refresh();
     void UpdateUndoButtons();
 
     EditorContext context_;

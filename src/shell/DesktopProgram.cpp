@@ -41,6 +41,7 @@ DesktopProgram::DesktopProgram()
     QObject::connect(&window_, &MainWindow::closing, view_.get(),
                      &ViewController::RememberPosition);
 
+    preview_ = std::make_unique<EditorPreview>(*picture_, clock_);
     fileWatch_ = std::make_unique<TemplateFileWatch>(template_, prompts_, window_,
                                                      [this] { ShowReplacedTemplate(); });
     QObject::connect(&window_, &MainWindow::commandFinished, fileWatch_.get(),
@@ -48,11 +49,20 @@ DesktopProgram::DesktopProgram()
 }
 
 void DesktopProgram::OpenEditor() {
-    editor::EditorContext context{template_, [this](int systemMenuCount) {
-                                      engine_.SetSystemMenuCount(systemMenuCount);
-                                      picture_->SendToEngine(sim::key::kBackToMainMenu);
-                                  }};
-    editor::OpenEditorSheet(&window_, std::move(context));
+    editor::EditorContext context{
+        template_,
+        [this](int systemMenuCount) {
+            engine_.SetSystemMenuCount(systemMenuCount);
+            picture_->SendToEngine(sim::key::kBackToMainMenu);
+        },
+        [this](const editor::PreviewRequest& request) { preview_->Show(request); }};
+    // The sheet stands beside the terminal, which shows what the page being edited would show.
+    editor::EditorSheet sheet(std::move(context), &window_);
+    sheet.PlaceBeside(window_.frameGeometry());
+    preview_->SetSheetArea(sheet.frameGeometry());
+    sheet.Refresh();
+    sheet.exec();
+    preview_->End();
 }
 
 void DesktopProgram::ShowReplacedTemplate() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "EditorPreview.h"
 #include "FileState.h"
 #include "MainWindow.h"
 #include "QtPrompts.h"
@@ -37,6 +38,7 @@ public:
     ViewController& View() { return *view_; }
     FileStatePresenter& FileStateView() { return *fileState_; }
     TemplateFileWatch& FileWatch() { return *fileWatch_; }
+    EditorPreview& Preview() { return *preview_; }
     Template& TheTemplate() { return template_; }
     DesktopTransfers& Transfers() { return transfers_; }
     QtPrompts& GuiPrompts() { return prompts_; }
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<FileStatePresenter> fileState_;
     std::unique_ptr<ViewController> view_;
     std::unique_ptr<TemplateFileWatch> fileWatch_;
+    std::unique_ptr<EditorPreview> preview_;
     DesktopTransfers transfers_;
 };
 
