@@ -564,6 +564,14 @@ Please choose an existing folder.</translation>
         <source>原始Telepen</source>
         <translation>Original Telepen</translation>
     </message>
+    <message>
+        <source>1 到 127</source>
+        <translation>1 to 127</translation>
+    </message>
+    <message>
+        <source>1 到第一个长度</source>
+        <translation>1 to the first length</translation>
+    </message>
 </context>
 <context>
     <name>TemplateFileWatch</name>
@@ -664,6 +672,18 @@ The file was changed by another program. Open it again?</translation>
         <source>自动换行</source>
         <translation>Automatic line break</translation>
     </message>
+    <message>
+        <source>0 到 255</source>
+        <translation>0 to 255</translation>
+    </message>
+    <message>
+        <source>1 到 255</source>
+        <translation>1 to 255</translation>
+    </message>
+    <message>
+        <source>1 到 50</source>
+        <translation>1 to 50</translation>
+    </message>
 </context>
 <context>
     <name>agk36::editor::BarcodeSettingsPage</name>
@@ -710,6 +730,10 @@ The file was changed by another program. Open it again?</translation>
     <message>
         <source>%1 设定参数</source>
         <translation>%1 parameters</translation>
+    </message>
+    <message>
+        <source>0 到 255</source>
+        <translation>0 to 255</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1046,10 @@ The file was changed by another program. Open it again?</translation>
         <source>默认设定</source>
         <translation>Defaults</translation>
     </message>
+    <message>
+        <source>0 到 255</source>
+        <translation>0 to 255</translation>
+    </message>
 </context>
 <context>
     <name>agk36::editor::LookupPage</name>
@@ -1200,11 +1228,31 @@ The file was changed by another program. Open it again?</translation>
     <name>agk36::editor::RuleEdit</name>
     <message>
         <source>超出范围，没有保存：只能是 %1</source>
-        <translation>Out of range, not stored: only %1</translation>
+        <translation type="vanished">Out of range, not stored: only %1</translation>
     </message>
     <message>
         <source>这段文字含有无法显示的字节；不修改就按原样保存</source>
         <translation>This text holds bytes that cannot be shown; unless you edit it, it is saved exactly as it is</translation>
+    </message>
+    <message>
+        <source>将保存 %1</source>
+        <translation>%1 will be stored</translation>
+    </message>
+    <message>
+        <source>没有采用，保存的仍是 %1</source>
+        <translation>not taken; %1 stays stored</translation>
+    </message>
+    <message>
+        <source>没有采用</source>
+        <translation>not taken</translation>
+    </message>
+    <message>
+        <source>超出范围：%1</source>
+        <translation>Out of range: %1</translation>
+    </message>
+    <message>
+        <source>超出范围 (只能是 %1)：%2</source>
+        <translation>Out of range (only %1): %2</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1404,14 @@ The file was changed by another program. Open it again?</translation>
     <message>
         <source>%1 初始值</source>
         <translation>%1 initial value</translation>
+    </message>
+    <message>
+        <source>0 到 255</source>
+        <translation>0 to 255</translation>
+    </message>
+    <message>
+        <source>没有采用，保存的仍是 %1</source>
+        <translation>not taken; %1 stays stored</translation>
     </message>
 </context>
 <context>

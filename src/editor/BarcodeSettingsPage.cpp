@@ -91,7 +91,9 @@ void BarcodeSettingsPage::Wire() {
             [this](int position) { logic_->ChooseScanMode(position); });
     connect(repeatCount_, &QComboBox::currentIndexChanged, this,
             [this](int position) { logic_->ChooseRepeat(position); });
-    timeout_->SetNumberEchoRule(&BarcodePageLogic::EchoTimeout);
+    timeout_->SetNumberEchoRule(
+        &BarcodePageLogic::EchoTimeout, tr("0 到 255"),
+        [](unsigned long v) { return static_cast<int>(std::min(v, 255UL)); });
     const auto& rows = BarcodePageRows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         connect(checks_[i], &QCheckBox::clicked, this,

@@ -219,12 +219,14 @@ void FormsPage::WireLine(int r) {
     const QString range = tr("0 到 50");
     w.minLength->SetNumberRule(
         [](const std::string& text) { return ReadNumberEdit(text, kLengthRule); },
-        [this, line](Byte v) { Current().minLength[line] = v; }, range);
+        [this, line](Byte v) { Current().minLength[line] = v; }, range,
+        [this, line] { return Current().minLength[line]; });
     w.maxLength->SetNumberRule(
         [this, line](const std::string& text) {
             return ReadMaxLength(text, Current().dataType[line]);
         },
-        [this, line](Byte v) { Current().maxLength[line] = v; }, range);
+        [this, line](Byte v) { Current().maxLength[line] = v; }, range,
+        [this, line] { return Current().maxLength[line]; });
     connect(w.lookupField, &QComboBox::currentIndexChanged, this,
             [this, line](int i) { ChooseCode(Current().indexField[line], i); });
     connect(w.advanced, &QPushButton::clicked, this, [this, r] { OpenAdvanced(r); });

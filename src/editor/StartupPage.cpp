@@ -170,11 +170,17 @@ void StartupPage::WireSeparators() {
     // Each separator's two edits follow each other: what the user types into one is echoed into
     // the other, and that echo does not come back.
     for (int which = 0; which < 2; ++which) {
-        valueEdits_[static_cast<std::size_t>(which)]->SetEchoRule(
-            [this, which](const QString& text) {
-                ShowSeparatorEcho(which, logic_->TypeValue(which, text.toStdString()));
-                return std::optional<QString>();
-            });
+        RuleEdit* value = valueEdits_[static_cast<std::size_t>(which)];
+        value->SetEchoRule([this, which, value](const QString& text) {
+            ShowSeparatorEcho(which, logic_->TypeValue(which, text.toStdString()));
+            // A number beyond a byte is not taken: the separator stays, and the edit says so.
+            const std::optional<unsigned long> typed = ReadUnsigned(text.toStdString());
+            value->MarkNumber(tr("0 到 255"),
+                              typed && *typed > 255
+                                  ? tr("没有采用，保存的仍是 %1").arg(logic_->separator(which))
+                                  : QString());
+            return std::optional<QString>();
+        });
         symbolEdits_[static_cast<std::size_t>(which)]->SetEchoRule(
             [this, which](const QString& text) {
                 ShowSeparatorEcho(which, logic_->TypeSymbol(which, EncodeCp936(text)));
@@ -184,6 +190,7 @@ void StartupPage::WireSeparators() {
 }
 
 void StartupPage::WirePassword() {
+    password_->CountBytes(kPasswordLimit);
     password_->SetEchoRule([this](const QString& text) -> std::optional<QString> {
         passwordTyped_ = true;
         // A character code page 936 lacks cannot be kept: such characters are dropped.

@@ -40,12 +40,14 @@ QButtonGroup* AddRadioButtons(QWidget* owner, QLayout* layout, int firstId,
 }
 
 // A length field showing `typed`, that answers typing through `type`.
+// A number that OK stores as another (`storedAs`) is marked, saying what will be stored.
 RuleEdit* MakeLengthEdit(QWidget* parent, int id, int typed,
-                         std::function<std::optional<std::string>(const std::string&)> type) {
+                         std::function<std::optional<std::string>(const std::string&)> type,
+                         const QString& range, std::function<int(unsigned long)> storedAs) {
     auto* edit = new RuleEdit(parent);
     edit->setObjectName(QString::number(id));  // named by its label, which follows the mode
     edit->Show(QString::number(typed));
-    edit->SetNumberEchoRule(std::move(type));
+    edit->SetNumberEchoRule(std::move(type), range, std::move(storedAs));
     return edit;
 }
 
@@ -111,10 +113,16 @@ QWidget* SymbologyDialog::MakeLengthBox() {
     length1Label_->setObjectName(QString::number(kLength1Label));
     length2Label_ = new QLabel(box);
     length2Label_->setObjectName(QString::number(kLength2Label));
-    auto* length1 = MakeLengthEdit(box, kLength1, logic_.typedLength1(),
-                                   [this](const std::string& t) { return logic_.TypeLength1(t); });
-    auto* length2 = MakeLengthEdit(box, kLength2, logic_.typedLength2(),
-                                   [this](const std::string& t) { return logic_.TypeLength2(t); });
+    auto* length1 = MakeLengthEdit(
+        box, kLength1, logic_.typedLength1(),
+        [this](const std::string& t) { return logic_.TypeLength1(t); },
+        Text(QT_TRANSLATE_NOOP("SymbologyDialog", "1 到 127")),
+        &SymbologyDialogLogic::StoredLength1);
+    auto* length2 = MakeLengthEdit(
+        box, kLength2, logic_.typedLength2(),
+        [this](const std::string& t) { return logic_.TypeLength2(t); },
+        Text(QT_TRANSLATE_NOOP("SymbologyDialog", "1 到第一个长度")),
+        [this](unsigned long typed) { return logic_.StoredLength2(typed); });
     length1Label_->setBuddy(length1);
     length2Label_->setBuddy(length2);
     grid->addWidget(length1Label_, 1, 0);

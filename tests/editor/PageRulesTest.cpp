@@ -70,7 +70,8 @@ TEST(NumberEdit, EachRuleForTextsNumbersAndLimits) {
         {"99999999999999999999999", kLookupNumberRule, std::nullopt, std::nullopt, true},
         {"255", kSeparatorRule, 255, std::nullopt, false},
         {"300", kSeparatorRule, std::nullopt, std::nullopt, true},
-        {"300", kFixedLengthRule, 44, std::nullopt, false},  // no limit: the low 8 bits
+        {"300", kFixedLengthRule, 44, std::nullopt, true},  // no limit: the low 8 bits, marked
+        {"255", kFixedLengthRule, 255, std::nullopt, false},
         {"abc", kFixedLengthRule, 1, "1", false},
         {"abc", kPartialStartRule, 1, "1", false},
         {"abc", kPartialLengthRule, 0, "0", false},
@@ -429,5 +430,22 @@ TEST(AdvancedRules, PartialCaptureCorrections) {
         EXPECT_EQ(f.partialStart[2], c.startAfter);
         EXPECT_EQ(f.partialLength[2], c.lengthAfter);
         EXPECT_EQ(f.partialStart[1], 0);  // other lines untouched
+    }
+}
+
+// What the start and length edits say OK will store is what OK's correction stores.
+TEST(AdvancedRules, EditsSayWhatTheCorrectionWillStore) {
+    for (int typed : {0, 1, 20, 50, 51, 60, 255}) {
+        FormRecord f = DefaultFormRecord(1);
+        f.partialStart[0] = static_cast<Byte>(typed);
+        f.partialLength[0] = static_cast<Byte>(typed);
+        CorrectPartialCapture(f, 0);
+        const std::string text = std::to_string(typed);
+        for (const auto& [r, after] : {std::pair{ReadPartialStart(text), f.partialStart[0]},
+                                       std::pair{ReadPartialLength(text), f.partialLength[0]}}) {
+            ASSERT_TRUE(r.value.has_value()) << typed;
+            EXPECT_EQ(r.outOfRange, after != typed) << typed;
+            EXPECT_EQ(r.stores.value_or(*r.value), after) << typed;
+        }
     }
 }
