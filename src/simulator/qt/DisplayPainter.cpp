@@ -27,6 +27,9 @@ QRect MenuRowsRect() {
 QRect DisplayRowRect(int row) {
     return {kRepaintLeft, RowTop(row), kRepaintWidth, kRowHeight};
 }
+QRect RowRepaintRect(int row) {
+    return DisplayRowRect(row).adjusted(0, 0, 0, 1);
+}
 QRect CellRect(int row, int column) {
     return {kDisplayLeft + kCellWidth * column, RowTop(row), kCellWidth, kRowHeight};
 }

@@ -44,14 +44,18 @@ std::vector<DisplayChar> SplitCells(std::string_view bytes) {
 QFont DisplayFont() {
     QFont f(QStringLiteral("WenQuanYi Micro Hei Mono"));
     f.setStyleHint(QFont::TypeWriter);
-    f.setPixelSize(11);
+    // Eight pixels high, so a Chinese character's ink takes lines 2 to 9 of its ten-pixel row and
+    // Latin descenders line 10: inside the highlight bar, with a blank line before the next row,
+    // at every zoom. Widened a quarter so a Chinese character fills its two cells.
+    f.setPixelSize(8);
+    f.setStretch(125);
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 
 void DrawCells(QPainter& p, int x, int y, std::string_view bytes) {
-    // Chinese characters fill the row from its second pixel line down, inside the highlight bar;
-    // descenders of Latin letters reach into the next row, as on the terminal.
+    // Chinese characters fill the row from its third pixel line down, inside the highlight bar;
+    // descenders of Latin letters reach the bar's last line, never the next row's text.
     const int baseline = y + kBaselineOffset;
     for (const DisplayChar& c : SplitCells(bytes)) {
         if (!c.text.isEmpty()) {

@@ -22,7 +22,7 @@ struct DisplayChar {
 std::vector<DisplayChar> SplitCells(std::string_view bytes);
 
 // The display font: a fixed-pitch face with Chinese characters, small enough that a Chinese
-// character fits its two cells and its row of ten pixels.
+// character fits its two cells and its row of ten pixels with a blank line to spare.
 QFont DisplayFont();
 
 // Draws `bytes` with the top-left corner of its first cell at (x, y), in the painter's pen colour.

@@ -92,7 +92,7 @@ void SimulatorWidget::ShowPreview(const sim::DisplayModel& model) {
                 (preview_->highlightRow == row + 1) != (model.highlightRow == row + 1) ||
                 (preview_->cursorShown && preview_->cursorRow == row) ||
                 (model.cursorShown && model.cursorRow == row)) {
-                region += DisplayRowRect(row);
+                region += RowRepaintRect(row);
             }
         }
         if (preview_->clockShown != model.clockShown || preview_->alphaMode != model.alphaMode) {
@@ -133,7 +133,7 @@ void SimulatorWidget::RepaintChanges() {
     }
     for (int row = 0; row < kDisplayRows; ++row) {
         if (changed.rowMask & (1u << row)) {
-            region += DisplayRowRect(row);
+            region += RowRepaintRect(row);
         }
     }
     if (changed.alphaIndicator) {
