@@ -111,6 +111,437 @@
     </message>
 </context>
 <context>
+    <name>ControlHelp</name>
+    <message>
+        <source>显示密码的字符，而不是圆点。</source>
+        <translation>Shows the password's characters instead of dots.</translation>
+    </message>
+    <message>
+        <source>终端转到哪里：主菜单、一个窗体或一个菜单。列表中显示窗体和菜单的名称，(空) 表示还没有内容。</source>
+        <translation>Where the terminal goes: the main menu, a form or a menu. The list shows the forms' and menus' names; (empty) marks one with nothing in it yet.</translation>
+    </message>
+    <message>
+        <source>勾选后，终端在进入这项功能前要求输入安全密码。</source>
+        <translation>When ticked, the terminal asks for the security password before this function.</translation>
+    </message>
+    <message>
+        <source>勾选后，终端在修改这项系统设定前要求输入安全密码。</source>
+        <translation>When ticked, the terminal asks for the security password before this system setting is changed.</translation>
+    </message>
+    <message>
+        <source>这项系统设定在终端上的初始值。</source>
+        <translation>The initial value of this system setting on the terminal.</translation>
+    </message>
+    <message>
+        <source>保留所做的修改并关闭 (Enter)。</source>
+        <translation>Keep the changes and close (Enter).</translation>
+    </message>
+    <message>
+        <source>关闭而不保留所做的修改 (Esc)。</source>
+        <translation>Close without keeping the changes (Esc).</translation>
+    </message>
+    <message>
+        <source>把所有页的修改存入模板并关闭 (Enter)。之前模板不会改变。</source>
+        <translation>Store the changes of every page in the template and close (Enter). Until then the template does not change.</translation>
+    </message>
+    <message>
+        <source>关闭而不保留任何一页的修改 (Esc)；有修改时会先询问。</source>
+        <translation>Close without keeping the changes of any page (Esc); after a change it asks first.</translation>
+    </message>
+    <message>
+        <source>选择要编辑的窗体 (1 到 10)。每个窗体是终端上的一个输入画面。</source>
+        <translation>Choose the form to edit (1 to 10). Each form is one entry screen on the terminal.</translation>
+    </message>
+    <message>
+        <source>在这个窗体中按 Esc 键时终端转到哪里。</source>
+        <translation>Where the terminal goes when Esc is pressed in this form.</translation>
+    </message>
+    <message>
+        <source>窗体填完后终端转到哪里；选本窗体就重新开始这个窗体。</source>
+        <translation>Where the terminal goes once the form is complete; choosing this form starts it again.</translation>
+    </message>
+    <message>
+        <source>加到收集的每笔数据中的日期及其格式；“无”表示不加。</source>
+        <translation>The date added to each collected record, and its format; None adds none.</translation>
+    </message>
+    <message>
+        <source>加到收集的每笔数据中的时间及其格式；“无”表示不加。</source>
+        <translation>The time added to each collected record, and its format; None adds none.</translation>
+    </message>
+    <message>
+        <source>这个窗体使用的索引文件 (在“索引文件”页中定义)。</source>
+        <translation>The lookup file this form uses (defined on the lookup files page).</translation>
+    </message>
+    <message>
+        <source>填完的一笔数据如何处理：存入数据文件、更新索引文件、两者都做、往下传递或输出。</source>
+        <translation>What is done with a completed record: stored in the data file, used to update the lookup file, both, passed on, or output.</translation>
+    </message>
+    <message>
+        <source>这一行在终端上显示的提示文字，最多 15 个字节 (一个汉字占 2 个字节)。</source>
+        <translation>The prompt the terminal shows on this line: at most 15 bytes (a Chinese character takes 2).</translation>
+    </message>
+    <message>
+        <source>这一行的数据类型：“无”是空行；字符串、整数、实数、英文字母和布尔值要输入；“提示”只显示文字；“延续上一行”接着上一行的提示和数据。</source>
+        <translation>The line's data type: None leaves it empty; string, integer, real number, letters and Boolean take input; prompt only shows its text; continuation carries on the line above.</translation>
+    </message>
+    <message>
+        <source>这一行的数据从哪里输入：扫描器、键盘或都可以。</source>
+        <translation>Where this line's data comes from: the scanner, the keyboard or either.</translation>
+    </message>
+    <message>
+        <source>至少要输入几个字符 (0 到 50)。</source>
+        <translation>The fewest characters the line takes (0 to 50).</translation>
+    </message>
+    <message>
+        <source>最多可以输入几个字符 (0 到 50)；布尔值固定为 1。</source>
+        <translation>The most characters the line takes (0 to 50); a Boolean line takes 1.</translation>
+    </message>
+    <message>
+        <source>这一行对应窗体索引文件的哪个字段；“无”表示不对应。</source>
+        <translation>Which field of the form's lookup file this line goes with; None for no field.</translation>
+    </message>
+    <message>
+        <source>这一行的高级属性：固定长度、初始值、前缀码、后缀码、截取部分条码等。</source>
+        <translation>This line's advanced attributes: fixed length, initial value, prefix, suffix, partial barcode capture and more.</translation>
+    </message>
+    <message>
+        <source>选择要编辑的菜单 (1 到 10)。</source>
+        <translation>Choose the menu to edit (1 to 10).</translation>
+    </message>
+    <message>
+        <source>在这个菜单中按 Esc 键时终端转到哪里。</source>
+        <translation>Where the terminal goes when Esc is pressed in this menu.</translation>
+    </message>
+    <message>
+        <source>勾选后，菜单名称作为标题显示在选项上方。</source>
+        <translation>When ticked, the menu's name is shown above its options as its title.</translation>
+    </message>
+    <message>
+        <source>菜单的名称，最多 15 个字节 (一个汉字占 2 个字节)。</source>
+        <translation>The menu's name: at most 15 bytes (a Chinese character takes 2).</translation>
+    </message>
+    <message>
+        <source>终端保存菜单名称 (由终端处理，模拟器不处理)。</source>
+        <translation>The terminal saves the menu's name (the terminal acts on it; the simulator does not).</translation>
+    </message>
+    <message>
+        <source>终端保存所选的选项 (由终端处理，模拟器不处理)。</source>
+        <translation>The terminal saves the chosen option (the terminal acts on it; the simulator does not).</translation>
+    </message>
+    <message>
+        <source>终端把所作的选择往下传递给下一步 (由终端处理，模拟器不处理)。</source>
+        <translation>The terminal passes the choice on to the next step (the terminal acts on it; the simulator does not).</translation>
+    </message>
+    <message>
+        <source>这个选项在菜单上显示的文字，最多 15 个字节；空白表示没有这个选项。</source>
+        <translation>The option's text in the menu: at most 15 bytes; empty means no option.</translation>
+    </message>
+    <message>
+        <source>选择要编辑的索引文件 (1 到 3)。</source>
+        <translation>Choose the lookup file to edit (1 to 3).</translation>
+    </message>
+    <message>
+        <source>每笔数据有几个字段 (最多 8 个)。</source>
+        <translation>How many fields each record has (at most 8).</translation>
+    </message>
+    <message>
+        <source>终端在索引文件中找不到数据时怎么办。</source>
+        <translation>What the terminal does when the data is not in the lookup file.</translation>
+    </message>
+    <message>
+        <source>勾选后，这个索引文件可以从终端传回电脑。</source>
+        <translation>When ticked, this lookup file can be received back from the terminal.</translation>
+    </message>
+    <message>
+        <source>每个字段在每笔数据中有固定的起始位置和长度。</source>
+        <translation>Each field has a fixed start position and length in the record.</translation>
+    </message>
+    <message>
+        <source>字段之间用分隔符隔开；整笔数据不超过 250 个字节。</source>
+        <translation>Fields are separated by a separator character; a whole record is at most 250 bytes.</translation>
+    </message>
+    <message>
+        <source>隔开字段的字符的 ASCII 码 (0 到 255)，例如 44 是逗号。</source>
+        <translation>The ASCII code of the character between fields (0 to 255); 44, for example, is a comma.</translation>
+    </message>
+    <message>
+        <source>每笔数据的字节数 (0 到 250)。</source>
+        <translation>The bytes of each record (0 to 250).</translation>
+    </message>
+    <message>
+        <source>这个字段在每笔数据中的起始位置 (0 到 250)。</source>
+        <translation>Where the field starts in each record (0 to 250).</translation>
+    </message>
+    <message>
+        <source>这个字段的长度，以字节计 (0 到 250)。</source>
+        <translation>The field's length in bytes (0 to 250).</translation>
+    </message>
+    <message>
+        <source>终端用这个字段查找数据 (索引字段)。</source>
+        <translation>The terminal searches the lookup file by this field (the index field).</translation>
+    </message>
+    <message>
+        <source>扫描器如何触发和读取条码。</source>
+        <translation>How the scanner is triggered and reads barcodes.</translation>
+    </message>
+    <message>
+        <source>读取一个条码时重复读取的次数。</source>
+        <translation>How many times a barcode is read again when scanned.</translation>
+    </message>
+    <message>
+        <source>一次扫描的时间限制 (0 到 255)。</source>
+        <translation>The time limit of one scan (0 to 255).</translation>
+    </message>
+    <message>
+        <source>勾选后，终端读取这种条码。</source>
+        <translation>When ticked, the terminal reads this kind of barcode.</translation>
+    </message>
+    <message>
+        <source>勾选后，也读取反相的条码 (浅色的条在深色的底上)。</source>
+        <translation>When ticked, inverted barcodes (light bars on a dark ground) are read too.</translation>
+    </message>
+    <message>
+        <source>打开这种条码的参数设定。</source>
+        <translation>Opens the settings of this kind of barcode.</translation>
+    </message>
+    <message>
+        <source>终端启动后先显示什么：窗体 1 或菜单 1。</source>
+        <translation>What the terminal shows first when it starts: form 1 or menu 1.</translation>
+    </message>
+    <message>
+        <source>收集的数据中字段之间用几个分隔符号：无、一个或两个。</source>
+        <translation>How many separators stand between the fields of collected data: none, one or two.</translation>
+    </message>
+    <message>
+        <source>分隔符号的 ASCII 码 (0 到 255)；它和旁边的符号互相跟随。</source>
+        <translation>The separator's ASCII code (0 to 255); it and the symbol beside it follow each other.</translation>
+    </message>
+    <message>
+        <source>分隔符号本身，一个字符；它和旁边的数值互相跟随。</source>
+        <translation>The separator itself, one character; it and the number beside it follow each other.</translation>
+    </message>
+    <message>
+        <source>终端在下面勾选的项目前要求输入的安全密码，最多 10 个字节；空白表示没有密码。</source>
+        <translation>The security password the terminal asks for before the items ticked below: at most 10 bytes; empty means no password.</translation>
+    </message>
+    <message>
+        <source>打开键盘接口 (Keyboard Wedge) 的设定。</source>
+        <translation>Opens the keyboard wedge settings.</translation>
+    </message>
+    <message>
+        <source>勾选后，数据按固定长度保存，不足的部分按对齐方式补齐。</source>
+        <translation>When ticked, the data is stored at a fixed length, filled up by the alignment.</translation>
+    </message>
+    <message>
+        <source>数据的固定长度 (0 到 255)。</source>
+        <translation>The data's fixed length (0 to 255).</translation>
+    </message>
+    <message>
+        <source>数据短于固定长度时如何对齐和补齐。</source>
+        <translation>How data shorter than the fixed length is aligned and filled up.</translation>
+    </message>
+    <message>
+        <source>勾选后，这一行开始时已填入右边的初始值。</source>
+        <translation>When ticked, the line starts with the initial value beside it.</translation>
+    </message>
+    <message>
+        <source>这一行的初始值，最多 10 个字节。</source>
+        <translation>The line's initial value: at most 10 bytes.</translation>
+    </message>
+    <message>
+        <source>勾选后，在数据前面加上右边的前缀码。</source>
+        <translation>When ticked, the prefix beside it is added before the data.</translation>
+    </message>
+    <message>
+        <source>加在数据前面的前缀码，最多 10 个字节。</source>
+        <translation>The prefix added before the data: at most 10 bytes.</translation>
+    </message>
+    <message>
+        <source>勾选后，在数据后面加上右边的后缀码。</source>
+        <translation>When ticked, the suffix beside it is added after the data.</translation>
+    </message>
+    <message>
+        <source>加在数据后面的后缀码，最多 10 个字节。</source>
+        <translation>The suffix added after the data: at most 10 bytes.</translation>
+    </message>
+    <message>
+        <source>勾选后，只截取扫描到的条码的一部分。</source>
+        <translation>When ticked, only part of the scanned barcode is taken.</translation>
+    </message>
+    <message>
+        <source>从条码的第几个字符开始截取 (1 到 255)。</source>
+        <translation>The character of the barcode where the part taken starts (1 to 255).</translation>
+    </message>
+    <message>
+        <source>最多截取几个字符 (1 到 50)。</source>
+        <translation>The most characters taken (1 to 50).</translation>
+    </message>
+    <message>
+        <source>勾选后，只接受以右边的前缀码开头的条码。</source>
+        <translation>When ticked, only barcodes that begin with the prefix beside it are taken.</translation>
+    </message>
+    <message>
+        <source>扫描到的条码必须以这个前缀码开头，最多 6 个字节。</source>
+        <translation>The prefix a scanned barcode must begin with: at most 6 bytes.</translation>
+    </message>
+    <message>
+        <source>扫描前后是否自动换行。</source>
+        <translation>Whether a line feed comes automatically around a scan.</translation>
+    </message>
+    <message>
+        <source>终端作为键盘接口时模拟的键盘或终端类型。</source>
+        <translation>The keyboard or terminal type the terminal imitates as a keyboard wedge.</translation>
+    </message>
+    <message>
+        <source>传送两个字符之间的间隔，以毫秒计 (0 到 255)。</source>
+        <translation>The pause between two characters sent, in milliseconds (0 to 255).</translation>
+    </message>
+    <message>
+        <source>传输的超时时间，以秒计 (0 到 255)。</source>
+        <translation>The transfer time-out, in seconds (0 to 255).</translation>
+    </message>
+    <message>
+        <source>勾选后，在每笔纪录的最后加上换行符。</source>
+        <translation>When ticked, a line feed is added at the end of each record.</translation>
+    </message>
+    <message>
+        <source>自动检测电脑的大写锁定状态。</source>
+        <translation>Detects the computer's Caps Lock state.</translation>
+    </message>
+    <message>
+        <source>按大写锁定已打开传送。</source>
+        <translation>Sends as if Caps Lock were on.</translation>
+    </message>
+    <message>
+        <source>使用键盘类型的默认设定。</source>
+        <translation>Uses the keyboard type's default setting.</translation>
+    </message>
+    <message>
+        <source>终端或红外线传输座连接的电脑端口。</source>
+        <translation>The computer's port the terminal or the infrared cradle is connected to.</translation>
+    </message>
+    <message>
+        <source>传输速率，必须与终端的设定相同。</source>
+        <translation>The transfer speed; it must be the terminal's setting.</translation>
+    </message>
+    <message>
+        <source>这个端口在本机上对应的设备 (例如 /dev/ttyUSB0)。</source>
+        <translation>The device on this computer the port stands for (for example /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>把条码的起始符和终止符随数据一起传送。</source>
+        <translation>Sends the barcode's start and stop characters with the data.</translation>
+    </message>
+    <message>
+        <source>读取时检验条码的校验字符。</source>
+        <translation>Verifies the barcode's check character when reading.</translation>
+    </message>
+    <message>
+        <source>把校验字符随数据一起传送。</source>
+        <translation>Sends the check character with the data.</translation>
+    </message>
+    <message>
+        <source>按 Full ASCII 读取 Code 39，可以得到全部 128 个 ASCII 字符。</source>
+        <translation>Reads Code 39 as Full ASCII, which gives all 128 ASCII characters.</translation>
+    </message>
+    <message>
+        <source>把 Plessey 条码按 UK Plessey 读取。</source>
+        <translation>Reads Plessey barcodes as UK Plessey.</translation>
+    </message>
+    <message>
+        <source>把 UPCE 条码展开为 UPCA 传送。</source>
+        <translation>Expands UPCE barcodes to UPCA before sending.</translation>
+    </message>
+    <message>
+        <source>把系统代码随数据一起传送。</source>
+        <translation>Sends the number system digit with the data.</translation>
+    </message>
+    <message>
+        <source>把 EAN8 条码转换为 EAN13 传送。</source>
+        <translation>Sends EAN8 barcodes converted to EAN13.</translation>
+    </message>
+    <message>
+        <source>把书籍的 EAN13 条码转换为 ISBN 传送。</source>
+        <translation>Sends the EAN13 barcodes of books as ISBN.</translation>
+    </message>
+    <message>
+        <source>把期刊的 EAN13 条码转换为 ISSN 传送。</source>
+        <translation>Sends the EAN13 barcodes of periodicals as ISSN.</translation>
+    </message>
+    <message>
+        <source>读取 UPCA 条码时传送系统代码。</source>
+        <translation>Sends the number system digit of UPCA barcodes.</translation>
+    </message>
+    <message>
+        <source>读取 UPCA 条码时传送校验字符。</source>
+        <translation>Sends the check character of UPCA barcodes.</translation>
+    </message>
+    <message>
+        <source>把 UPCA 条码加上前导 0 按 EAN 13 传送。</source>
+        <translation>Sends UPCA barcodes as EAN 13, with a leading 0.</translation>
+    </message>
+    <message>
+        <source>这种条码使用哪一种 2 of 5 码的起始符和终止符。</source>
+        <translation>Which 2 of 5 code's start and stop characters these barcodes use.</translation>
+    </message>
+    <message>
+        <source>Codabar 条码的起始符和终止符如何传送：不传送，或以小写或大写字母传送。</source>
+        <translation>How Codabar's start and stop characters are sent: not at all, or as lower-case or capital letters.</translation>
+    </message>
+    <message>
+        <source>MSI 条码用哪一种方法验证校验字符。</source>
+        <translation>Which method verifies the check characters of MSI barcodes.</translation>
+    </message>
+    <message>
+        <source>MSI 条码的校验字符是否随数据传送。</source>
+        <translation>Whether the check digits of MSI barcodes are sent with the data.</translation>
+    </message>
+    <message>
+        <source>按原始的 Telepen 格式读取。</source>
+        <translation>Reads the original Telepen format.</translation>
+    </message>
+    <message>
+        <source>按 AIM Telepen 格式读取。</source>
+        <translation>Reads the AIM Telepen format.</translation>
+    </message>
+    <message>
+        <source>只接受下面一个或两个固定长度的条码。</source>
+        <translation>Accepts barcodes of only the one or two fixed lengths below.</translation>
+    </message>
+    <message>
+        <source>接受长度在最小和最大长度之间的条码。</source>
+        <translation>Accepts barcodes whose length lies between the minimum and the maximum.</translation>
+    </message>
+    <message>
+        <source>条码的长度：第一个固定长度，或最大长度 (1 到 127)。</source>
+        <translation>A barcode length: the first fixed length, or the maximum (1 to 127).</translation>
+    </message>
+    <message>
+        <source>第二个固定长度，或最小长度；不大于第一个长度。</source>
+        <translation>The second fixed length, or the minimum; never above the first.</translation>
+    </message>
+    <message>
+        <source>设计输入画面：每个窗体的各行、提示、数据类型和填完后转到哪里。</source>
+        <translation>Design the entry screens: each form's lines, prompts, data types and where the terminal goes after it.</translation>
+    </message>
+    <message>
+        <source>设计菜单：名称、选项和每个选项转到哪里。</source>
+        <translation>Design the menus: their names, options and where each option leads.</translation>
+    </message>
+    <message>
+        <source>定义三个索引文件的每笔数据和字段。</source>
+        <translation>Define the records and fields of the three lookup files.</translation>
+    </message>
+    <message>
+        <source>终端读取哪些条码，以及扫描器如何读取。</source>
+        <translation>Which barcodes the terminal reads, and how the scanner reads them.</translation>
+    </message>
+    <message>
+        <source>启动时显示什么、字段分隔符号、安全密码和系统设定的初始值。</source>
+        <translation>What the terminal shows at start, the field separators, the security password and the initial system settings.</translation>
+    </message>
+</context>
+<context>
     <name>EditorPreview</name>
     <message>
         <source>窗体 %1 的“参考索引文件”行在这里是空白的：模拟器不模拟索引文件的查找，终端机会显示从索引文件中找到的数据。</source>

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "AdvancedRules.h"
+#include "ControlHelp.h"
 #include "ControlRules.h"
 #include "Controls.h"
 #include "EditorFont.h"
@@ -61,6 +62,7 @@ AdvanceDialog::AdvanceDialog(FormRecord& form, int formNumber, int row, QWidget*
     layout->addWidget(MakeFieldBox());
     layout->addWidget(MakeReadingBox());
     AddOkCancelRow(this, layout);
+    ApplyHelp(this);
 }
 
 // Which form and line the attributes are for.

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "ControlHelp.h"
 #include "Controls.h"
 #include "EditorFont.h"
 #include "template/FormRules.h"
@@ -78,6 +79,12 @@ EditorSheet::EditorSheet(EditorContext context, QWidget* owner)
     const OkCancelButtons okCancel = AddOkCancelRow(this, buttons);
     ok_ = okCancel.ok;
     cancel_ = okCancel.cancel;
+    ApplyHelp(this);
+    for (int i = 0; i < kPageCount; ++i) {
+        if (const char* help = PageHelp(table[static_cast<std::size_t>(i)].dialogTemplate)) {
+            tabs_->setTabToolTip(i, QCoreApplication::translate("ControlHelp", help));
+        }
+    }
     connect(undo_, &QPushButton::clicked, this, &EditorSheet::Undo);
     connect(redo_, &QPushButton::clicked, this, &EditorSheet::Redo);
     // The platform's keys, and both usual keys for redo; one shortcut per key, since two for
@@ -160,6 +167,7 @@ void EditorSheet::CreatePage(int position) {
         s.states[i] = state;
     }
     WatchControls(page);
+    ApplyHelp(page);
     ChainFocus();
 }
 

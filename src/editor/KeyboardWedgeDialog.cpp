@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ControlHelp.h"
 #include "Controls.h"
 #include "EditorFont.h"
 #include "RuleEdit.h"
@@ -30,6 +31,7 @@ KeyboardWedgeDialog::KeyboardWedgeDialog(Template& t, QWidget* owner)
     layout->addWidget(MakeCapsLockBox());
     layout->addStretch();
     AddOkCancelRow(this, layout);
+    ApplyHelp(this);
 }
 
 // The type to imitate, and the two number edits below it.

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ControlHelp.h"
 #include "Controls.h"
 #include "EditorFont.h"
 #include "RuleEdit.h"
@@ -25,14 +26,19 @@ QString Text(const char* source) {
 }
 
 // Radio buttons of one group, the chosen one set; a click chooses the button within its group.
+// Each button's help is its group's (`helpKey`), or its own label's when the group has none.
 QButtonGroup* AddRadioButtons(QWidget* owner, QLayout* layout, int firstId,
-                              const std::vector<const char*>& labels, int chosen) {
+                              const std::vector<const char*>& labels, int chosen,
+                              const char* helpKey = nullptr) {
     auto* group = new QButtonGroup(owner);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const int position = static_cast<int>(i);
         auto* radio =
             Named(new QRadioButton(Text(labels[i]), owner), firstId + position, Text(labels[i]));
         ShowChecked(radio, position == chosen);
+        radio->setProperty(
+            kHelpKeyProperty,
+            QByteArray(helpKey != nullptr && *helpKey != '\0' ? helpKey : labels[i]));
         group->addButton(radio, position);
         layout->addWidget(radio);
     }
@@ -72,6 +78,7 @@ SymbologyDialog::SymbologyDialog(const SymbologyDialogSpec& spec, BarcodeSetting
     }
     layout->addStretch();
     AddOkCancelRow(this, layout);
+    ApplyHelp(this);
     resize(DialogUnitSize(font(), spec.widthUnits, spec.heightUnits).expandedTo(sizeHint()));
 }
 
@@ -79,7 +86,7 @@ QWidget* SymbologyDialog::MakeRadioGroup(std::size_t g) {
     const SymbologyRadioGroup& groupSpec = logic_.spec().radioGroups[g];
     auto* box = new QGroupBox(Text(groupSpec.title), this);
     auto* group = AddRadioButtons(this, new QVBoxLayout(box), groupSpec.firstId, groupSpec.labels,
-                                  logic_.chosen(g));
+                                  logic_.chosen(g), groupSpec.title);
     connect(group, &QButtonGroup::idClicked, this,
             [this, g](int position) { logic_.Choose(g, position); });
     return box;
@@ -90,6 +97,7 @@ QWidget* SymbologyDialog::MakeCheck(std::size_t c) {
     auto* check =
         Named(new QCheckBox(Text(checkSpec.label), this), checkSpec.id, Text(checkSpec.label));
     ShowChecked(check, logic_.checked(c));
+    check->setProperty(kHelpKeyProperty, QByteArray(checkSpec.label));
     connect(check, &QCheckBox::clicked, this, [this, c](bool on) { logic_.SetChecked(c, on); });
     return check;
 }
@@ -123,6 +131,8 @@ QWidget* SymbologyDialog::MakeLengthBox() {
         [this](const std::string& t) { return logic_.TypeLength2(t); },
         Text(QT_TRANSLATE_NOOP("SymbologyDialog", "1 到第一个长度")),
         [this](unsigned long typed) { return logic_.StoredLength2(typed); });
+    length1->setProperty(kHelpKeyProperty, QByteArray("length1"));
+    length2->setProperty(kHelpKeyProperty, QByteArray("length2"));
     length1Label_->setBuddy(length1);
     length2Label_->setBuddy(length2);
     grid->addWidget(length1Label_, 1, 0);

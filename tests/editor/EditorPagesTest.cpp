@@ -331,7 +331,7 @@ private slots:
         QVERIFY(max->toolTip().contains(QStringLiteral("0 到 50")));
         Paste(max, QStringLiteral("20"));
         QVERIFY(!max->OutOfRange());
-        QVERIFY(max->toolTip().isEmpty());
+        QVERIFY(!max->toolTip().contains(QStringLiteral("超出范围")));  // only its help
         // Letters become "0"; an empty edit stores 0 and stays empty.
         Type(min, QStringLiteral("x"));
         QCOMPARE(min->text(), QStringLiteral("0"));
