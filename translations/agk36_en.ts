@@ -109,16 +109,20 @@
         <source>(无)</source>
         <translation>(none)</translation>
     </message>
+    <message>
+        <source>帮助...</source>
+        <translation>Help...</translation>
+    </message>
 </context>
 <context>
     <name>ControlHelp</name>
     <message>
         <source>显示密码的字符，而不是圆点。</source>
-        <translation>Shows the password's characters instead of dots.</translation>
+        <translation>Shows the password&apos;s characters instead of dots.</translation>
     </message>
     <message>
         <source>终端转到哪里：主菜单、一个窗体或一个菜单。列表中显示窗体和菜单的名称，(空) 表示还没有内容。</source>
-        <translation>Where the terminal goes: the main menu, a form or a menu. The list shows the forms' and menus' names; (empty) marks one with nothing in it yet.</translation>
+        <translation>Where the terminal goes: the main menu, a form or a menu. The list shows the forms&apos; and menus&apos; names; (empty) marks one with nothing in it yet.</translation>
     </message>
     <message>
         <source>勾选后，终端在进入这项功能前要求输入安全密码。</source>
@@ -182,11 +186,11 @@
     </message>
     <message>
         <source>这一行的数据类型：“无”是空行；字符串、整数、实数、英文字母和布尔值要输入；“提示”只显示文字；“延续上一行”接着上一行的提示和数据。</source>
-        <translation>The line's data type: None leaves it empty; string, integer, real number, letters and Boolean take input; prompt only shows its text; continuation carries on the line above.</translation>
+        <translation>The line&apos;s data type: None leaves it empty; string, integer, real number, letters and Boolean take input; prompt only shows its text; continuation carries on the line above.</translation>
     </message>
     <message>
         <source>这一行的数据从哪里输入：扫描器、键盘或都可以。</source>
-        <translation>Where this line's data comes from: the scanner, the keyboard or either.</translation>
+        <translation>Where this line&apos;s data comes from: the scanner, the keyboard or either.</translation>
     </message>
     <message>
         <source>至少要输入几个字符 (0 到 50)。</source>
@@ -198,11 +202,11 @@
     </message>
     <message>
         <source>这一行对应窗体索引文件的哪个字段；“无”表示不对应。</source>
-        <translation>Which field of the form's lookup file this line goes with; None for no field.</translation>
+        <translation>Which field of the form&apos;s lookup file this line goes with; None for no field.</translation>
     </message>
     <message>
         <source>这一行的高级属性：固定长度、初始值、前缀码、后缀码、截取部分条码等。</source>
-        <translation>This line's advanced attributes: fixed length, initial value, prefix, suffix, partial barcode capture and more.</translation>
+        <translation>This line&apos;s advanced attributes: fixed length, initial value, prefix, suffix, partial barcode capture and more.</translation>
     </message>
     <message>
         <source>选择要编辑的菜单 (1 到 10)。</source>
@@ -214,15 +218,15 @@
     </message>
     <message>
         <source>勾选后，菜单名称作为标题显示在选项上方。</source>
-        <translation>When ticked, the menu's name is shown above its options as its title.</translation>
+        <translation>When ticked, the menu&apos;s name is shown above its options as its title.</translation>
     </message>
     <message>
         <source>菜单的名称，最多 15 个字节 (一个汉字占 2 个字节)。</source>
-        <translation>The menu's name: at most 15 bytes (a Chinese character takes 2).</translation>
+        <translation>The menu&apos;s name: at most 15 bytes (a Chinese character takes 2).</translation>
     </message>
     <message>
         <source>终端保存菜单名称 (由终端处理，模拟器不处理)。</source>
-        <translation>The terminal saves the menu's name (the terminal acts on it; the simulator does not).</translation>
+        <translation>The terminal saves the menu&apos;s name (the terminal acts on it; the simulator does not).</translation>
     </message>
     <message>
         <source>终端保存所选的选项 (由终端处理，模拟器不处理)。</source>
@@ -234,7 +238,7 @@
     </message>
     <message>
         <source>这个选项在菜单上显示的文字，最多 15 个字节；空白表示没有这个选项。</source>
-        <translation>The option's text in the menu: at most 15 bytes; empty means no option.</translation>
+        <translation>The option&apos;s text in the menu: at most 15 bytes; empty means no option.</translation>
     </message>
     <message>
         <source>选择要编辑的索引文件 (1 到 3)。</source>
@@ -274,7 +278,7 @@
     </message>
     <message>
         <source>这个字段的长度，以字节计 (0 到 250)。</source>
-        <translation>The field's length in bytes (0 to 250).</translation>
+        <translation>The field&apos;s length in bytes (0 to 250).</translation>
     </message>
     <message>
         <source>终端用这个字段查找数据 (索引字段)。</source>
@@ -314,7 +318,7 @@
     </message>
     <message>
         <source>分隔符号的 ASCII 码 (0 到 255)；它和旁边的符号互相跟随。</source>
-        <translation>The separator's ASCII code (0 to 255); it and the symbol beside it follow each other.</translation>
+        <translation>The separator&apos;s ASCII code (0 to 255); it and the symbol beside it follow each other.</translation>
     </message>
     <message>
         <source>分隔符号本身，一个字符；它和旁边的数值互相跟随。</source>
@@ -334,7 +338,7 @@
     </message>
     <message>
         <source>数据的固定长度 (0 到 255)。</source>
-        <translation>The data's fixed length (0 to 255).</translation>
+        <translation>The data&apos;s fixed length (0 to 255).</translation>
     </message>
     <message>
         <source>数据短于固定长度时如何对齐和补齐。</source>
@@ -346,7 +350,7 @@
     </message>
     <message>
         <source>这一行的初始值，最多 10 个字节。</source>
-        <translation>The line's initial value: at most 10 bytes.</translation>
+        <translation>The line&apos;s initial value: at most 10 bytes.</translation>
     </message>
     <message>
         <source>勾选后，在数据前面加上右边的前缀码。</source>
@@ -406,7 +410,7 @@
     </message>
     <message>
         <source>自动检测电脑的大写锁定状态。</source>
-        <translation>Detects the computer's Caps Lock state.</translation>
+        <translation>Detects the computer&apos;s Caps Lock state.</translation>
     </message>
     <message>
         <source>按大写锁定已打开传送。</source>
@@ -414,15 +418,15 @@
     </message>
     <message>
         <source>使用键盘类型的默认设定。</source>
-        <translation>Uses the keyboard type's default setting.</translation>
+        <translation>Uses the keyboard type&apos;s default setting.</translation>
     </message>
     <message>
         <source>终端或红外线传输座连接的电脑端口。</source>
-        <translation>The computer's port the terminal or the infrared cradle is connected to.</translation>
+        <translation>The computer&apos;s port the terminal or the infrared cradle is connected to.</translation>
     </message>
     <message>
         <source>传输速率，必须与终端的设定相同。</source>
-        <translation>The transfer speed; it must be the terminal's setting.</translation>
+        <translation>The transfer speed; it must be the terminal&apos;s setting.</translation>
     </message>
     <message>
         <source>这个端口在本机上对应的设备 (例如 /dev/ttyUSB0)。</source>
@@ -430,11 +434,11 @@
     </message>
     <message>
         <source>把条码的起始符和终止符随数据一起传送。</source>
-        <translation>Sends the barcode's start and stop characters with the data.</translation>
+        <translation>Sends the barcode&apos;s start and stop characters with the data.</translation>
     </message>
     <message>
         <source>读取时检验条码的校验字符。</source>
-        <translation>Verifies the barcode's check character when reading.</translation>
+        <translation>Verifies the barcode&apos;s check character when reading.</translation>
     </message>
     <message>
         <source>把校验字符随数据一起传送。</source>
@@ -482,11 +486,11 @@
     </message>
     <message>
         <source>这种条码使用哪一种 2 of 5 码的起始符和终止符。</source>
-        <translation>Which 2 of 5 code's start and stop characters these barcodes use.</translation>
+        <translation>Which 2 of 5 code&apos;s start and stop characters these barcodes use.</translation>
     </message>
     <message>
         <source>Codabar 条码的起始符和终止符如何传送：不传送，或以小写或大写字母传送。</source>
-        <translation>How Codabar's start and stop characters are sent: not at all, or as lower-case or capital letters.</translation>
+        <translation>How Codabar&apos;s start and stop characters are sent: not at all, or as lower-case or capital letters.</translation>
     </message>
     <message>
         <source>MSI 条码用哪一种方法验证校验字符。</source>
@@ -522,7 +526,7 @@
     </message>
     <message>
         <source>设计输入画面：每个窗体的各行、提示、数据类型和填完后转到哪里。</source>
-        <translation>Design the entry screens: each form's lines, prompts, data types and where the terminal goes after it.</translation>
+        <translation>Design the entry screens: each form&apos;s lines, prompts, data types and where the terminal goes after it.</translation>
     </message>
     <message>
         <source>设计菜单：名称、选项和每个选项转到哪里。</source>
@@ -1888,6 +1892,13 @@ The file was changed by another program. Open it again?</translation>
     </message>
 </context>
 <context>
+    <name>agk36::shell::DesktopProgram</name>
+    <message>
+        <source>在终端上按鼠标右键或按 F10，打开命令菜单：新建、打开、编辑、传输等所有命令都在那里。F1 打开帮助。</source>
+        <translation>Right-click the terminal or press F10 to open the command menu: New, Open, Edit, the transfers and every other command are there. F1 opens the help.</translation>
+    </message>
+</context>
+<context>
     <name>agk36::shell::DesktopTransfers</name>
     <message>
         <source>接收数据</source>
@@ -1906,6 +1917,42 @@ The file was changed by another program. Open it again?</translation>
 保留已接收的 %1 笔数据吗??</source>
         <translation>Cancelled.
 Keep the %1 records received?</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::shell::HelpWindow</name>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>目录</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>回到帮助的目录</source>
+        <translation>Back to the help's contents</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>回到上一页 (Alt+Left)</source>
+        <translation>Back to the page before (Alt+Left)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>关闭帮助 (Esc)</source>
+        <translation>Close the help (Esc)</translation>
+    </message>
+    <message>
+        <source>zh</source>
+        <comment>the folder of the help pages in this language</comment>
+        <translation>en</translation>
     </message>
 </context>
 <context>

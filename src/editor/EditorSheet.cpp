@@ -99,6 +99,8 @@ EditorSheet::EditorSheet(EditorContext context, QWidget* owner)
     auto* undoKeys = new QShortcut(this);
     undoKeys->setKeys(QKeySequence::Undo);
     connect(undoKeys, &QShortcut::activated, this, &EditorSheet::Undo);
+    auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, this, &EditorSheet::helpRequested);
     auto* redoKeysShortcut = new QShortcut(this);
     redoKeysShortcut->setKeys(redoKeys);
     connect(redoKeysShortcut, &QShortcut::activated, this, &EditorSheet::Redo);

@@ -58,6 +58,10 @@ public:
     void accept() override;
     void reject() override;
 
+signals:
+    // F1: the owner shows the help on designing.
+    void helpRequested();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -18,6 +18,7 @@ constexpr int kReceiveData = 3030;
 constexpr int kReceiveDataCradle = 3031;
 constexpr int kDownloadLookup = 3040;
 constexpr int kDownloadLookupCradle = 3041;
+constexpr int kHelp = 9010;
 constexpr int kAbout = 9030;
 
 }  // namespace agk36::command

@@ -79,6 +79,9 @@ constexpr MenuEntry kEntries[] = {
      .submenu = &kLanguageMenu,
      .objectName = kEnglishActionName},
     kSeparator,
+    {.id = command::kHelp,
+     .text = QT_TRANSLATE_NOOP("CommandMenu", "帮助..."),
+     .keys = QKeyCombination(Qt::Key_F1)},
     {.id = command::kAbout, .text = QT_TRANSLATE_NOOP("CommandMenu", "关于...")},
     // Exit's key: window managers usually close the window themselves, which takes the same
     // path; without one the program still honours it.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "BesideNote.h"
 #include "EditorPreview.h"
 #include "FileState.h"
 #include "MainWindow.h"
@@ -29,6 +30,11 @@ namespace agk36::shell {
 class DesktopProgram {
 public:
     DesktopProgram();
+
+    // The first time the program starts for this user, a note beside the terminal says that a
+    // right click or F10 opens the command menu; the settings file remembers it was shown.
+    void ShowFirstStartHint();
+    const BesideNote* FirstStartHint() const { return hint_.get(); }
 
     // The remembered zoom, place and language (the command line's language first).
     void RestoreView(std::optional<Language> commandLineLanguage = std::nullopt);
@@ -62,6 +68,10 @@ private:
     std::unique_ptr<TemplateFileWatch> fileWatch_;
     std::unique_ptr<EditorPreview> preview_;
     DesktopTransfers transfers_;
+    std::unique_ptr<BesideNote> hint_;
 };
+
+// The settings key that remembers the first-start hint was shown.
+constexpr char kCommandMenuHintKey[] = "hints/commandMenuShown";
 
 }  // namespace agk36::shell

@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "AboutBox.h"
+#include "HelpWindow.h"
 #include "RecentFiles.h"
 #include "SaveReporting.h"
 #include "simulator/qt/BodyArtwork.h"
@@ -176,6 +177,9 @@ void MainWindow::CarryOut(int commandId) {
             if (handlers_.receiveData) {
                 handlers_.receiveData(commandId == command::kReceiveDataCradle);
             }
+            return;
+        case command::kHelp:
+            HelpWindow::Open(this);
             return;
         case command::kAbout:
             ShowAbout();

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     agk36::shell::DesktopProgram program;
     program.RestoreView(line.language);
     program.Window().show();
+    program.ShowFirstStartHint();
     if (!line.file.isEmpty()) {
         // Once the window is up, so the sheet and any message stand over it.
         QTimer::singleShot(0, &program.Window(),
