@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>设计、试用 K36 终端机的应用程序模板，并与终端机传输程序和数据。</source>
+        <translation>Design and try application templates for the K36 terminal, and move programs and data to and from the terminal.</translation>
+    </message>
+    <message>
+        <source>这次运行的界面语言：zh (中文) 或 en (English)。</source>
+        <translation>The language of this run: zh (Chinese) or en (English).</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>要打开的程序模板 (*.ATC, *.atx)。</source>
+        <translation>The program template to open (*.ATC, *.atx).</translation>
+    </message>
+    <message>
+        <source>[文件]</source>
+        <translation>[file]</translation>
+    </message>
+    <message>
+        <source>未知的语言: %1 (可用 zh 或 en)</source>
+        <translation>Unknown language: %1 (use zh or en)</translation>
+    </message>
+    <message>
+        <source>一次只能打开一个文件</source>
+        <translation>Only one file can be opened at a time</translation>
+    </message>
+</context>
+<context>
     <name>CommandMenu</name>
     <message>
         <source>通过 RS-232 或 IrDA...</source>
@@ -81,6 +112,456 @@
     <message>
         <source>查看已接收的数据...</source>
         <translation>View received data...</translation>
+    </message>
+    <message>
+        <source>最近打开的文件</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>帮助...</source>
+        <translation>Help...</translation>
+    </message>
+    <message>
+        <source>(无)</source>
+        <translation>(none)</translation>
+    </message>
+</context>
+<context>
+    <name>ControlHelp</name>
+    <message>
+        <source>终端转到哪里：主菜单、一个窗体或一个菜单。列表中显示窗体和菜单的名称，(空) 表示还没有内容。</source>
+        <translation>Where the terminal goes: the main menu, a form or a menu. The list shows the forms&apos; and menus&apos; names; (empty) marks one with nothing in it yet.</translation>
+    </message>
+    <message>
+        <source>勾选后，终端在进入这项功能前要求输入安全密码。</source>
+        <translation>When ticked, the terminal asks for the security password before this function.</translation>
+    </message>
+    <message>
+        <source>勾选后，终端在修改这项系统设定前要求输入安全密码。</source>
+        <translation>When ticked, the terminal asks for the security password before this system setting is changed.</translation>
+    </message>
+    <message>
+        <source>这项系统设定在终端上的初始值。</source>
+        <translation>The initial value of this system setting on the terminal.</translation>
+    </message>
+    <message>
+        <source>保留所做的修改并关闭 (Enter)。</source>
+        <translation>Keep the changes and close (Enter).</translation>
+    </message>
+    <message>
+        <source>关闭而不保留所做的修改 (Esc)。</source>
+        <translation>Close without keeping the changes (Esc).</translation>
+    </message>
+    <message>
+        <source>把所有页的修改存入模板并关闭 (Enter)。之前模板不会改变。</source>
+        <translation>Store the changes of every page in the template and close (Enter). Until then the template does not change.</translation>
+    </message>
+    <message>
+        <source>关闭而不保留任何一页的修改 (Esc)；有修改时会先询问。</source>
+        <translation>Close without keeping the changes of any page (Esc); after a change it asks first.</translation>
+    </message>
+    <message>
+        <source>选择要编辑的窗体 (1 到 10)。每个窗体是终端上的一个输入画面。</source>
+        <translation>Choose the form to edit (1 to 10). Each form is one entry screen on the terminal.</translation>
+    </message>
+    <message>
+        <source>在这个窗体中按 Esc 键时终端转到哪里。</source>
+        <translation>Where the terminal goes when Esc is pressed in this form.</translation>
+    </message>
+    <message>
+        <source>窗体填完后终端转到哪里；选本窗体就重新开始这个窗体。</source>
+        <translation>Where the terminal goes once the form is complete; choosing this form starts it again.</translation>
+    </message>
+    <message>
+        <source>加到收集的每笔数据中的日期及其格式；“无”表示不加。</source>
+        <translation>The date added to each collected record, and its format; None adds none.</translation>
+    </message>
+    <message>
+        <source>加到收集的每笔数据中的时间及其格式；“无”表示不加。</source>
+        <translation>The time added to each collected record, and its format; None adds none.</translation>
+    </message>
+    <message>
+        <source>这个窗体使用的索引文件 (在“索引文件”页中定义)。</source>
+        <translation>The lookup file this form uses (defined on the lookup files page).</translation>
+    </message>
+    <message>
+        <source>填完的一笔数据如何处理：存入数据文件、更新索引文件、两者都做、往下传递或输出。</source>
+        <translation>What is done with a completed record: stored in the data file, used to update the lookup file, both, passed on, or output.</translation>
+    </message>
+    <message>
+        <source>这一行在终端上显示的提示文字，最多 15 个字节 (一个汉字占 2 个字节)。</source>
+        <translation>The prompt the terminal shows on this line: at most 15 bytes (a Chinese character takes 2).</translation>
+    </message>
+    <message>
+        <source>这一行的数据类型：“无”是空行；字符串、整数、实数、英文字母和布尔值要输入；“提示”只显示文字；“延续上一行”接着上一行的提示和数据。</source>
+        <translation>The line&apos;s data type: None leaves it empty; string, integer, real number, letters and Boolean take input; prompt only shows its text; continuation carries on the line above.</translation>
+    </message>
+    <message>
+        <source>这一行的数据从哪里输入：扫描器、键盘或都可以。</source>
+        <translation>Where this line&apos;s data comes from: the scanner, the keyboard or either.</translation>
+    </message>
+    <message>
+        <source>至少要输入几个字符 (0 到 50)。</source>
+        <translation>The fewest characters the line takes (0 to 50).</translation>
+    </message>
+    <message>
+        <source>最多可以输入几个字符 (0 到 50)；布尔值固定为 1。</source>
+        <translation>The most characters the line takes (0 to 50); a Boolean line takes 1.</translation>
+    </message>
+    <message>
+        <source>这一行对应窗体索引文件的哪个字段；“无”表示不对应。</source>
+        <translation>Which field of the form&apos;s lookup file this line goes with; None for no field.</translation>
+    </message>
+    <message>
+        <source>这一行的高级属性：固定长度、初始值、前缀码、后缀码、截取部分条码等。</source>
+        <translation>This line&apos;s advanced attributes: fixed length, initial value, prefix, suffix, partial barcode capture and more.</translation>
+    </message>
+    <message>
+        <source>选择要编辑的菜单 (1 到 10)。</source>
+        <translation>Choose the menu to edit (1 to 10).</translation>
+    </message>
+    <message>
+        <source>在这个菜单中按 Esc 键时终端转到哪里。</source>
+        <translation>Where the terminal goes when Esc is pressed in this menu.</translation>
+    </message>
+    <message>
+        <source>勾选后，菜单名称作为标题显示在选项上方。</source>
+        <translation>When ticked, the menu&apos;s name is shown above its options as its title.</translation>
+    </message>
+    <message>
+        <source>菜单的名称，最多 15 个字节 (一个汉字占 2 个字节)。</source>
+        <translation>The menu&apos;s name: at most 15 bytes (a Chinese character takes 2).</translation>
+    </message>
+    <message>
+        <source>终端保存菜单名称 (由终端处理，模拟器不处理)。</source>
+        <translation>The terminal saves the menu&apos;s name (the terminal acts on it; the simulator does not).</translation>
+    </message>
+    <message>
+        <source>终端保存所选的选项 (由终端处理，模拟器不处理)。</source>
+        <translation>The terminal saves the chosen option (the terminal acts on it; the simulator does not).</translation>
+    </message>
+    <message>
+        <source>终端把所作的选择往下传递给下一步 (由终端处理，模拟器不处理)。</source>
+        <translation>The terminal passes the choice on to the next step (the terminal acts on it; the simulator does not).</translation>
+    </message>
+    <message>
+        <source>这个选项在菜单上显示的文字，最多 15 个字节；空白表示没有这个选项。</source>
+        <translation>The option&apos;s text in the menu: at most 15 bytes; empty means no option.</translation>
+    </message>
+    <message>
+        <source>选择要编辑的索引文件 (1 到 3)。</source>
+        <translation>Choose the lookup file to edit (1 to 3).</translation>
+    </message>
+    <message>
+        <source>每笔数据有几个字段 (最多 8 个)。</source>
+        <translation>How many fields each record has (at most 8).</translation>
+    </message>
+    <message>
+        <source>终端在索引文件中找不到数据时怎么办。</source>
+        <translation>What the terminal does when the data is not in the lookup file.</translation>
+    </message>
+    <message>
+        <source>勾选后，这个索引文件可以从终端传回电脑。</source>
+        <translation>When ticked, this lookup file can be received back from the terminal.</translation>
+    </message>
+    <message>
+        <source>每个字段在每笔数据中有固定的起始位置和长度。</source>
+        <translation>Each field has a fixed start position and length in the record.</translation>
+    </message>
+    <message>
+        <source>字段之间用分隔符隔开；整笔数据不超过 250 个字节。</source>
+        <translation>Fields are separated by a separator character; a whole record is at most 250 bytes.</translation>
+    </message>
+    <message>
+        <source>隔开字段的字符的 ASCII 码 (0 到 255)，例如 44 是逗号。</source>
+        <translation>The ASCII code of the character between fields (0 to 255); 44, for example, is a comma.</translation>
+    </message>
+    <message>
+        <source>每笔数据的字节数 (0 到 250)。</source>
+        <translation>The bytes of each record (0 to 250).</translation>
+    </message>
+    <message>
+        <source>这个字段在每笔数据中的起始位置 (0 到 250)。</source>
+        <translation>Where the field starts in each record (0 to 250).</translation>
+    </message>
+    <message>
+        <source>这个字段的长度，以字节计 (0 到 250)。</source>
+        <translation>The field&apos;s length in bytes (0 to 250).</translation>
+    </message>
+    <message>
+        <source>终端用这个字段查找数据 (索引字段)。</source>
+        <translation>The terminal searches the lookup file by this field (the index field).</translation>
+    </message>
+    <message>
+        <source>扫描器如何触发和读取条码。</source>
+        <translation>How the scanner is triggered and reads barcodes.</translation>
+    </message>
+    <message>
+        <source>读取一个条码时重复读取的次数。</source>
+        <translation>How many times a barcode is read again when scanned.</translation>
+    </message>
+    <message>
+        <source>一次扫描的时间限制 (0 到 255)。</source>
+        <translation>The time limit of one scan (0 to 255).</translation>
+    </message>
+    <message>
+        <source>勾选后，终端读取这种条码。</source>
+        <translation>When ticked, the terminal reads this kind of barcode.</translation>
+    </message>
+    <message>
+        <source>勾选后，也读取反相的条码 (浅色的条在深色的底上)。</source>
+        <translation>When ticked, inverted barcodes (light bars on a dark ground) are read too.</translation>
+    </message>
+    <message>
+        <source>打开这种条码的参数设定。</source>
+        <translation>Opens the settings of this kind of barcode.</translation>
+    </message>
+    <message>
+        <source>终端启动后先显示什么：窗体 1 或菜单 1。</source>
+        <translation>What the terminal shows first when it starts: form 1 or menu 1.</translation>
+    </message>
+    <message>
+        <source>收集的数据中字段之间用几个分隔符号：无、一个或两个。</source>
+        <translation>How many separators stand between the fields of collected data: none, one or two.</translation>
+    </message>
+    <message>
+        <source>分隔符号的 ASCII 码 (0 到 255)；它和旁边的符号互相跟随。</source>
+        <translation>The separator&apos;s ASCII code (0 to 255); it and the symbol beside it follow each other.</translation>
+    </message>
+    <message>
+        <source>分隔符号本身，一个字符；它和旁边的数值互相跟随。</source>
+        <translation>The separator itself, one character; it and the number beside it follow each other.</translation>
+    </message>
+    <message>
+        <source>终端在下面勾选的项目前要求输入的安全密码，最多 10 个字节；空白表示没有密码。</source>
+        <translation>The security password the terminal asks for before the items ticked below: at most 10 bytes; empty means no password.</translation>
+    </message>
+    <message>
+        <source>打开键盘接口 (Keyboard Wedge) 的设定。</source>
+        <translation>Opens the keyboard wedge settings.</translation>
+    </message>
+    <message>
+        <source>勾选后，数据按固定长度保存，不足的部分按对齐方式补齐。</source>
+        <translation>When ticked, the data is stored at a fixed length, filled up by the alignment.</translation>
+    </message>
+    <message>
+        <source>数据的固定长度 (0 到 255)。</source>
+        <translation>The data&apos;s fixed length (0 to 255).</translation>
+    </message>
+    <message>
+        <source>数据短于固定长度时如何对齐和补齐。</source>
+        <translation>How data shorter than the fixed length is aligned and filled up.</translation>
+    </message>
+    <message>
+        <source>勾选后，这一行开始时已填入右边的初始值。</source>
+        <translation>When ticked, the line starts with the initial value beside it.</translation>
+    </message>
+    <message>
+        <source>这一行的初始值，最多 10 个字节。</source>
+        <translation>The line&apos;s initial value: at most 10 bytes.</translation>
+    </message>
+    <message>
+        <source>勾选后，在数据前面加上右边的前缀码。</source>
+        <translation>When ticked, the prefix beside it is added before the data.</translation>
+    </message>
+    <message>
+        <source>加在数据前面的前缀码，最多 10 个字节。</source>
+        <translation>The prefix added before the data: at most 10 bytes.</translation>
+    </message>
+    <message>
+        <source>勾选后，在数据后面加上右边的后缀码。</source>
+        <translation>When ticked, the suffix beside it is added after the data.</translation>
+    </message>
+    <message>
+        <source>加在数据后面的后缀码，最多 10 个字节。</source>
+        <translation>The suffix added after the data: at most 10 bytes.</translation>
+    </message>
+    <message>
+        <source>勾选后，只截取扫描到的条码的一部分。</source>
+        <translation>When ticked, only part of the scanned barcode is taken.</translation>
+    </message>
+    <message>
+        <source>从条码的第几个字符开始截取 (1 到 255)。</source>
+        <translation>The character of the barcode where the part taken starts (1 to 255).</translation>
+    </message>
+    <message>
+        <source>最多截取几个字符 (1 到 50)。</source>
+        <translation>The most characters taken (1 to 50).</translation>
+    </message>
+    <message>
+        <source>勾选后，只接受以右边的前缀码开头的条码。</source>
+        <translation>When ticked, only barcodes that begin with the prefix beside it are taken.</translation>
+    </message>
+    <message>
+        <source>扫描到的条码必须以这个前缀码开头，最多 6 个字节。</source>
+        <translation>The prefix a scanned barcode must begin with: at most 6 bytes.</translation>
+    </message>
+    <message>
+        <source>扫描前后是否自动换行。</source>
+        <translation>Whether a line feed comes automatically around a scan.</translation>
+    </message>
+    <message>
+        <source>终端作为键盘接口时模拟的键盘或终端类型。</source>
+        <translation>The keyboard or terminal type the terminal imitates as a keyboard wedge.</translation>
+    </message>
+    <message>
+        <source>传送两个字符之间的间隔，以毫秒计 (0 到 255)。</source>
+        <translation>The pause between two characters sent, in milliseconds (0 to 255).</translation>
+    </message>
+    <message>
+        <source>传输的超时时间，以秒计 (0 到 255)。</source>
+        <translation>The transfer time-out, in seconds (0 to 255).</translation>
+    </message>
+    <message>
+        <source>勾选后，在每笔纪录的最后加上换行符。</source>
+        <translation>When ticked, a line feed is added at the end of each record.</translation>
+    </message>
+    <message>
+        <source>自动检测电脑的大写锁定状态。</source>
+        <translation>Detects the computer&apos;s Caps Lock state.</translation>
+    </message>
+    <message>
+        <source>按大写锁定已打开传送。</source>
+        <translation>Sends as if Caps Lock were on.</translation>
+    </message>
+    <message>
+        <source>使用键盘类型的默认设定。</source>
+        <translation>Uses the keyboard type&apos;s default setting.</translation>
+    </message>
+    <message>
+        <source>终端或红外线传输座连接的电脑端口。</source>
+        <translation>The computer&apos;s port the terminal or the infrared cradle is connected to.</translation>
+    </message>
+    <message>
+        <source>传输速率，必须与终端的设定相同。</source>
+        <translation>The transfer speed; it must be the terminal&apos;s setting.</translation>
+    </message>
+    <message>
+        <source>这个端口在本机上对应的设备 (例如 /dev/ttyUSB0)。</source>
+        <translation>The device on this computer the port stands for (for example /dev/ttyUSB0).</translation>
+    </message>
+    <message>
+        <source>把条码的起始符和终止符随数据一起传送。</source>
+        <translation>Sends the barcode&apos;s start and stop characters with the data.</translation>
+    </message>
+    <message>
+        <source>读取时检验条码的校验字符。</source>
+        <translation>Verifies the barcode&apos;s check character when reading.</translation>
+    </message>
+    <message>
+        <source>把校验字符随数据一起传送。</source>
+        <translation>Sends the check character with the data.</translation>
+    </message>
+    <message>
+        <source>按 Full ASCII 读取 Code 39，可以得到全部 128 个 ASCII 字符。</source>
+        <translation>Reads Code 39 as Full ASCII, which gives all 128 ASCII characters.</translation>
+    </message>
+    <message>
+        <source>把 Plessey 条码按 UK Plessey 读取。</source>
+        <translation>Reads Plessey barcodes as UK Plessey.</translation>
+    </message>
+    <message>
+        <source>把 UPCE 条码展开为 UPCA 传送。</source>
+        <translation>Expands UPCE barcodes to UPCA before sending.</translation>
+    </message>
+    <message>
+        <source>把系统代码随数据一起传送。</source>
+        <translation>Sends the number system digit with the data.</translation>
+    </message>
+    <message>
+        <source>把 EAN8 条码转换为 EAN13 传送。</source>
+        <translation>Sends EAN8 barcodes converted to EAN13.</translation>
+    </message>
+    <message>
+        <source>把书籍的 EAN13 条码转换为 ISBN 传送。</source>
+        <translation>Sends the EAN13 barcodes of books as ISBN.</translation>
+    </message>
+    <message>
+        <source>把期刊的 EAN13 条码转换为 ISSN 传送。</source>
+        <translation>Sends the EAN13 barcodes of periodicals as ISSN.</translation>
+    </message>
+    <message>
+        <source>读取 UPCA 条码时传送系统代码。</source>
+        <translation>Sends the number system digit of UPCA barcodes.</translation>
+    </message>
+    <message>
+        <source>读取 UPCA 条码时传送校验字符。</source>
+        <translation>Sends the check character of UPCA barcodes.</translation>
+    </message>
+    <message>
+        <source>把 UPCA 条码加上前导 0 按 EAN 13 传送。</source>
+        <translation>Sends UPCA barcodes as EAN 13, with a leading 0.</translation>
+    </message>
+    <message>
+        <source>这种条码使用哪一种 2 of 5 码的起始符和终止符。</source>
+        <translation>Which 2 of 5 code&apos;s start and stop characters these barcodes use.</translation>
+    </message>
+    <message>
+        <source>Codabar 条码的起始符和终止符如何传送：不传送，或以小写或大写字母传送。</source>
+        <translation>How Codabar&apos;s start and stop characters are sent: not at all, or as lower-case or capital letters.</translation>
+    </message>
+    <message>
+        <source>MSI 条码用哪一种方法验证校验字符。</source>
+        <translation>Which method verifies the check characters of MSI barcodes.</translation>
+    </message>
+    <message>
+        <source>MSI 条码的校验字符是否随数据传送。</source>
+        <translation>Whether the check digits of MSI barcodes are sent with the data.</translation>
+    </message>
+    <message>
+        <source>按原始的 Telepen 格式读取。</source>
+        <translation>Reads the original Telepen format.</translation>
+    </message>
+    <message>
+        <source>按 AIM Telepen 格式读取。</source>
+        <translation>Reads the AIM Telepen format.</translation>
+    </message>
+    <message>
+        <source>只接受下面一个或两个固定长度的条码。</source>
+        <translation>Accepts barcodes of only the one or two fixed lengths below.</translation>
+    </message>
+    <message>
+        <source>接受长度在最小和最大长度之间的条码。</source>
+        <translation>Accepts barcodes whose length lies between the minimum and the maximum.</translation>
+    </message>
+    <message>
+        <source>条码的长度：第一个固定长度，或最大长度 (1 到 127)。</source>
+        <translation>A barcode length: the first fixed length, or the maximum (1 to 127).</translation>
+    </message>
+    <message>
+        <source>第二个固定长度，或最小长度；不大于第一个长度。</source>
+        <translation>The second fixed length, or the minimum; never above the first.</translation>
+    </message>
+    <message>
+        <source>设计输入画面：每个窗体的各行、提示、数据类型和填完后转到哪里。</source>
+        <translation>Design the entry screens: each form&apos;s lines, prompts, data types and where the terminal goes after it.</translation>
+    </message>
+    <message>
+        <source>设计菜单：名称、选项和每个选项转到哪里。</source>
+        <translation>Design the menus: their names, options and where each option leads.</translation>
+    </message>
+    <message>
+        <source>定义三个索引文件的每笔数据和字段。</source>
+        <translation>Define the records and fields of the three lookup files.</translation>
+    </message>
+    <message>
+        <source>终端读取哪些条码，以及扫描器如何读取。</source>
+        <translation>Which barcodes the terminal reads, and how the scanner reads them.</translation>
+    </message>
+    <message>
+        <source>启动时显示什么、字段分隔符号、安全密码和系统设定的初始值。</source>
+        <translation>What the terminal shows at start, the field separators, the security password and the initial system settings.</translation>
+    </message>
+    <message>
+        <source>显示密码的字符，而不是圆点。</source>
+        <translation>Shows the password&apos;s characters instead of dots.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPreview</name>
+    <message>
+        <source>窗体 %1 的“参考索引文件”行在这里是空白的：模拟器不模拟索引文件的查找，终端机会显示从索引文件中找到的数据。</source>
+        <translation>The lookup-reference lines of form %1 stay blank here: the simulator does not look anything up in lookup files; the terminal shows the data it finds there.</translation>
     </message>
 </context>
 <context>
@@ -516,6 +997,20 @@ Keep them?</translation>
 Add the received records to the end of this file?
 (No replaces the file)</translation>
     </message>
+    <message>
+        <source>文件格式错误!!
+%1
+这不是程序模板文件 (版本标记不是 K3x-4.00 或 K3x-3.10)。</source>
+        <translation>File format error!!
+%1
+This is not a program template file (its version tag is neither K3x-4.00 nor K3x-3.10).</translation>
+    </message>
+    <message>
+        <source>%1
+文件已被其他程序修改。仍然保存吗?</source>
+        <translation>%1
+The file was changed by another program. Save anyway?</translation>
+    </message>
 </context>
 <context>
     <name>PcKeyboard</name>
@@ -748,6 +1243,23 @@ Please choose an existing folder.</translation>
         <source>原始Telepen</source>
         <translation>Original Telepen</translation>
     </message>
+    <message>
+        <source>1 到 127</source>
+        <translation>1 to 127</translation>
+    </message>
+    <message>
+        <source>1 到第一个长度</source>
+        <translation>1 to the first length</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateFileWatch</name>
+    <message>
+        <source>%1
+文件已被其他程序修改。要重新打开它吗?</source>
+        <translation>%1
+The file was changed by another program. Open it again?</translation>
+    </message>
 </context>
 <context>
     <name>agk36::editor::AdvanceDialog</name>
@@ -839,6 +1351,18 @@ Please choose an existing folder.</translation>
         <source>自动换行</source>
         <translation>Automatic line break</translation>
     </message>
+    <message>
+        <source>0 到 255</source>
+        <translation>0 to 255</translation>
+    </message>
+    <message>
+        <source>1 到 255</source>
+        <translation>1 to 255</translation>
+    </message>
+    <message>
+        <source>1 到 50</source>
+        <translation>1 to 50</translation>
+    </message>
 </context>
 <context>
     <name>agk36::editor::BarcodeSettingsPage</name>
@@ -881,6 +1405,14 @@ Please choose an existing folder.</translation>
     <message>
         <source>设定参数  ...</source>
         <translation>Parameters ...</translation>
+    </message>
+    <message>
+        <source>%1 设定参数</source>
+        <translation>%1 parameters</translation>
+    </message>
+    <message>
+        <source>0 到 255</source>
+        <translation>0 to 255</translation>
     </message>
 </context>
 <context>
@@ -946,6 +1478,26 @@ Please choose an existing folder.</translation>
     <message>
         <source>启动及其他</source>
         <translation>Start-up and other</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>撤销上一个修改 (Ctrl+Z)</source>
+        <translation>Undo the last change (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>重做撤销的修改 (Ctrl+Shift+Z, Ctrl+Y)</source>
+        <translation>Redo the change undone (Ctrl+Shift+Z, Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>放弃所做的修改吗?</source>
+        <translation>Discard the changes?</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1725,10 @@ Please choose an existing folder.</translation>
         <source>默认设定</source>
         <translation>Defaults</translation>
     </message>
+    <message>
+        <source>0 到 255</source>
+        <translation>0 to 255</translation>
+    </message>
 </context>
 <context>
     <name>agk36::editor::LookupPage</name>
@@ -1335,19 +1891,39 @@ Please choose an existing folder.</translation>
         <source>下一项：</source>
         <translation>Next:</translation>
     </message>
+    <message>
+        <source>选项目标</source>
+        <translation>option target</translation>
+    </message>
 </context>
 <context>
     <name>agk36::editor::PlaceholderPage</name>
-    <message>
-        <source>这一页还没有做好。</source>
-        <translation>This page is not there yet.</translation>
-    </message>
 </context>
 <context>
     <name>agk36::editor::RuleEdit</name>
     <message>
-        <source>超出范围，没有保存：只能是 %1</source>
-        <translation>Out of range, not stored: only %1</translation>
+        <source>将保存 %1</source>
+        <translation>%1 will be stored</translation>
+    </message>
+    <message>
+        <source>没有采用，保存的仍是 %1</source>
+        <translation>not taken; %1 stays stored</translation>
+    </message>
+    <message>
+        <source>没有采用</source>
+        <translation>not taken</translation>
+    </message>
+    <message>
+        <source>超出范围：%1</source>
+        <translation>Out of range: %1</translation>
+    </message>
+    <message>
+        <source>超出范围 (只能是 %1)：%2</source>
+        <translation>Out of range (only %1): %2</translation>
+    </message>
+    <message>
+        <source>这段文字含有无法显示的字节；不修改就按原样保存</source>
+        <translation>This text holds bytes that cannot be shown; unless you edit it, it is saved exactly as it is</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +2064,26 @@ Please choose an existing folder.</translation>
         <source>否</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>数值 %1</source>
+        <translation>Value %1</translation>
+    </message>
+    <message>
+        <source>符号 %1</source>
+        <translation>Symbol %1</translation>
+    </message>
+    <message>
+        <source>%1 初始值</source>
+        <translation>%1 initial value</translation>
+    </message>
+    <message>
+        <source>0 到 255</source>
+        <translation>0 to 255</translation>
+    </message>
+    <message>
+        <source>没有采用，保存的仍是 %1</source>
+        <translation>not taken; %1 stays stored</translation>
+    </message>
 </context>
 <context>
     <name>agk36::editor::Targets</name>
@@ -1502,6 +2098,14 @@ Please choose an existing folder.</translation>
     <message>
         <source>菜单  </source>
         <translation>Menu  </translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 (空)</source>
+        <translation>%1 (empty)</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +2125,13 @@ Please choose an existing folder.</translation>
     <message>
         <source>版本 %1</source>
         <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::shell::DesktopProgram</name>
+    <message>
+        <source>在终端上按鼠标右键或按 F10，打开命令菜单：新建、打开、编辑、传输等所有命令都在那里。F1 打开帮助。</source>
+        <translation>Right-click the terminal or press F10 to open the command menu: New, Open, Edit, the transfers and every other command are there. F1 opens the help.</translation>
     </message>
 </context>
 <context>
@@ -1546,6 +2157,42 @@ Please choose an existing folder.</translation>
 停止传输并退出程序吗?</source>
         <translation>A transfer with the terminal is running.
 Stop the transfer and quit?</translation>
+    </message>
+</context>
+<context>
+    <name>agk36::shell::HelpWindow</name>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>目录</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>回到帮助的目录</source>
+        <translation>Back to the help's contents</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>回到上一页 (Alt+Left)</source>
+        <translation>Back to the page before (Alt+Left)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>关闭帮助 (Esc)</source>
+        <translation>Close the help (Esc)</translation>
+    </message>
+    <message>
+        <source>zh</source>
+        <comment>the folder of the help pages in this language</comment>
+        <translation>en</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "AdvancedRules.h"
+#include "ControlHelp.h"
 #include "ControlRules.h"
 #include "Controls.h"
 #include "EditorFont.h"
@@ -61,6 +62,7 @@ AdvanceDialog::AdvanceDialog(FormRecord& form, int formNumber, int row, QWidget*
     layout->addWidget(MakeFieldBox());
     layout->addWidget(MakeReadingBox());
     AddOkCancelRow(this, layout);
+    ApplyHelp(this);
 }
 
 // Which form and line the attributes are for.
@@ -88,10 +90,11 @@ QGroupBox* AdvanceDialog::MakeFieldBox() {
                                     tr("左对齐 (补 0)"), tr("右对齐 (补 0)")},
                                    field),
                           kPadMode, tr("对齐方式"));
+    HiddenLabelFor(padMode->accessibleName(), padMode);
     grid->addWidget(fixedOn, 0, 0);
     grid->addWidget(fixedLength, 0, 1);
     grid->addWidget(padMode, 1, 0, 1, 2);
-    AttachNumber(fixedLength, kFixedLengthRule, &FormRecord::fixedLength);
+    AttachNumber(fixedLength, &ReadFixedLength, tr("0 到 255"), &FormRecord::fixedLength);
     AttachList(padMode, &FormRecord::padMode);
     AddToggle(fixedOn, &FormRecord::fixedLengthOn, {fixedLength, padMode});
 
@@ -136,8 +139,8 @@ QGroupBox* AdvanceDialog::MakeReadingBox() {
     grid->addWidget(lineFeed, 4, 1);
     grid->setColumnStretch(2, 1);
 
-    AttachNumber(partialStart, kPartialStartRule, &FormRecord::partialStart);
-    AttachNumber(partialLength, kPartialLengthRule, &FormRecord::partialLength);
+    AttachNumber(partialStart, &ReadPartialStart, tr("1 到 255"), &FormRecord::partialStart);
+    AttachNumber(partialLength, &ReadPartialLength, tr("1 到 50"), &FormRecord::partialLength);
     AddToggle(partialOn, &FormRecord::partialOn, {partialStart, partialLength});
     AttachText(checkPrefix, kCheckPrefixLimit, form_.checkPrefix[line_]);
     AddToggle(checkOn, &FormRecord::checkPrefixOn, {checkPrefix});
@@ -146,10 +149,11 @@ QGroupBox* AdvanceDialog::MakeReadingBox() {
 }
 
 // The edit stores into the line's byte of `field` by its rule, and shows what it holds now.
-void AdvanceDialog::AttachNumber(RuleEdit* edit, NumberRule rule, PerLine FormRecord::*field) {
+void AdvanceDialog::AttachNumber(RuleEdit* edit, NumberEditResult (*read)(const std::string&),
+                                 const QString& range, PerLine FormRecord::*field) {
     Byte& value = (form_.*field)[line_];
-    edit->SetNumberRule([rule](const std::string& text) { return ReadNumberEdit(text, rule); },
-                        [&value](Byte v) { value = v; }, {});
+    edit->SetNumberRule(
+        read, [&value](Byte v) { value = v; }, range);
     edit->FillNumber(value);
 }
 

@@ -64,7 +64,8 @@ private:
     QGroupBox* MakeFieldBox();
     QGroupBox* MakeReadingBox();
     void AddToggle(QCheckBox* box, PerLine FormRecord::*flag, std::vector<QWidget*> controls);
-    void AttachNumber(RuleEdit* edit, NumberRule rule, PerLine FormRecord::*field);
+    void AttachNumber(RuleEdit* edit, NumberEditResult (*read)(const std::string&),
+                      const QString& range, PerLine FormRecord::*field);
     void AttachList(QComboBox* list, PerLine FormRecord::*field);
     void Flip(const Toggle& toggle);
     void ShowToggle(const Toggle& toggle);

@@ -11,4 +11,26 @@ void CorrectPartialCapture(FormRecord& form, int line) {
     }
 }
 
+NumberEditResult ReadFixedLength(const std::string& text) {
+    return ReadNumberEdit(text, kFixedLengthRule);
+}
+
+NumberEditResult ReadPartialStart(const std::string& text) {
+    NumberEditResult r = ReadNumberEdit(text, kPartialStartRule);
+    if (r.value && *r.value == 0) {
+        r.outOfRange = true;
+        r.stores = 1;
+    }
+    return r;
+}
+
+NumberEditResult ReadPartialLength(const std::string& text) {
+    NumberEditResult r = ReadNumberEdit(text, kPartialLengthRule);
+    if (r.value && (*r.value == 0 || *r.value > kMaxFieldLength)) {
+        r.outOfRange = true;
+        r.stores = static_cast<Byte>(kMaxFieldLength);
+    }
+    return r;
+}
+
 }  // namespace agk36::editor

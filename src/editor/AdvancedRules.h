@@ -20,4 +20,11 @@ constexpr int kCheckPrefixLimit = 6;
 // dialog opens and at its OK, whether or not partial capture is ticked.
 void CorrectPartialCapture(FormRecord& form, int line);
 
+// What the three number edits store while typed: the fixed length its low 8 bits; the start
+// position and maximum length the same, and they say what OK will make of a 0 or a length
+// above 50.
+NumberEditResult ReadFixedLength(const std::string& text);
+NumberEditResult ReadPartialStart(const std::string& text);
+NumberEditResult ReadPartialLength(const std::string& text);
+
 }  // namespace agk36::editor

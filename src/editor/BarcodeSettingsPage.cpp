@@ -75,7 +75,9 @@ QGridLayout* BarcodeSettingsPage::MakeSymbologyGrid() {
         grid->addWidget(checks_[i], gridRow, column);
         if (row.dialog != nullptr) {
             const QString text = tr("设定参数  ...");
-            buttons_[i] = Named(new QPushButton(text, this), row.buttonId, text);
+            // Named with its symbology: thirteen buttons say the same on the screen.
+            buttons_[i] = Named(new QPushButton(text, this), row.buttonId,
+                                tr("%1 设定参数").arg(AccessibleLabel(label)));
             grid->addWidget(buttons_[i], gridRow, column + 1);
         }
     }
@@ -89,7 +91,9 @@ void BarcodeSettingsPage::Wire() {
             [this](int position) { logic_->ChooseScanMode(position); });
     connect(repeatCount_, &QComboBox::currentIndexChanged, this,
             [this](int position) { logic_->ChooseRepeat(position); });
-    timeout_->SetNumberEchoRule(&BarcodePageLogic::EchoTimeout);
+    timeout_->SetNumberEchoRule(
+        &BarcodePageLogic::EchoTimeout, tr("0 到 255"),
+        [](unsigned long v) { return static_cast<int>(std::min(v, 255UL)); });
     const auto& rows = BarcodePageRows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         connect(checks_[i], &QCheckBox::clicked, this,
@@ -107,19 +111,34 @@ void BarcodeSettingsPage::Read() {
         return;  // read once, when the sheet makes the page
     }
     logic_.emplace(Tmpl().blocks.barcodeSettings);
+    timeout_->Show(QString::fromStdString(logic_->timeoutText()));
+    ShowLogic();
+}
+
+void BarcodeSettingsPage::ShowLogic() {
     SelectCode(scanMode_, logic_->scanModeSelection());
     SelectCode(repeatCount_, logic_->repeatSelection());
-    timeout_->Show(QString::fromStdString(logic_->timeoutText()));
     for (std::size_t i = 0; i < checks_.size(); ++i) {
         ShowChecked(checks_[i], logic_->checked(i));
     }
 }
 
-void BarcodeSettingsPage::Store() {
+void BarcodeSettingsPage::StoreInto(Template& t) const {
     if (!logic_) {
         return;
     }
-    logic_->Store(Tmpl().blocks.barcodeSettings, timeout_->text().toStdString());
+    logic_->Store(t.blocks.barcodeSettings, timeout_->text().toStdString());
+}
+
+std::any BarcodeSettingsPage::State() const {
+    return WorkingState{*logic_, timeout_->text()};
+}
+
+void BarcodeSettingsPage::Restore(const std::any& state, const std::any& /*view*/) {
+    const auto& s = std::any_cast<const WorkingState&>(state);
+    logic_ = s.logic;
+    timeout_->Show(s.timeout);
+    ShowLogic();
 }
 
 }  // namespace agk36::editor

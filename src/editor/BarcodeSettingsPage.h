@@ -37,12 +37,20 @@ public:
     // Reads block C into its controls.
     void Read() override;
     // The sheet's OK: the page's own bits of block C.
-    void Store() override;
+    void StoreInto(Template& t) const override;
+    std::any State() const override;
+    void Restore(const std::any& state, const std::any& view) override;
 
 private:
     QBoxLayout* MakeScanRow();
     QGridLayout* MakeSymbologyGrid();
     void Wire();
+    void ShowLogic();
+
+    struct WorkingState {
+        BarcodePageLogic logic;
+        QString timeout;
+    };
 
     std::optional<BarcodePageLogic> logic_;
     QComboBox* scanMode_ = nullptr;

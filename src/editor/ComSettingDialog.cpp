@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ControlHelp.h"
 #include "Controls.h"
 #include "EditorFont.h"
 #include "link/qt/PortAssignments.h"
@@ -34,6 +35,7 @@ ComSettingDialog::ComSettingDialog(Template& t, QWidget* owner)
     SelectCode(ports_, choice_.portSelection());
     ShowAssignment();
     Wire();
+    ApplyHelp(this);
     resize(DialogUnitSize(font(), 130, 90).expandedTo(sizeHint()));
 }
 

@@ -14,6 +14,9 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include "Cp936Text.h"
+#include "TargetNames.h"
+
 namespace agk36::editor {
 
 QString AccessibleLabel(const QString& label) {
@@ -32,6 +35,13 @@ QLabel* LabelFor(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
     buddy->setAccessibleName(AccessibleLabel(text));
+    return label;
+}
+
+QLabel* HiddenLabelFor(const QString& text, QWidget* buddy) {
+    auto* label = LabelFor(text, buddy, buddy->parentWidget());
+    label->setObjectName(QStringLiteral("label ") + buddy->objectName());
+    label->hide();
     return label;
 }
 
@@ -80,9 +90,35 @@ QStringList TargetEntries() {
     return entries;
 }
 
+QStringList TargetEntries(const TemplateBlocks& blocks) {
+    QStringList entries = TargetEntries();
+    const auto names = TargetNames(blocks);
+    for (int code = kFirstFormTarget; code <= kLastTarget; ++code) {
+        const TargetName& target = names[static_cast<std::size_t>(code)];
+        QString& entry = entries[code];
+        if (!target.name.empty()) {
+            entry = QCoreApplication::translate("agk36::editor::Targets", "%1 — %2")
+                        .arg(entry, FromCp936(target.name));
+        }
+        if (target.empty) {
+            entry = QCoreApplication::translate("agk36::editor::Targets", "%1 (空)").arg(entry);
+        }
+    }
+    return entries;
+}
+
 void NarrowNumberEdit(QLineEdit* edit, int width) {
     edit->setMaximumWidth(width);
     edit->setAlignment(Qt::AlignRight);
+}
+
+void RenameEntries(QComboBox* list, const QStringList& entries) {
+    const QSignalBlocker quiet(list);
+    for (int i = 0; i < list->count() && i < entries.size(); ++i) {
+        if (list->itemText(i) != entries[i]) {
+            list->setItemText(i, entries[i]);
+        }
+    }
 }
 
 void SelectCode(QComboBox* list, int code) {

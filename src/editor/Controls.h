@@ -16,6 +16,8 @@
 #include <span>
 #include <vector>
 
+#include "template/Template.h"
+
 class QAbstractButton;
 class QBoxLayout;
 class QComboBox;
@@ -48,6 +50,11 @@ W* Named(W* widget, int id, const QString& label) {
 // A label in front of `buddy`; it names the buddy.
 QLabel* LabelFor(const QString& text, QWidget* buddy, QWidget* parent);
 
+// A label that is not shown, for a control whose label stands elsewhere (a column header over
+// rows of lists): a screen reader announces a list by its label, never by the header. It must be
+// the control's sibling, so it takes the control's parent.
+QLabel* HiddenLabelFor(const QString& text, QWidget* buddy);
+
 // A drop-down list (no edit field, no sorting): an entry's position is its code.
 QComboBox* MakeList(const QStringList& entries, QWidget* parent);
 
@@ -68,11 +75,17 @@ std::vector<QLabel*> AddRowHeaders(QGridLayout* grid, std::span<const RowColumn>
 
 // "主菜单", "窗体  1" to "窗体  10", "菜单  1" to "菜单  10": the position is the target code.
 QStringList TargetEntries();
+// The same entries naming their targets as the template has them now: "窗体  2 — 库位", and
+// "(空)" after an empty form or menu.
+QStringList TargetEntries(const TemplateBlocks& blocks);
 // A word followed by the numbers 1 to count: "菜单  1", ...
 QStringList NumberedEntries(const QString& word, int count);
 
 // A number edit of the grids: right-aligned, at most `width` pixels wide.
 void NarrowNumberEdit(QLineEdit* edit, int width);
+
+// Gives a list's entries new texts in place, quietly: the selection stays.
+void RenameEntries(QComboBox* list, const QStringList& entries);
 
 // Shows the entry of a stored code, quietly; a code outside the list (a damaged file) shows none.
 void SelectCode(QComboBox* list, int code);

@@ -1,14 +1,50 @@
 #include "EditorSheet.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <memory>
 
+#include "ControlHelp.h"
 #include "Controls.h"
 #include "EditorFont.h"
+#include "template/FormRules.h"
+#include "template/TemplateDocument.h"
 
 namespace agk36::editor {
+
+namespace {
+
+bool IsUndoKey(const QKeyEvent* key) {
+    return key->matches(QKeySequence::Undo);
+}
+
+bool IsRedoKey(const QKeyEvent* key) {
+    return key->matches(QKeySequence::Redo) ||
+           key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::Key_Y);
+}
+
+// Room the window manager takes around a window: its title bar and frame.
+QMargins FrameAllowance(const QWidget* w) {
+    const int frame = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int title = w->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return {frame, title + frame, frame, frame};
+}
+
+}  // namespace
 
 EditorSheet::EditorSheet(EditorContext context, QWidget* owner)
     : QDialog(owner), context_(std::move(context)) {
@@ -20,28 +56,100 @@ EditorSheet::EditorSheet(EditorContext context, QWidget* owner)
     tabs_->setObjectName(QStringLiteral("EditorTabs"));
     const auto& table = PageTable();
     for (int i = 0; i < kPageCount; ++i) {
-        auto* slot = new QWidget(tabs_);
-        auto* layout = new QVBoxLayout(slot);
-        layout->setContentsMargins(0, 0, 0, 0);
-        slots_[static_cast<std::size_t>(i)] = slot;
-        tabs_->addTab(slot,
+        slots_[static_cast<std::size_t>(i)] = MakeSlot();
+        tabs_->addTab(slots_[static_cast<std::size_t>(i)],
                       QCoreApplication::translate("agk36::editor::EditorSheet",
                                                   table[static_cast<std::size_t>(i)].tabText));
     }
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
-    const OkCancelButtons buttons = AddOkCancelRow(this, layout);
-    ok_ = buttons.ok;
-    cancel_ = buttons.cancel;
+    auto* buttons = new QHBoxLayout;
+    undo_ = new QPushButton(tr("撤销"), this);
+    undo_->setObjectName(QStringLiteral("undo"));
+    undo_->setToolTip(tr("撤销上一个修改 (Ctrl+Z)"));
+    redo_ = new QPushButton(tr("重做"), this);
+    redo_->setObjectName(QStringLiteral("redo"));
+    redo_->setToolTip(tr("重做撤销的修改 (Ctrl+Shift+Z, Ctrl+Y)"));
+    for (QPushButton* b : {undo_, redo_}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+    const OkCancelButtons okCancel = AddOkCancelRow(this, buttons);
+    ok_ = okCancel.ok;
+    cancel_ = okCancel.cancel;
+    ApplyHelp(this);
+    for (int i = 0; i < kPageCount; ++i) {
+        if (const char* help = PageHelp(table[static_cast<std::size_t>(i)].dialogTemplate)) {
+            tabs_->setTabToolTip(i, QCoreApplication::translate("ControlHelp", help));
+        }
+    }
+    connect(undo_, &QPushButton::clicked, this, &EditorSheet::Undo);
+    connect(redo_, &QPushButton::clicked, this, &EditorSheet::Redo);
+    // The platform's keys, and both usual keys for redo; one shortcut per key, since two for
+    // the same key would cancel each other out.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!redoKeys.contains(keys)) {
+            redoKeys << keys;
+        }
+    }
+    auto* undoKeys = new QShortcut(this);
+    undoKeys->setKeys(QKeySequence::Undo);
+    connect(undoKeys, &QShortcut::activated, this, &EditorSheet::Undo);
+    auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, this, &EditorSheet::helpRequested);
+    auto* redoKeysShortcut = new QShortcut(this);
+    redoKeysShortcut->setKeys(redoKeys);
+    connect(redoKeysShortcut, &QShortcut::activated, this, &EditorSheet::Redo);
+
+    // One size for every page, the largest one's, so the sheet never grows under the user.
+    const QSize page = LargestPage();
+    for (QScrollArea* slot : slots_) {
+        slot->setMinimumSize(page.boundedTo(QSize(320, 200)));
+    }
+    const QSize tabBar = tabs_->tabBar()->sizeHint();
+    resize(QSize(page.width(), page.height() + tabBar.height()) + QSize(40, 40) +
+           QSize(0, ok_->sizeHint().height() + 12));
 
     // The forms page is shown first, so it exists from the start; the others when first shown.
+    history_.push_back({});
     CreatePage(kFormsPage);
+    history_[0] = Capture();
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) {
         if (i >= 0 && i < kPageCount) {
             CreatePage(i);
+            Refresh();
         }
     });
+    UpdateUndoButtons();
+    Refresh();
+}
+
+QScrollArea* EditorSheet::MakeSlot() {
+    // On a small screen the sheet is smaller than its pages: they scroll inside it, and OK and
+    // Cancel stay in view.
+    auto* slot = new QScrollArea(tabs_);
+    slot->setWidgetResizable(true);
+    slot->setFrameShape(QFrame::NoFrame);
+    slot->setFocusPolicy(Qt::NoFocus);
+    return slot;
+}
+
+QSize EditorSheet::LargestPage() const {
+    // Each page made once on a copy of the template, only to learn its size.
+    Template scratch = context_.t;
+    EditorContext measuring{scratch, {}, {}};
+    QSize largest;
+    for (const PageEntry& entry : PageTable()) {
+        std::unique_ptr<EditorPage> page(entry.make(measuring));
+        page->setFont(font());
+        page->ensurePolished();
+        largest = largest.expandedTo(page->sizeHint());
+    }
+    return largest;
 }
 
 void EditorSheet::CreatePage(int position) {
@@ -51,32 +159,229 @@ void EditorSheet::CreatePage(int position) {
     }
     EditorPage* page = PageTable()[i].make(context_);
     page->setObjectName(QString::fromLatin1(PageTable()[i].dialogTemplate));
-    slots_[i]->layout()->addWidget(page);
+    slots_[i]->setWidget(page);
     pages_[i] = page;
     page->Read();
-    // A page comes after the buttons were made: Tab still goes through its controls before OK
-    // and Cancel.
-    QWidget* last = nullptr;
-    for (QWidget* w = page->nextInFocusChain(); page->isAncestorOf(w); w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) != 0) {
-            last = w;
+    page->ShowTargetNames(TargetEntries(PreviewTemplate().blocks));
+    // Until now the page held what the template holds: so it did at every earlier step.
+    const std::any state = page->State();
+    for (Snapshot& s : history_) {
+        s.states[i] = state;
+    }
+    WatchControls(page);
+    ApplyHelp(page);
+    ChainFocus();
+}
+
+void EditorSheet::ChainFocus() {
+    // Tab goes from the tab strip into the page, through it in its own order, then to the
+    // buttons and back to the tab strip. Hidden pages' controls are passed over by Qt.
+    std::vector<QWidget*> order{tabs_->tabBar()};
+    for (EditorPage* page : pages_) {
+        if (page == nullptr) {
+            continue;
+        }
+        for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w);
+             w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) != 0) {
+                order.push_back(w);
+            }
         }
     }
-    if (last != nullptr) {
-        QWidget::setTabOrder(last, ok_);
-        QWidget::setTabOrder(ok_, cancel_);
+    order.insert(order.end(), {undo_, redo_, ok_, cancel_});
+    // Collected first: setting the order changes the chain being read.
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
     }
-    // Pages come one by one: the sheet grows to hold the largest one shown so far.
-    if (layout() != nullptr) {
-        layout()->activate();
-        QSize wanted = sizeHint();
-        if (isVisible()) {
-            // The tab widget learns the new page's size only later; what the page needs plus the
-            // sheet around its slot is known now.
-            wanted = wanted.expandedTo(page->sizeHint() + size() - slots_[i]->size());
+}
+
+void EditorSheet::WatchControls(QWidget* page) {
+    // Every page fills its controls quietly, so what these report is the user's doing (and a
+    // dialog's, once it closed). The page's own handlers were connected first and have run.
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { ControlChanged(edit); });
+        edit->installEventFilter(this);
+    }
+    for (QComboBox* list : page->findChildren<QComboBox*>()) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { ControlChanged(nullptr); });
+    }
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+        connect(button, &QAbstractButton::clicked, this, [this] { ControlChanged(nullptr); });
+    }
+}
+
+bool EditorSheet::eventFilter(QObject* watched, QEvent* event) {
+    // An edit would take Ctrl+Z for its own undo of the last few keys; the sheet's undo, which
+    // covers everything, comes first.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsUndoKey(key) || IsRedoKey(key)) {
+            event->ignore();
+            return true;
         }
-        resize(size().expandedTo(wanted));
     }
+    return QDialog::eventFilter(watched, event);
+}
+
+std::string EditorSheet::StoredBytes() const {
+    Template t = context_.t;
+    for (const EditorPage* page : pages_) {
+        if (page != nullptr) {
+            page->StoreInto(t);
+        }
+    }
+    return DesignBytes(t.blocks);
+}
+
+EditorSheet::Snapshot EditorSheet::Capture() const {
+    Snapshot s;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (pages_[i] != nullptr) {
+            s.states[i] = pages_[i]->State();
+        }
+    }
+    s.barcode = context_.t.blocks.barcodeSettings;
+    s.extra = context_.t.blocks.extraSettings;
+    s.bytes = StoredBytes();
+    s.tab = tabs_->currentIndex();
+    return s;
+}
+
+void EditorSheet::ControlChanged(QObject* source) {
+    if (restoring_) {
+        return;
+    }
+    const std::string bytes = StoredBytes();
+    if (bytes != history_[at_].bytes) {
+        history_.resize(at_ + 1);
+        // Typing on in the same edit adds to the step it began.
+        if (source != nullptr && source == typingIn_ && at_ > 0) {
+            history_[at_] = Capture();
+        } else {
+            history_.push_back(Capture());
+            ++at_;
+        }
+        typingIn_ = source;
+        UpdateUndoButtons();
+    }
+    Refresh();
+}
+
+bool EditorSheet::Changed() const {
+    return StoredBytes() != history_[0].bytes;
+}
+
+void EditorSheet::Undo() {
+    if (!CanUndo()) {
+        return;
+    }
+    const Snapshot& undone = history_[at_];
+    --at_;
+    Apply(history_[at_], undone);
+}
+
+void EditorSheet::Redo() {
+    if (!CanRedo()) {
+        return;
+    }
+    ++at_;
+    Apply(history_[at_], history_[at_]);
+}
+
+void EditorSheet::Apply(const Snapshot& state, const Snapshot& view) {
+    restoring_ = true;
+    context_.t.blocks.barcodeSettings = state.barcode;
+    context_.t.blocks.extraSettings = state.extra;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (pages_[i] != nullptr && state.states[i].has_value()) {
+            pages_[i]->Restore(state.states[i], view.states[i]);
+        }
+    }
+    // Show where the step was made.
+    tabs_->setCurrentIndex(view.tab);
+    restoring_ = false;
+    typingIn_ = nullptr;
+    UpdateUndoButtons();
+    Refresh();
+}
+
+void EditorSheet::UpdateUndoButtons() {
+    undo_->setEnabled(CanUndo());
+    redo_->setEnabled(CanRedo());
+}
+
+Template EditorSheet::PreviewTemplate() const {
+    Template t = context_.t;
+    for (const EditorPage* page : pages_) {
+        if (page != nullptr) {
+            page->StoreInto(t);
+        }
+    }
+    NormalizeForms(t);
+    DeriveContinuations(t);
+    return t;
+}
+
+void EditorSheet::Refresh() {
+    const Template preview = PreviewTemplate();
+    const QStringList names = TargetEntries(preview.blocks);
+    for (EditorPage* page : pages_) {
+        if (page != nullptr) {
+            page->ShowTargetNames(names);
+        }
+    }
+    const int position = tabs_->currentIndex();
+    const EditorPage* current = position >= 0 && position < kPageCount
+                                    ? pages_[static_cast<std::size_t>(position)]
+                                    : nullptr;
+    if (current != nullptr && current->PreviewTarget() > 0) {
+        previewTarget_ = current->PreviewTarget();
+    } else if (position == kStartUpPage) {
+        // The start-up page shows where the application starts.
+        previewTarget_ =
+            preview.blocks.startItem.startItem == 0 ? kFirstFormTarget : kFirstMenuTarget;
+    }
+    if (context_.previewChanged) {
+        context_.previewChanged(PreviewRequest{preview, previewTarget_});
+    }
+}
+
+void EditorSheet::PlaceBeside(const QRect& anchor) {
+    QScreen* screen = QGuiApplication::screenAt(anchor.center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = FrameAllowance(this);
+    const int gap = 8;
+    // Never larger than the screen's free area, frame and all.
+    const QSize room(area.width() - frame.left() - frame.right(),
+                     area.height() - frame.top() - frame.bottom());
+    resize(size().boundedTo(room));
+    const int outerWidth = width() + frame.left() + frame.right();
+    const int outerHeight = height() + frame.top() + frame.bottom();
+    // Right of the terminal when it fits there, else left of it, else where more room is; the
+    // terminal stays visible as far as the screen allows.
+    const int rightRoom = area.right() + 1 - (anchor.right() + 1 + gap);
+    const int leftRoom = anchor.left() - gap - area.left();
+    int x = 0;
+    if (rightRoom >= outerWidth) {
+        x = anchor.right() + 1 + gap;
+    } else if (leftRoom >= outerWidth) {
+        x = anchor.left() - gap - outerWidth;
+    } else if (rightRoom >= leftRoom) {
+        x = area.right() + 1 - outerWidth;
+    } else {
+        x = area.left();
+    }
+    int y = anchor.top();
+    y = std::min(y, area.bottom() + 1 - outerHeight);
+    y = std::max(y, area.top());
+    x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - outerWidth));
+    move(x, y);  // a window's place is its frame's
 }
 
 void EditorSheet::accept() {
@@ -85,11 +390,34 @@ void EditorSheet::accept() {
             page->Store();
         }
     }
+    // Modified only when the bytes now differ from those last opened or saved.
+    UpdateModified(context_.t);
     QDialog::accept();
+}
+
+void EditorSheet::reject() {
+    if (Changed()) {
+        QMessageBox box(QMessageBox::Question, windowTitle(), tr("放弃所做的修改吗?"),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setObjectName(QStringLiteral("discardQuestion"));
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes) {
+            return;
+        }
+    }
+    // What the dialogs wrote into the template goes back too: nothing of the sheet remains.
+    context_.t.blocks.barcodeSettings = history_[0].barcode;
+    context_.t.blocks.extraSettings = history_[0].extra;
+    QDialog::reject();
 }
 
 bool OpenEditorSheet(QWidget* owner, EditorContext context) {
     EditorSheet sheet(std::move(context), owner);
+    if (owner != nullptr) {
+        sheet.PlaceBeside(owner->frameGeometry());
+    } else {
+        CentreOnWorkArea(&sheet);
+    }
     return sheet.exec() == QDialog::Accepted;
 }
 

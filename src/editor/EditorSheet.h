@@ -1,14 +1,25 @@
 // The editor sheet "应用程序模板": five pages in tabs, each created the first time its tab is
 // shown. OK asks every created page to store, in tab order; Cancel, Esc and the close box store
-// nothing.
+// nothing, and ask first whether to discard the changes when there are any.
+//
+// Undo and redo (Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y, and the two buttons) go back and forth through
+// every change made since the sheet opened, on every page and in every dialog opened from one:
+// each change is a snapshot of the pages' working states and of what the dialogs wrote into the
+// template. Typing into one edit is one step. While the sheet is open it tells its owner, after
+// every change, what OK would store and which form or menu the page shows (the preview).
 #pragma once
 
 #include <QDialog>
+#include <any>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "EditorPage.h"
 #include "PageTable.h"
 
+class QPushButton;
+class QScrollArea;
 class QTabWidget;
 
 namespace agk36::editor {
@@ -23,20 +34,74 @@ public:
     // The page at a tab position, or nullptr while its tab has not been shown.
     EditorPage* Page(int position) const { return pages_[static_cast<std::size_t>(position)]; }
 
+    // Whether anything differs from what the sheet was opened with.
+    bool Changed() const;
+    bool CanUndo() const { return at_ > 0; }
+    bool CanRedo() const { return at_ + 1 < history_.size(); }
+    void Undo();
+    void Redo();
+
+    // The template as OK would store it now, with the forms normalised as OK does.
+    Template PreviewTemplate() const;
+    // What the terminal shows for the page being edited: 1 to 10 a form, 11 to 20 a menu.
+    int PreviewTarget() const { return previewTarget_; }
+
+    // Places the sheet beside `anchor` (the terminal's window, in screen coordinates), within
+    // the available area of the screen it is on; the sheet is made smaller to fit when needed
+    // (its pages then scroll).
+    void PlaceBeside(const QRect& anchor);
+
+    // Names the targets in the lists and tells the owner the preview again (after the sheet
+    // was placed, for one).
+    void Refresh();
+
     void accept() override;
+    void reject() override;
+
+signals:
+    // F1: the owner shows the help on designing.
+    void helpRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Snapshot {
+        std::array<std::any, kPageCount> states;  // empty for a page not made yet
+        BarcodeSettings barcode;  // what the symbology and wedge dialogs wrote into the template
+        ExtraSettings extra;
+        std::string bytes;  // the template as the pages would store it: tells a change
+        int tab = 0;        // the page the change was made on
+    };
+
+    QScrollArea* MakeSlot();
+    QSize LargestPage() const;
     void CreatePage(int position);
+    void ChainFocus();
+    void WatchControls(QWidget* page);
+    void ControlChanged(QObject* source);
+    Snapshot Capture() const;
+    std::string StoredBytes() const;
+    // Takes the working states of `state` back, showing the records `view` showed.
+    void Apply(const Snapshot& state, const Snapshot& view);
+    void UpdateUndoButtons();
 
     EditorContext context_;
     QTabWidget* tabs_;
-    QWidget* ok_ = nullptr;
-    QWidget* cancel_ = nullptr;
-    std::array<QWidget*, kPageCount> slots_{};
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* undo_ = nullptr;
+    QPushButton* redo_ = nullptr;
+    std::array<QScrollArea*, kPageCount> slots_{};
     std::array<EditorPage*, kPageCount> pages_{};
+    std::vector<Snapshot> history_;
+    std::size_t at_ = 0;
+    QObject* typingIn_ = nullptr;  // the edit whose typing the current step holds
+    int previewTarget_ = kFirstFormTarget;
+    bool restoring_ = false;
 };
 
-// Runs the sheet modally over `owner`; returns true when it was closed with OK.
+// Runs the sheet modally over `owner`, beside it; returns true when it was closed with OK.
 bool OpenEditorSheet(QWidget* owner, EditorContext context);
 
 }  // namespace agk36::editor

@@ -179,6 +179,9 @@ FormsPage::Line FormsPage::MakeLine(int r) {
     NarrowNumberEdit(line.maxLength, 56);
     line.lookupField = Named(MakeList(LookupFieldEntries(), this), id(kLookupFieldColumn),
                              name(kLookupFieldColumn));
+    for (QComboBox* list : {line.dataType, line.inputSource, line.lookupField}) {
+        HiddenLabelFor(list->accessibleName(), list);
+    }
     const QString advanced = tr("高级...");
     line.advanced = Named(new QPushButton(advanced, this), id(kAdvancedColumn),
                           name(kAdvancedColumn) + QLatin1Char(' ') + advanced);
@@ -216,12 +219,14 @@ void FormsPage::WireLine(int r) {
     const QString range = tr("0 到 50");
     w.minLength->SetNumberRule(
         [](const std::string& text) { return ReadNumberEdit(text, kLengthRule); },
-        [this, line](Byte v) { Current().minLength[line] = v; }, range);
+        [this, line](Byte v) { Current().minLength[line] = v; }, range,
+        [this, line] { return Current().minLength[line]; });
     w.maxLength->SetNumberRule(
         [this, line](const std::string& text) {
             return ReadMaxLength(text, Current().dataType[line]);
         },
-        [this, line](Byte v) { Current().maxLength[line] = v; }, range);
+        [this, line](Byte v) { Current().maxLength[line] = v; }, range,
+        [this, line] { return Current().maxLength[line]; });
     connect(w.lookupField, &QComboBox::currentIndexChanged, this,
             [this, line](int i) { ChooseCode(Current().indexField[line], i); });
     connect(w.advanced, &QPushButton::clicked, this, [this, r] { OpenAdvanced(r); });
@@ -239,6 +244,22 @@ void FormsPage::Store() {
     if (Context().formsApplied) {
         Context().formsApplied(systemMenuCount);
     }
+}
+
+std::any FormsPage::State() const {
+    return WorkingState{forms_, current_};
+}
+
+void FormsPage::Restore(const std::any& state, const std::any& view) {
+    forms_ = std::any_cast<const WorkingState&>(state).forms;
+    current_ = std::any_cast<const WorkingState&>(view).current;
+    SelectCode(formList_, current_);
+    ShowCurrent();
+}
+
+void FormsPage::ShowTargetNames(const QStringList& entries) {
+    RenameEntries(formLists_[0], entries);  // Esc
+    RenameEntries(formLists_[1], entries);  // next
 }
 
 void FormsPage::ShowCurrent() {

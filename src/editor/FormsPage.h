@@ -45,6 +45,11 @@ public:
 
     void Read() override;
     void Store() override;
+    void StoreInto(Template& t) const override { t.blocks.forms = forms_; }
+    std::any State() const override;
+    void Restore(const std::any& state, const std::any& view) override;
+    int PreviewTarget() const override { return current_ + 1; }
+    void ShowTargetNames(const QStringList& entries) override;
 
     const std::array<FormRecord, kFormCount>& WorkingCopy() const { return forms_; }
 
@@ -70,6 +75,11 @@ private:
     void FillLine(int r);
     void EnableLine(int r);
     void OpenAdvanced(int r);
+
+    struct WorkingState {
+        std::array<FormRecord, kFormCount> forms;
+        int current;
+    };
 
     std::array<FormRecord, kFormCount> forms_{};
     int current_ = 0;

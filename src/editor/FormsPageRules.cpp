@@ -39,7 +39,6 @@ NumberEditResult ReadMaxLength(const std::string& text, Byte dataType) {
 
 int ApplyForms(Template& t, const std::array<FormRecord, kFormCount>& workingCopy) {
     t.blocks.forms = workingCopy;
-    t.templateModified = true;
     NormalizeForms(t);
     return DeriveContinuations(t);
 }

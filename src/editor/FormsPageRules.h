@@ -27,9 +27,9 @@ constexpr NumberRule kLengthRule{kMaxFieldLength, "0"};
 // What a maximum-length edit stores for a line of `dataType`: a Boolean line always has 1.
 NumberEditResult ReadMaxLength(const std::string& text, Byte dataType);
 
-// At OK: the working copy replaces the form table, the template is marked modified whether
-// anything changed or not, the forms are normalised and the continuation lengths derived.
-// Returns the size of the simulator's system menu.
+// At OK: the working copy replaces the form table, the forms are normalised and the
+// continuation lengths derived. Returns the size of the simulator's system menu. Whether the
+// template is modified is decided once every page has stored (UpdateModified).
 int ApplyForms(Template& t, const std::array<FormRecord, kFormCount>& workingCopy);
 
 }  // namespace agk36::editor

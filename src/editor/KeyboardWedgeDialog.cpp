@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ControlHelp.h"
 #include "Controls.h"
 #include "EditorFont.h"
 #include "RuleEdit.h"
@@ -30,6 +31,7 @@ KeyboardWedgeDialog::KeyboardWedgeDialog(Template& t, QWidget* owner)
     layout->addWidget(MakeCapsLockBox());
     layout->addStretch();
     AddOkCancelRow(this, layout);
+    ApplyHelp(this);
 }
 
 // The type to imitate, and the two number edits below it.
@@ -58,7 +60,8 @@ RuleEdit* KeyboardWedgeDialog::AddNumberRow(QGridLayout* grid, int row, int id,
                                             const std::string& text) {
     auto* edit = Named(new RuleEdit(this), id, {});
     edit->Show(QString::fromStdString(text));
-    edit->SetNumberEchoRule(&KeyboardWedgeLogic::EchoNumberEdit);
+    edit->SetNumberEchoRule(&KeyboardWedgeLogic::EchoNumberEdit, tr("0 到 255"),
+                            [](unsigned long v) { return static_cast<int>(std::min(v, 255UL)); });
     grid->addWidget(LabelFor(label, edit, this), row, 0);
     grid->addWidget(edit, row, 1);
     grid->addWidget(new QLabel(unit, this), row, 2);

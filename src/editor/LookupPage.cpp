@@ -141,7 +141,8 @@ void LookupPage::WireFileRows() {
     });
     recordLength_->SetNumberRule(
         [](const std::string& text) { return ReadNumberEdit(text, kLookupNumberRule); },
-        [this](Byte v) { Current().recordLength = v; }, tr("0 到 250"));
+        [this](Byte v) { Current().recordLength = v; }, tr("0 到 250"),
+        [this] { return Current().recordLength; });
     connect(fieldCount_, &QComboBox::currentIndexChanged, this, [this](int i) {
         ChooseCode(Current().fieldCount, i);
         EnableRows();
@@ -162,7 +163,8 @@ void LookupPage::WireFormColumn() {
     });
     separator_->SetNumberRule(
         [](const std::string& text) { return ReadNumberEdit(text, kSeparatorRule); },
-        [this](Byte v) { copy_.extra.lookupSeparator[CurrentFile()] = v; }, tr("0 到 255"));
+        [this](Byte v) { copy_.extra.lookupSeparator[CurrentFile()] = v; }, tr("0 到 255"),
+        [this] { return copy_.extra.lookupSeparator[CurrentFile()]; });
     connect(uploadable_, &QCheckBox::clicked, this, [this] {
         ShowChecked(uploadable_, FlipFlag(copy_.extra.lookupUploadable[CurrentFile()]));
     });
@@ -174,13 +176,15 @@ void LookupPage::WireField(int k) {
     const auto f = static_cast<std::size_t>(k);
     fields_[f].start->SetNumberRule(
         [](const std::string& text) { return ReadNumberEdit(text, kLookupNumberRule); },
-        [this, f](Byte v) { Current().fieldStart[f] = v; }, tr("0 到 250"));
+        [this, f](Byte v) { Current().fieldStart[f] = v; }, tr("0 到 250"),
+        [this, f] { return Current().fieldStart[f]; });
     fields_[f].length->SetNumberRule(
         [this, k](const std::string& text) {
             return ReadFieldLength(text, Current(), k, SeparatorChosen());
         },
         [this, f](Byte v) { Current().fieldLength[f] = v; },
-        tr("0 到 250；用分隔符时整笔数据不超过 250"));
+        tr("0 到 250；用分隔符时整笔数据不超过 250"),
+        [this, f] { return Current().fieldLength[f]; });
 }
 
 void LookupPage::Read() {
@@ -190,8 +194,15 @@ void LookupPage::Read() {
     ShowCurrent();
 }
 
-void LookupPage::Store() {
-    copy_.Apply(Tmpl());
+std::any LookupPage::State() const {
+    return WorkingState{copy_, current_};
+}
+
+void LookupPage::Restore(const std::any& state, const std::any& view) {
+    copy_ = std::any_cast<const WorkingState&>(state).copy;
+    current_ = std::any_cast<const WorkingState&>(view).current;
+    SelectCode(fileList_, current_);
+    ShowCurrent();
 }
 
 bool LookupPage::SeparatorChosen() const {

@@ -43,7 +43,9 @@ public:
     explicit LookupPage(EditorContext& context, QWidget* parent = nullptr);
 
     void Read() override;
-    void Store() override;
+    void StoreInto(Template& t) const override { copy_.Apply(t); }
+    std::any State() const override;
+    void Restore(const std::any& state, const std::any& view) override;
 
     const LookupWorkingCopy& WorkingCopy() const { return copy_; }
 
@@ -69,6 +71,11 @@ private:
     void RecheckLengths();
     void ShowForm(bool separator);
     bool SeparatorChosen() const;
+
+    struct WorkingState {
+        LookupWorkingCopy copy;
+        int current;
+    };
 
     LookupWorkingCopy copy_;
     int current_ = 0;

@@ -4,6 +4,10 @@
 
 namespace agk36::editor {
 
+namespace {
+constexpr int kByteLimit = 255;
+}  // namespace
+
 int FieldCountOf(const LookupRecord& record) {
     return std::min<int>(record.fieldCount, kLookupFieldCount);
 }
@@ -14,20 +18,17 @@ void ComputeSeparatorForm(LookupRecord& record) {
         record.recordLength = 0;
         return;
     }
+    // The lengths are the user's (or the file's): they are never shortened here. The page marks
+    // a length that makes the record too long; what it computes stays within its byte, so a
+    // record that is too long reads as 255 rather than wrapping round to a short one.
     int total = n - 1;  // the separators between the fields
     for (int k = 0; k < n; ++k) {
         total += record.fieldLength[k];
     }
-    for (int k = n - 1; k >= 0 && total > kLookupLengthLimit; --k) {
-        const int cut = std::min<int>(record.fieldLength[k], total - kLookupLengthLimit);
-        record.fieldLength[k] = static_cast<Byte>(record.fieldLength[k] - cut);
-        total -= cut;
-    }
-    // Only zero-length fields and their separators remain beyond the limit: n - 1 <= 7 bytes.
-    record.recordLength = static_cast<Byte>(std::min(total, kLookupLengthLimit));
+    record.recordLength = static_cast<Byte>(std::min(total, kByteLimit));
     int start = 1;
     for (int k = 0; k < n; ++k) {
-        record.fieldStart[k] = static_cast<Byte>(std::min(start, kLookupLengthLimit));
+        record.fieldStart[k] = static_cast<Byte>(std::min(start, kByteLimit));
         start += record.fieldLength[k] + 1;
     }
 }
@@ -48,8 +49,13 @@ NumberEditResult ReadFieldLength(const std::string& text, const LookupRecord& re
     NumberEditResult r = ReadNumberEdit(text, kLookupNumberRule);
     if (r.value && separatorForm && field < FieldCountOf(record) &&
         !SeparatorLengthFits(record, field, *r.value)) {
-        r.value.reset();
         r.outOfRange = true;
+        // A length that makes the record longer is not taken; one that shortens it is, so
+        // that a record too long from the start (a damaged file, or the switch from the fixed
+        // form) can be brought back within 250 bytes field by field.
+        if (*r.value > record.fieldLength[static_cast<std::size_t>(field)]) {
+            r.value.reset();
+        }
     }
     return r;
 }
@@ -71,13 +77,13 @@ void LookupWorkingCopy::ChooseSeparatorForm(int file, const std::string& separat
     extra.lookupSeparator[file] = r.value.value_or(0);
 }
 
-void LookupWorkingCopy::Apply(Template& t) {
+void LookupWorkingCopy::Apply(Template& t) const {
+    t.blocks.lookups = lookups;
     for (int file = 0; file < kLookupCount; ++file) {
         if (SeparatorForm(file)) {
-            ComputeSeparatorForm(lookups[file]);
+            ComputeSeparatorForm(t.blocks.lookups[static_cast<std::size_t>(file)]);
         }
     }
-    t.blocks.lookups = lookups;
     ExtraSettings& target = t.blocks.extraSettings;
     target.lookupSeparator = extra.lookupSeparator;
     target.lookupUploadable = extra.lookupUploadable;

@@ -15,9 +15,8 @@ constexpr NumberRule kSeparatorRule{255, "0"};
 int FieldCountOf(const LookupRecord& record);
 
 // The separator form: the fields follow each other, each but the last followed by the
-// separator. Computes the record length and the start positions from the maximum lengths. The
-// record never passes 250 bytes: where the lengths would take it further, the last fields'
-// lengths are shortened until it fits.
+// separator. Computes the record length and the start positions from the maximum lengths, which
+// it leaves as they are. A record length or start beyond one byte is stored as 255.
 void ComputeSeparatorForm(LookupRecord& record);
 
 // Whether field `field` (0 to 7) of a separator-form record may take `length` without the
@@ -25,7 +24,8 @@ void ComputeSeparatorForm(LookupRecord& record);
 bool SeparatorLengthFits(const LookupRecord& record, int field, int length);
 
 // What a field's length edit stores. In the separator form the record is the fields and their
-// separators: a length of an existing field that would take it beyond 250 bytes is not taken.
+// separators: a length of an existing field that leaves it beyond 250 bytes is marked, and not
+// taken unless it is shorter than the length the record holds.
 NumberEditResult ReadFieldLength(const std::string& text, const LookupRecord& record, int field,
                                  bool separatorForm);
 
@@ -61,7 +61,7 @@ struct LookupWorkingCopy {
     // At OK: separator-form files get their computed layout, the three records replace the
     // lookup table, and only the per-file bytes 2 to 10 of ExtraSettings are written, so that
     // the marker, the keyboard-wedge byte and the reserved bytes stay as the template has them.
-    void Apply(Template& t);
+    void Apply(Template& t) const;
 };
 
 }  // namespace agk36::editor

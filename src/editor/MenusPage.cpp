@@ -98,7 +98,6 @@ QGridLayout* MenusPage::MakeOptionGrid() {
     grid->setVerticalSpacing(3);
     AddRowHeaders(grid, kOptionColumns, this);
     const QString textName = tr(kOptionColumns[kTextColumn].header);
-    const QString targetName = tr(kOptionColumns[kTargetColumn].header);
     for (int k = 0; k < kMenuItemCount; ++k) {
         OptionRow& row = options_[static_cast<std::size_t>(k)];
         row.text = Named(new RuleEdit(this), kOptionColumns[kTextColumn].firstId + k,
@@ -106,7 +105,8 @@ QGridLayout* MenusPage::MakeOptionGrid() {
         row.text->setMinimumWidth(150);
         row.target =
             Named(MakeList(TargetEntries(), this), kOptionColumns[kTargetColumn].firstId + k,
-                  RowControlName(k, targetName));
+                  RowControlName(k, tr("选项目标")));
+        HiddenLabelFor(row.target->accessibleName(), row.target);
         grid->addWidget(new QLabel(RowNumber(k), this), k + 1, kNumberColumn, Qt::AlignCenter);
         grid->addWidget(row.text, k + 1, kTextColumn);
         grid->addWidget(row.target, k + 1, kTargetColumn);
@@ -154,8 +154,22 @@ void MenusPage::Read() {
     ShowCurrent();
 }
 
-void MenusPage::Store() {
-    copy_.Apply(Tmpl());
+std::any MenusPage::State() const {
+    return WorkingState{copy_, current_};
+}
+
+void MenusPage::Restore(const std::any& state, const std::any& view) {
+    copy_ = std::any_cast<const WorkingState&>(state).copy;
+    current_ = std::any_cast<const WorkingState&>(view).current;
+    SelectCode(menuList_, current_);
+    ShowCurrent();
+}
+
+void MenusPage::ShowTargetNames(const QStringList& entries) {
+    RenameEntries(escList_, entries);
+    for (const OptionRow& row : options_) {
+        RenameEntries(row.target, entries);
+    }
 }
 
 void MenusPage::ShowCurrent() {

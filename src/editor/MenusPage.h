@@ -36,7 +36,11 @@ public:
     explicit MenusPage(EditorContext& context, QWidget* parent = nullptr);
 
     void Read() override;
-    void Store() override;
+    void StoreInto(Template& t) const override { copy_.Apply(t); }
+    std::any State() const override;
+    void Restore(const std::any& state, const std::any& view) override;
+    int PreviewTarget() const override { return kFirstMenuTarget + current_; }
+    void ShowTargetNames(const QStringList& entries) override;
 
     const std::array<MenuRecord, kMenuCount>& WorkingCopy() const { return copy_.menus; }
 
@@ -59,6 +63,11 @@ private:
 
     MenuRecord& Current() { return copy_.menus[static_cast<std::size_t>(current_)]; }
     void ShowCurrent();
+
+    struct WorkingState {
+        MenusWorkingCopy copy;
+        int current;
+    };
 
     MenusWorkingCopy copy_;
     int current_ = 0;

@@ -62,6 +62,8 @@ NumberEditResult ReadNumberEdit(const std::string& text, NumberRule rule) {
         return result;
     }
     result.value = number->lowByte;
+    // Without a limit a byte takes the low 8 bits: 300 is stored as 44, which the edit says.
+    result.outOfRange = number->value > 255;
     return result;
 }
 

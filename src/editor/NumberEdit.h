@@ -39,7 +39,10 @@ struct NumberRule {
 struct NumberEditResult {
     std::optional<Byte> value;        // what to store; nothing when the number is not taken
     std::optional<std::string> text;  // what to put back into the edit, when it must change
-    bool outOfRange = false;          // a number above the limit: the edit keeps it, marked
+    // The number is not stored as it reads: above the limit (not taken), beyond a byte (its low
+    // 8 bits taken), or one that OK will store as another (`stores`). The edit keeps it, marked.
+    bool outOfRange = false;
+    std::optional<Byte> stores;  // what OK will store instead of the value, when it corrects it
 };
 
 // A text of decimal digits only is a number; an empty edit stores 0 and stays empty.

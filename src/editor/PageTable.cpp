@@ -6,7 +6,6 @@
 #include "FormsPage.h"
 #include "LookupPage.h"
 #include "MenusPage.h"
-#include "PlaceholderPage.h"
 #include "StartupPage.h"
 
 namespace agk36::editor {

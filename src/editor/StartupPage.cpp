@@ -71,6 +71,13 @@ QWidget* StartupPage::MakeSeparatorBox() {
     }
     grid->addWidget(LabelFor(valueLabel, valueEdits_[0], box), 1, 0);
     grid->addWidget(LabelFor(symbolLabel, symbolEdits_[0], box), 2, 0);
+    // One label stands before both columns: each edit is named with its separator's number.
+    for (int which = 0; which < 2; ++which) {
+        valueEdits_[static_cast<std::size_t>(which)]->setAccessibleName(
+            tr("数值 %1").arg(which + 1));
+        symbolEdits_[static_cast<std::size_t>(which)]->setAccessibleName(
+            tr("符号 %1").arg(which + 1));
+    }
 
     symbolRefused_ = new QLabel(tr("分隔符号只能是单字节字符"), box);
     symbolRefused_->setObjectName(QStringLiteral("symbolRefused"));
@@ -133,6 +140,8 @@ QWidget* StartupPage::MakeSystemSettingsBox() {
         settingChecks_[s] =
             Named(new QCheckBox(labels[i], box), kFirstSettingProtected + i, labels[i]);
         settingLists_[s] = Named(MakeList(entries[i], box), kFirstSetting + i, labels[i]);
+        // The list's own label, so that it is not announced by the group's title.
+        HiddenLabelFor(tr("%1 初始值").arg(labels[i]), settingLists_[s]);
         grid->addWidget(settingChecks_[s], i, 0);
         grid->addWidget(settingLists_[s], i, 1);
     }
@@ -161,11 +170,17 @@ void StartupPage::WireSeparators() {
     // Each separator's two edits follow each other: what the user types into one is echoed into
     // the other, and that echo does not come back.
     for (int which = 0; which < 2; ++which) {
-        valueEdits_[static_cast<std::size_t>(which)]->SetEchoRule(
-            [this, which](const QString& text) {
-                ShowSeparatorEcho(which, logic_->TypeValue(which, text.toStdString()));
-                return std::optional<QString>();
-            });
+        RuleEdit* value = valueEdits_[static_cast<std::size_t>(which)];
+        value->SetEchoRule([this, which, value](const QString& text) {
+            ShowSeparatorEcho(which, logic_->TypeValue(which, text.toStdString()));
+            // A number beyond a byte is not taken: the separator stays, and the edit says so.
+            const std::optional<unsigned long> typed = ReadUnsigned(text.toStdString());
+            value->MarkNumber(tr("0 到 255"),
+                              typed && *typed > 255
+                                  ? tr("没有采用，保存的仍是 %1").arg(logic_->separator(which))
+                                  : QString());
+            return std::optional<QString>();
+        });
         symbolEdits_[static_cast<std::size_t>(which)]->SetEchoRule(
             [this, which](const QString& text) {
                 ShowSeparatorEcho(which, logic_->TypeSymbol(which, EncodeCp936(text)));
@@ -175,6 +190,7 @@ void StartupPage::WireSeparators() {
 }
 
 void StartupPage::WirePassword() {
+    password_->CountBytes(kPasswordLimit);
     password_->SetEchoRule([this](const QString& text) -> std::optional<QString> {
         passwordTyped_ = true;
         // A character code page 936 lacks cannot be kept: such characters are dropped.
@@ -211,6 +227,11 @@ void StartupPage::Read() {
         return;  // read once, when the sheet makes the page
     }
     logic_.emplace(Tmpl());
+    password_->Show(FromCp936(StartupPageLogic::PasswordBytes(Tmpl().blocks.securityPassword)));
+    ShowLogic();
+}
+
+void StartupPage::ShowLogic() {
     SelectCode(startList_, logic_->startItemSelection());
     SelectCode(separatorCount_, logic_->separatorCount());
     for (int which = 0; which < 2; ++which) {
@@ -220,8 +241,8 @@ void StartupPage::Read() {
         symbolEdits_[static_cast<std::size_t>(which)]->Show(
             FromCp936(StartupPageLogic::SymbolText(separator)));
     }
+    symbolRefused_->hide();
     EnableSeparatorEdits();
-    password_->Show(FromCp936(StartupPageLogic::PasswordBytes(Tmpl().blocks.securityPassword)));
     for (int i = 0; i < kProtectedCount; ++i) {
         ShowChecked(protectedChecks_[static_cast<std::size_t>(i)], logic_->Protected(i));
     }
@@ -229,6 +250,18 @@ void StartupPage::Read() {
         ShowChecked(settingChecks_[static_cast<std::size_t>(i)], logic_->SettingProtected(i));
         SelectCode(settingLists_[static_cast<std::size_t>(i)], logic_->SettingSelection(i));
     }
+}
+
+std::any StartupPage::State() const {
+    return WorkingState{*logic_, password_->text(), passwordTyped_};
+}
+
+void StartupPage::Restore(const std::any& state, const std::any& /*view*/) {
+    const auto& s = std::any_cast<const WorkingState&>(state);
+    logic_ = s.logic;
+    passwordTyped_ = s.passwordTyped;
+    password_->Show(s.password);
+    ShowLogic();
 }
 
 void StartupPage::ShowSeparatorEcho(int which, const SeparatorEcho& echo) {
@@ -249,7 +282,7 @@ void StartupPage::EnableSeparatorEdits() {
     }
 }
 
-void StartupPage::Store() {
+void StartupPage::StoreInto(Template& t) const {
     if (!logic_) {
         return;
     }
@@ -257,7 +290,7 @@ void StartupPage::Store() {
     if (passwordTyped_) {
         password = EncodeCp936(password_->text()).value_or(std::string());
     }
-    logic_->Apply(Tmpl(), password);
+    logic_->Apply(t, password);
 }
 
 }  // namespace agk36::editor

@@ -41,7 +41,9 @@ public:
     // Takes its copies of blocks B, G and H and shows them.
     void Read() override;
     // The sheet's OK: the page's blocks B, G, H and I.
-    void Store() override;
+    void StoreInto(Template& t) const override;
+    std::any State() const override;
+    void Restore(const std::any& state, const std::any& view) override;
 
 private:
     static constexpr int kProtectedCount = 6;
@@ -57,6 +59,13 @@ private:
     void WireProtection();
     void ShowSeparatorEcho(int which, const SeparatorEcho& echo);
     void EnableSeparatorEdits();
+    void ShowLogic();
+
+    struct WorkingState {
+        StartupPageLogic logic;
+        QString password;
+        bool passwordTyped;
+    };
 
     std::optional<StartupPageLogic> logic_;
     QComboBox* startList_ = nullptr;

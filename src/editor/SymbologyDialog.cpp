@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ControlHelp.h"
 #include "Controls.h"
 #include "EditorFont.h"
 #include "RuleEdit.h"
@@ -25,14 +26,19 @@ QString Text(const char* source) {
 }
 
 // Radio buttons of one group, the chosen one set; a click chooses the button within its group.
+// Each button's help is its group's (`helpKey`), or its own label's when the group has none.
 QButtonGroup* AddRadioButtons(QWidget* owner, QLayout* layout, int firstId,
-                              const std::vector<const char*>& labels, int chosen) {
+                              const std::vector<const char*>& labels, int chosen,
+                              const char* helpKey = nullptr) {
     auto* group = new QButtonGroup(owner);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const int position = static_cast<int>(i);
         auto* radio =
             Named(new QRadioButton(Text(labels[i]), owner), firstId + position, Text(labels[i]));
         ShowChecked(radio, position == chosen);
+        radio->setProperty(
+            kHelpKeyProperty,
+            QByteArray(helpKey != nullptr && *helpKey != '\0' ? helpKey : labels[i]));
         group->addButton(radio, position);
         layout->addWidget(radio);
     }
@@ -40,12 +46,14 @@ QButtonGroup* AddRadioButtons(QWidget* owner, QLayout* layout, int firstId,
 }
 
 // A length field showing `typed`, that answers typing through `type`.
+// A number that OK stores as another (`storedAs`) is marked, saying what will be stored.
 RuleEdit* MakeLengthEdit(QWidget* parent, int id, int typed,
-                         std::function<std::optional<std::string>(const std::string&)> type) {
+                         std::function<std::optional<std::string>(const std::string&)> type,
+                         const QString& range, std::function<int(unsigned long)> storedAs) {
     auto* edit = new RuleEdit(parent);
     edit->setObjectName(QString::number(id));  // named by its label, which follows the mode
     edit->Show(QString::number(typed));
-    edit->SetNumberEchoRule(std::move(type));
+    edit->SetNumberEchoRule(std::move(type), range, std::move(storedAs));
     return edit;
 }
 
@@ -70,6 +78,7 @@ SymbologyDialog::SymbologyDialog(const SymbologyDialogSpec& spec, BarcodeSetting
     }
     layout->addStretch();
     AddOkCancelRow(this, layout);
+    ApplyHelp(this);
     resize(DialogUnitSize(font(), spec.widthUnits, spec.heightUnits).expandedTo(sizeHint()));
 }
 
@@ -77,7 +86,7 @@ QWidget* SymbologyDialog::MakeRadioGroup(std::size_t g) {
     const SymbologyRadioGroup& groupSpec = logic_.spec().radioGroups[g];
     auto* box = new QGroupBox(Text(groupSpec.title), this);
     auto* group = AddRadioButtons(this, new QVBoxLayout(box), groupSpec.firstId, groupSpec.labels,
-                                  logic_.chosen(g));
+                                  logic_.chosen(g), groupSpec.title);
     connect(group, &QButtonGroup::idClicked, this,
             [this, g](int position) { logic_.Choose(g, position); });
     return box;
@@ -88,6 +97,7 @@ QWidget* SymbologyDialog::MakeCheck(std::size_t c) {
     auto* check =
         Named(new QCheckBox(Text(checkSpec.label), this), checkSpec.id, Text(checkSpec.label));
     ShowChecked(check, logic_.checked(c));
+    check->setProperty(kHelpKeyProperty, QByteArray(checkSpec.label));
     connect(check, &QCheckBox::clicked, this, [this, c](bool on) { logic_.SetChecked(c, on); });
     return check;
 }
@@ -111,10 +121,18 @@ QWidget* SymbologyDialog::MakeLengthBox() {
     length1Label_->setObjectName(QString::number(kLength1Label));
     length2Label_ = new QLabel(box);
     length2Label_->setObjectName(QString::number(kLength2Label));
-    auto* length1 = MakeLengthEdit(box, kLength1, logic_.typedLength1(),
-                                   [this](const std::string& t) { return logic_.TypeLength1(t); });
-    auto* length2 = MakeLengthEdit(box, kLength2, logic_.typedLength2(),
-                                   [this](const std::string& t) { return logic_.TypeLength2(t); });
+    auto* length1 = MakeLengthEdit(
+        box, kLength1, logic_.typedLength1(),
+        [this](const std::string& t) { return logic_.TypeLength1(t); },
+        Text(QT_TRANSLATE_NOOP("SymbologyDialog", "1 到 127")),
+        &SymbologyDialogLogic::StoredLength1);
+    auto* length2 = MakeLengthEdit(
+        box, kLength2, logic_.typedLength2(),
+        [this](const std::string& t) { return logic_.TypeLength2(t); },
+        Text(QT_TRANSLATE_NOOP("SymbologyDialog", "1 到第一个长度")),
+        [this](unsigned long typed) { return logic_.StoredLength2(typed); });
+    length1->setProperty(kHelpKeyProperty, QByteArray("length1"));
+    length2->setProperty(kHelpKeyProperty, QByteArray("length2"));
     length1Label_->setBuddy(length1);
     length2Label_->setBuddy(length2);
     grid->addWidget(length1Label_, 1, 0);

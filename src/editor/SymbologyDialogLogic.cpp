@@ -104,6 +104,16 @@ std::optional<std::string> SymbologyDialogLogic::TypeLength2(const std::string& 
     return TypeLength(text, 1, 255, typedLength2_);
 }
 
+int SymbologyDialogLogic::StoredLength1(unsigned long typed) {
+    return typed == 0 ? 1 : static_cast<int>(std::min<unsigned long>(typed, kLongestLength));
+}
+
+int SymbologyDialogLogic::StoredLength2(unsigned long typed) const {
+    const int length1 = typedLength1_ == 0 ? 1 : typedLength1_;
+    const int length2 = static_cast<int>(std::min<unsigned long>(typed, 255));
+    return length2 == 0 ? 1 : std::min(length2, length1);
+}
+
 void SymbologyDialogLogic::Store(BarcodeSettings& settings) const {
     for (std::size_t i = 0; i < spec_.checks.size(); ++i) {
         settings.Set(spec_.checks[i].field, checked_[i] ? 1 : 0);

@@ -39,6 +39,11 @@ public:
     std::optional<std::string> TypeLength1(const std::string& text);
     std::optional<std::string> TypeLength2(const std::string& text);
 
+    // What OK stores for a number typed into field 601 or 602 (the second never above the
+    // first), so the field can say so when it differs.
+    static int StoredLength1(unsigned long typed);
+    int StoredLength2(unsigned long typed) const;
+
     // OK: the dialog's own bits into the record.
     void Store(BarcodeSettings& settings) const;
 

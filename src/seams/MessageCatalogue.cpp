@@ -35,6 +35,12 @@ constexpr CatalogueEntry kCatalogue[] = {
     {MessageId::FormatError, QT_TRANSLATE_NOOP("Messages", "文件格式错误!!")},
     {MessageId::CannotOpenTemplate, QT_TRANSLATE_NOOP("Messages", "无法打开文件!!\n%1\n%2")},
     {MessageId::ReplaceAppendedName, QT_TRANSLATE_NOOP("Messages", "%1 已存在。\n要替换它吗?")},
+    {MessageId::FormatErrorIn,
+     QT_TRANSLATE_NOOP(
+         "Messages",
+         "文件格式错误!!\n%1\n这不是程序模板文件 (版本标记不是 K3x-4.00 或 K3x-3.10)。")},
+    {MessageId::FileChangedOnDisk,
+     QT_TRANSLATE_NOOP("Messages", "%1\n文件已被其他程序修改。仍然保存吗?")},
     {MessageId::AtcFilter, QT_TRANSLATE_NOOP("Messages", "中文版程序模板 (*.ATC)")},
     {MessageId::AtxFilter, QT_TRANSLATE_NOOP("Messages", "英文版程序模板 (*.atx)")},
     {MessageId::SaveFilter, QT_TRANSLATE_NOOP("Messages", "Application Template (*.ATC)")},

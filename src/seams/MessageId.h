@@ -20,6 +20,8 @@ enum class MessageId {
     FormatError,
     CannotOpenTemplate,   // %1 the file, %2 the system's reason
     ReplaceAppendedName,  // %1 the file
+    FormatErrorIn,        // %1 the file
+    FileChangedOnDisk,    // %1 the file
     AtcFilter,
     AtxFilter,
     SaveFilter,

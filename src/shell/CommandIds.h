@@ -21,6 +21,7 @@ constexpr int kDownloadLookup = 3040;
 constexpr int kDownloadLookupCradle = 3041;
 constexpr int kSeveralTerminals = 3050;
 constexpr int kImportLookupData = 3045;
+constexpr int kHelp = 9010;
 constexpr int kAbout = 9030;
 
 }  // namespace agk36::command

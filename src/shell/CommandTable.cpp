@@ -3,10 +3,14 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QVariant>
 #include <iterator>
+
+#include "RecentFiles.h"
 
 namespace agk36::shell {
 
@@ -39,6 +43,7 @@ constexpr MenuEntry kEntries[] = {
      .text = QT_TRANSLATE_NOOP("CommandMenu", "保存"),
      .keys = Qt::CTRL | Qt::Key_S},
     {.id = command::kSaveAs, .text = QT_TRANSLATE_NOOP("CommandMenu", "另存为...")},
+    {.kind = EntryKind::kRecentFiles, .text = QT_TRANSLATE_NOOP("CommandMenu", "最近打开的文件")},
     kSeparator,
     {.id = command::kEdit,
      .text = QT_TRANSLATE_NOOP("CommandMenu", "编辑"),
@@ -80,6 +85,9 @@ constexpr MenuEntry kEntries[] = {
      .submenu = &kLanguageMenu,
      .objectName = kEnglishActionName},
     kSeparator,
+    {.id = command::kHelp,
+     .text = QT_TRANSLATE_NOOP("CommandMenu", "帮助..."),
+     .keys = QKeyCombination(Qt::Key_F1)},
     {.id = command::kAbout, .text = QT_TRANSLATE_NOOP("CommandMenu", "关于...")},
     // Exit's key: window managers usually close the window themselves, which takes the same
     // path; without one the program still honours it.
@@ -147,6 +155,12 @@ CommandMenu::CommandMenu(QWidget* parent) : QMenu(parent) {
                 action->setObjectName(QStringLiteral("command%1").arg(entry.id));
                 action->setData(entry.id);
                 break;
+            case EntryKind::kRecentFiles:
+                recent_ = into->addMenu(QCoreApplication::translate(kContext, entry.text));
+                recent_->setObjectName(QString::fromLatin1(kRecentFilesMenuName));
+                recent_->setToolTipsVisible(true);
+                action = recent_->menuAction();
+                break;
             case EntryKind::kChoice:
                 action = into->addAction(QString::fromUtf8(entry.text));
                 action->setObjectName(QString::fromLatin1(entry.objectName));
@@ -159,9 +173,39 @@ CommandMenu::CommandMenu(QWidget* parent) : QMenu(parent) {
         }
         action->setProperty(kRowProperty, row);
     }
+    FillRecentFiles();
+    connect(this, &QMenu::aboutToShow, this, &CommandMenu::FillRecentFiles);
+}
+
+void CommandMenu::FillRecentFiles() {
+    if (recent_ == nullptr) {
+        return;
+    }
+    recent_->clear();
+    const QStringList files = RecentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QFileInfo info(files[i]);
+        // The number is the entry's key; the folder tells two files of one name apart.
+        QString name = info.fileName();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QString folder = QDir::toNativeSeparators(info.absolutePath());
+        folder.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action =
+            recent_->addAction(QStringLiteral("&%1  %2\t%3").arg(i + 1).arg(name, folder));
+        action->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
+        action->setToolTip(QDir::toNativeSeparators(files[i]));
+        action->setEnabled(!transferRunning_);
+        connect(action, &QAction::triggered, this,
+                [this, file = files[i]] { emit recentFileChosen(file); });
+    }
+    if (files.isEmpty()) {
+        recent_->addAction(QCoreApplication::translate("CommandMenu", "(无)"))->setEnabled(false);
+    }
+    recent_->menuAction()->setEnabled(!transferRunning_);
 }
 
 void CommandMenu::ApplyRules(bool transferRunning) {
+    transferRunning_ = transferRunning;
     for (QAction* action : findChildren<QAction*>()) {
         if (action->menu() != nullptr) {
             continue;  // a submenu's own entry: below, by its entries
@@ -171,12 +215,16 @@ void CommandMenu::ApplyRules(bool transferRunning) {
         }
     }
     for (QMenu* sub : findChildren<QMenu*>()) {
+        if (sub == recent_) {
+            continue;
+        }
         bool any = false;
         for (QAction* action : sub->actions()) {
             any = any || action->isEnabled();
         }
         sub->menuAction()->setEnabled(any);
     }
+    FillRecentFiles();
 }
 
 void CommandMenu::changeEvent(QEvent* event) {
@@ -187,12 +235,15 @@ void CommandMenu::changeEvent(QEvent* event) {
 }
 
 void CommandMenu::Retranslate() {
+    FillRecentFiles();
     for (QAction* action : findChildren<QAction*>()) {
         const MenuEntry* entry = RowOf(action);
         if (entry == nullptr) {
             continue;
         }
-        if (action->menu() != nullptr) {
+        if (entry->kind == EntryKind::kRecentFiles) {
+            action->setText(QCoreApplication::translate(kContext, entry->text));
+        } else if (action->menu() != nullptr) {
             action->setText(QCoreApplication::translate(kContext, entry->submenu->title));
         } else if (entry->kind == EntryKind::kCommand) {
             action->setText(CommandText(*entry));

@@ -31,6 +31,9 @@ enum class EntryKind {
     kCommand,    // sends `id` to the main window
     kChoice,     // one of a group that shows a tick (zoom, language); the view finds it by name
     kSeparator,  // in the menu itself, never in a submenu
+    // A submenu of its own that lists the recent template files when the menu opens; choosing
+    // one sends the file to the main window (CommandMenu::recentFileChosen).
+    kRecentFiles,
 };
 
 struct MenuEntry {
@@ -60,18 +63,32 @@ constexpr char kEnglishActionName[] = "languageEnglish";
 // the translated text, and after a tab its key. It gives itself its texts again when the
 // language changes.
 class CommandMenu : public QMenu {
+    Q_OBJECT
+
 public:
     explicit CommandMenu(QWidget* parent = nullptr);
 
     // Enables each entry by its rule, a submenu when one of its entries is enabled.
     void ApplyRules(bool transferRunning);
+    // Lists the recent files (RecentFiles.h) in their submenu, as the menu does when it opens.
+    void FillRecentFiles();
+
+signals:
+    // A file of the recent files' submenu was chosen.
+    void recentFileChosen(const QString& path);
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void Retranslate();
+
+    QMenu* recent_ = nullptr;
+    bool transferRunning_ = false;
 };
+
+// The recent files' submenu's object name.
+constexpr char kRecentFilesMenuName[] = "recentFilesMenu";
 
 std::unique_ptr<CommandMenu> CreateCommandMenu(QWidget* parent);
 

@@ -1,10 +1,17 @@
 #include "DesktopProgram.h"
 
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTimer>
+
 #include "CommandIds.h"
+#include "HelpWindow.h"
 #include "editor/ComSettingDialog.h"
 #include "editor/EditorSheet.h"
+#include "link/qt/UserSettings.h"
 #include "simulator/qt/SimulatorWidget.h"
 #include "template/FormRules.h"
+#include "template/TemplateDocument.h"
 
 namespace agk36::shell {
 
@@ -23,7 +30,11 @@ DesktopProgram::DesktopProgram()
     CommandHandlers handlers;
     handlers.openEditorSheet = [this] { OpenEditor(); };
     handlers.templateReplaced = [this] { ShowReplacedTemplate(); };
-    handlers.openPortSettings = [this] { editor::RunComSettingDialog(template_, &window_); };
+    handlers.openPortSettings = [this] {
+        editor::RunComSettingDialog(template_, &window_);
+        // The port settings are saved with the template: a change makes it modified.
+        UpdateModified(template_);
+    };
     window_.SetHandlers(std::move(handlers));
     ConnectTransfers(window_, transfers_);
 
@@ -58,14 +69,31 @@ DesktopProgram::DesktopProgram()
                      &FileStatePresenter::ShowSaved);
     QObject::connect(&window_, &MainWindow::closing, view_.get(),
                      &ViewController::RememberPosition);
+
+    preview_ = std::make_unique<EditorPreview>(*picture_, clock_);
+    fileWatch_ = std::make_unique<TemplateFileWatch>(template_, prompts_, window_,
+                                                     [this] { ShowReplacedTemplate(); });
+    QObject::connect(&window_, &MainWindow::commandFinished, fileWatch_.get(),
+                     &TemplateFileWatch::Follow);
 }
 
 void DesktopProgram::OpenEditor() {
-    editor::EditorContext context{template_, [this](int systemMenuCount) {
-                                      engine_.SetSystemMenuCount(systemMenuCount);
-                                      picture_->SendToEngine(sim::key::kBackToMainMenu);
-                                  }};
-    editor::OpenEditorSheet(&window_, std::move(context));
+    editor::EditorContext context{
+        template_,
+        [this](int systemMenuCount) {
+            engine_.SetSystemMenuCount(systemMenuCount);
+            picture_->SendToEngine(sim::key::kBackToMainMenu);
+        },
+        [this](const editor::PreviewRequest& request) { preview_->Show(request); }};
+    // The sheet stands beside the terminal, which shows what the page being edited would show.
+    editor::EditorSheet sheet(std::move(context), &window_);
+    QObject::connect(&sheet, &editor::EditorSheet::helpRequested, &sheet,
+                     [&sheet] { HelpWindow::Open(&sheet, QStringLiteral("designing.html")); });
+    sheet.PlaceBeside(window_.frameGeometry());
+    preview_->SetSheetArea(sheet.frameGeometry());
+    sheet.Refresh();
+    sheet.exec();
+    preview_->End();
 }
 
 void DesktopProgram::ShowReplacedTemplate() {
@@ -74,6 +102,26 @@ void DesktopProgram::ShowReplacedTemplate() {
     Template copy = template_;
     engine_.SetSystemMenuCount(DeriveContinuations(copy));
     picture_->SendToEngine(sim::key::kBackToMainMenu);
+}
+
+void DesktopProgram::ShowFirstStartHint() {
+    QSettings settings = UserSettings();
+    if (settings.value(QLatin1String(kCommandMenuHintKey)).toBool()) {
+        return;
+    }
+    settings.setValue(QLatin1String(kCommandMenuHintKey), true);
+    hint_ = std::make_unique<BesideNote>(&window_);
+    hint_->setObjectName(QStringLiteral("firstStartHint"));
+    hint_->ShowText(QCoreApplication::translate(
+        "agk36::shell::DesktopProgram",
+        "在终端上按鼠标右键或按 F10，打开命令菜单：新建、打开、编辑、传输等所有命令都在那里。F1 "
+        "打开帮助。"));
+    // Gone once the menu opens, or after a while.
+    BesideNote* hint = hint_.get();
+    if (QMenu* menu = picture_->CommandMenu()) {
+        QObject::connect(menu, &QMenu::aboutToShow, hint, &QWidget::hide);
+    }
+    QTimer::singleShot(30000, hint, &QWidget::hide);
 }
 
 void DesktopProgram::RestoreView(std::optional<Language> commandLineLanguage) {

@@ -8,9 +8,12 @@
 #include <memory>
 #include <optional>
 
+#include "BesideNote.h"
+#include "EditorPreview.h"
 #include "FileState.h"
 #include "MainWindow.h"
 #include "QtPrompts.h"
+#include "TemplateFileWatch.h"
 #include "Translations.h"
 #include "ViewController.h"
 #include "data/DataCommands.h"
@@ -29,6 +32,11 @@ class DesktopProgram {
 public:
     DesktopProgram();
 
+    // The first time the program starts for this user, a note beside the terminal says that a
+    // right click or F10 opens the command menu; the settings file remembers it was shown.
+    void ShowFirstStartHint();
+    const BesideNote* FirstStartHint() const { return hint_.get(); }
+
     // The remembered zoom, place and language (the command line's language first).
     void RestoreView(std::optional<Language> commandLineLanguage = std::nullopt);
 
@@ -36,6 +44,8 @@ public:
     simqt::SimulatorWidget& Picture() { return *picture_; }
     ViewController& View() { return *view_; }
     FileStatePresenter& FileStateView() { return *fileState_; }
+    TemplateFileWatch& FileWatch() { return *fileWatch_; }
+    EditorPreview& Preview() { return *preview_; }
     Template& TheTemplate() { return template_; }
     DesktopTransfers& Transfers() { return transfers_; }
     QtPrompts& GuiPrompts() { return prompts_; }
@@ -57,8 +67,14 @@ private:
     simqt::SimulatorWidget* picture_;  // owned by the window
     std::unique_ptr<FileStatePresenter> fileState_;
     std::unique_ptr<ViewController> view_;
+    std::unique_ptr<TemplateFileWatch> fileWatch_;
+    std::unique_ptr<EditorPreview> preview_;
     DesktopTransfers transfers_;
     DataCommands* data_;  // owned by the window
+    std::unique_ptr<BesideNote> hint_;
 };
+
+// The settings key that remembers the first-start hint was shown.
+constexpr char kCommandMenuHintKey[] = "hints/commandMenuShown";
 
 }  // namespace agk36::shell

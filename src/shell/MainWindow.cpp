@@ -1,9 +1,12 @@
 #include "MainWindow.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QShortcut>
 
 #include "AboutBox.h"
+#include "HelpWindow.h"
+#include "RecentFiles.h"
 #include "SaveReporting.h"
 #include "simulator/qt/BodyArtwork.h"
 #include "simulator/qt/ProgramIcon.h"
@@ -45,6 +48,9 @@ void MainWindow::SetPicture(simqt::TerminalPicture* picture) {
     menu_->ApplyRules(!commandsEnabled_);
     picture->SetCommandMenu(std::move(menu));
     connect(picture, &simqt::TerminalPicture::commandChosen, this, &MainWindow::RunCommand);
+    // As the menu's commands: once the menu has closed.
+    connect(menu_, &CommandMenu::recentFileChosen, this, &MainWindow::OpenFile,
+            Qt::QueuedConnection);
 }
 
 void MainWindow::PostCommand(int commandId) {
@@ -68,24 +74,50 @@ void MainWindow::SetCommandsEnabled(bool enabled) {
 }
 
 void MainWindow::RunCommand(int commandId) {
+    RunAsCommand([this, commandId] { CarryOut(commandId); });
+}
+
+void MainWindow::OpenFile(const QString& path) {
+    RunAsCommand([this, file = path.toStdString()] {
+        if (ConfirmSaveBeforeDiscarding(template_, prompts_)) {
+            OpenChosenFile(file);
+        }
+    });
+}
+
+void MainWindow::RunAsCommand(const std::function<void()>& work) {
     if (!commandsEnabled_) {
         return;
     }
     if (commandRunning_) {
         // Dialogs run their own event loops: a command posted meanwhile starts only when the
         // current one has ended.
-        waitingCommands_.push_back(commandId);
+        waitingCommands_.push_back(work);
         return;
     }
     commandRunning_ = true;
-    CarryOut(commandId);
+    work();
     while (!waitingCommands_.empty()) {
-        const int next = waitingCommands_.front();
+        const std::function<void()> next = waitingCommands_.front();
         waitingCommands_.pop_front();
-        CarryOut(next);
+        next();
     }
     commandRunning_ = false;
     emit commandFinished();
+}
+
+void MainWindow::OpenChosenFile(const std::string& path) {
+    if (!OpenTemplateFile(template_, prompts_, path)) {
+        // A file that is gone stays out of the recent files; one that could not be read now
+        // (a folder not mounted yet) stays in.
+        if (!QFileInfo::exists(QString::fromStdString(path))) {
+            RemoveRecentFile(QString::fromStdString(path));
+        }
+        return;
+    }
+    AddRecentFile(QString::fromStdString(template_.templateFileName));
+    TemplateReplaced();
+    OpenEditorSheet();
 }
 
 void MainWindow::CarryOut(int commandId) {
@@ -103,6 +135,7 @@ void MainWindow::CarryOut(int commandId) {
                 return;
             }
             if (OpenTemplate(template_, prompts_)) {
+                AddRecentFile(QString::fromStdString(template_.templateFileName));
                 TemplateReplaced();
                 OpenEditorSheet();
             }
@@ -112,6 +145,7 @@ void MainWindow::CarryOut(int commandId) {
             // A failed write is reported with its reason; a success is confirmed in passing.
             if (SaveWithReport(template_, prompts_, commandId == command::kSaveAs) ==
                 SaveOutcome::Saved) {
+                AddRecentFile(QString::fromStdString(template_.templateFileName));
                 emit templateSaved(QString::fromStdString(template_.templateFileName));
             }
             return;
@@ -158,6 +192,9 @@ void MainWindow::CarryOut(int commandId) {
             if (handlers_.viewReceivedData) {
                 handlers_.viewReceivedData();
             }
+            return;
+        case command::kHelp:
+            HelpWindow::Open(this);
             return;
         case command::kAbout:
             ShowAbout();

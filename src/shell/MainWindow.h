@@ -81,6 +81,14 @@ public:
     void RunCommand(int commandId);
     // Runs a command once the current event has been handled.
     void PostCommand(int commandId);
+    // Opens a template file chosen without the Open dialog (the command line, the recent
+    // files), as Open does: the save prompt first, then the file, then the editor sheet.
+    void OpenFile(const QString& path);
+    // Whether a command is being carried out (its dialogs are open).
+    bool CommandRunning() const { return commandRunning_; }
+    // Runs `work` as a command: after the current one, never while a transfer runs; the file's
+    // state is shown again afterwards (commandFinished).
+    void RunAsCommand(const std::function<void()>& work);
 
     // While a transfer runs, no command can start: the command menu's entries and the keys are
     // disabled, commands that arrive anyway are dropped (not kept for later), and a request to
@@ -101,6 +109,7 @@ protected:
 
 private:
     void CarryOut(int commandId);
+    void OpenChosenFile(const std::string& path);
     void OpenEditorSheet();
     void TemplateReplaced();
     void ShowAbout();
@@ -117,7 +126,7 @@ private:
     QPointer<CommandMenu> menu_;
     bool commandRunning_ = false;
     bool commandsEnabled_ = true;
-    std::deque<int> waitingCommands_;
+    std::deque<std::function<void()>> waitingCommands_;
 };
 
 }  // namespace agk36::shell

@@ -7,10 +7,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSettings>
 #include <QUrl>
 
 #include "FileDialogFilters.h"
 #include "seams/qt/MessageTranslation.h"
+
+#include "link/qt/UserSettings.h"
 
 namespace agk36::shell {
 
@@ -86,11 +89,35 @@ void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
     }
 }
 
+// Each kind of file (templates, lookup data, received data) has the folder it was last opened
+// from or saved to, kept in the settings by the pattern of the dialog's first filter.
+QString FolderKey(const FileDialogRequest& request) {
+    QString kind = request.filters.empty() ? QStringLiteral("any")
+                                           : QString::fromStdString(request.filters[0].pattern);
+    kind.remove(QLatin1Char('*')).remove(QLatin1Char('.'));
+    return QStringLiteral("files/lastFolder/") + (kind.isEmpty() ? QStringLiteral("any") : kind);
+}
+
+void StartInLastFolder(QFileDialog& dialog, const FileDialogRequest& request) {
+    if (!request.initialPath.empty()) {
+        return;  // the name offered names its folder
+    }
+    const QString folder = UserSettings().value(FolderKey(request)).toString();
+    if (!folder.isEmpty() && QDir(folder).exists()) {
+        dialog.setDirectory(folder);
+    }
+}
+
 std::optional<std::string> Run(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return dialog.selectedFiles().constFirst().toStdString();
+}
+
+void RememberFolder(const FileDialogRequest& request, const std::string& chosen) {
+    QSettings settings = UserSettings();
+    settings.setValue(FolderKey(request), QFileInfo(QString::fromStdString(chosen)).absolutePath());
 }
 
 }  // namespace
@@ -109,7 +136,12 @@ std::optional<std::string> QtPrompts::AskOpenFileName(const FileDialogRequest& r
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     SetUp(dialog, request);
-    return Run(dialog);
+    StartInLastFolder(dialog, request);
+    std::optional<std::string> chosen = Run(dialog);
+    if (chosen) {
+        RememberFolder(request, *chosen);
+    }
+    return chosen;
 }
 
 std::optional<std::string> QtPrompts::AskSaveFileName(const FileDialogRequest& request) {
@@ -119,6 +151,7 @@ std::optional<std::string> QtPrompts::AskSaveFileName(const FileDialogRequest& r
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     SetUp(dialog, request);
+    StartInLastFolder(dialog, request);
     // Only an existing folder is taken: a name typed into a folder that is not there would
     // otherwise close the dialog and save nothing. The dialog comes back with the name kept.
     for (;;) {
@@ -128,6 +161,7 @@ std::optional<std::string> QtPrompts::AskSaveFileName(const FileDialogRequest& r
         }
         const QFileInfo info(QString::fromStdString(*chosen));
         if (info.absoluteDir().exists()) {
+            RememberFolder(request, *chosen);
             return chosen;
         }
         QMessageBox box(

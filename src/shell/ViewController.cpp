@@ -49,6 +49,8 @@ ViewController::ViewController(QWidget* window, simqt::TerminalPicture* picture,
         connect(FindMenuEntry(menu, kZoomActionNames[i]), &QAction::triggered, this,
                 [this, i] { SetZoom(i + 1); });
     }
+    // The screen may have changed since: the zooms offered are the ones that fit it now.
+    connect(menu, &QMenu::aboutToShow, this, &ViewController::TickMenuEntries);
     connect(FindMenuEntry(menu, kChineseActionName), &QAction::triggered, this,
             [this] { ChooseLanguage(Language::Chinese); });
     connect(FindMenuEntry(menu, kEnglishActionName), &QAction::triggered, this,
@@ -88,7 +90,7 @@ void ViewController::Restore(std::optional<Language> commandLineLanguage) {
     } else if (screen != nullptr) {
         zoom = FirstRunZoom(screen->availableGeometry(), screen->devicePixelRatio());
     }
-    ApplyZoom(zoom);
+    ApplyZoom(std::min(zoom, FittingZoom()));
 
     const QPoint remembered = settings_.value(kPositionSetting, firstPlace).toPoint();
     window_->move(PlaceWindow(remembered, window_->size(), AvailableScreens(), firstPlace));
@@ -103,8 +105,17 @@ int ViewController::Zoom() const {
     return picture_->Zoom();
 }
 
+int ViewController::FittingZoom() const {
+    QScreen* screen = window_->screen();
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen != nullptr ? LargestFittingZoom(screen->availableGeometry()) : kMaxZoom;
+}
+
 void ViewController::SetZoom(int zoom) {
-    zoom = ValidZoom(zoom);
+    // Only a zoom whose window fits the screen: a larger one would put the keypad off it.
+    zoom = std::min(ValidZoom(zoom), FittingZoom());
     ApplyZoom(zoom);
     settings_.setValue(kZoomSetting, zoom);
     TickMenuEntries();
@@ -114,7 +125,7 @@ void ViewController::SetZoom(int zoom) {
 }
 
 void ViewController::ZoomIn() {
-    SetZoom(std::min(Zoom() + 1, kMaxZoom));
+    SetZoom(std::min(Zoom() + 1, FittingZoom()));
 }
 
 void ViewController::ZoomOut() {
@@ -138,8 +149,11 @@ void ViewController::ChooseLanguage(Language language) {
 void ViewController::TickMenuEntries() {
     QMenu* menu = picture_->CommandMenu();
     const int zoom = Zoom();
+    const int fitting = FittingZoom();
     for (int i = 0; i < 3; ++i) {
-        FindMenuEntry(menu, kZoomActionNames[i])->setChecked(zoom == i + 1);
+        QAction* entry = FindMenuEntry(menu, kZoomActionNames[i]);
+        entry->setChecked(zoom == i + 1);
+        entry->setVisible(i + 1 <= fitting || zoom == i + 1);  // offered only when it fits
     }
     const bool english = translations_.Current() == Language::English;
     FindMenuEntry(menu, kEnglishActionName)->setChecked(english);

@@ -53,6 +53,8 @@ public:
 
 private:
     void ApplyZoom(int zoom);
+    // The largest zoom whose window fits the screen the window is on.
+    int FittingZoom() const;
     void TickMenuEntries();
 
     QPointer<QWidget> window_;

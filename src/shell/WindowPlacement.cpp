@@ -32,6 +32,15 @@ int FirstRunZoom(const QRect& availableGeometry, qreal devicePixelRatio) {
     return 1;
 }
 
+int LargestFittingZoom(const QRect& availableGeometry) {
+    int zoom = kMinZoom;
+    while (zoom < kMaxZoom && simqt::kPictureWidth * (zoom + 1) <= availableGeometry.width() &&
+           simqt::kPictureHeight * (zoom + 1) <= availableGeometry.height()) {
+        ++zoom;
+    }
+    return zoom;
+}
+
 int ValidZoom(int zoom) {
     return zoom >= kMinZoom && zoom <= kMaxZoom ? zoom : 1;
 }

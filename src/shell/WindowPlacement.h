@@ -21,6 +21,10 @@ int FirstRunZoom(const QRect& availableGeometry, qreal devicePixelRatio);
 // A zoom read from the settings, or any number: 1 to 3, anything else 1.
 int ValidZoom(int zoom);
 
+// The largest zoom whose window fits whole in a screen of this available size; 1 at least, so
+// that a small screen still shows the terminal.
+int LargestFittingZoom(const QRect& availableGeometry);
+
 // The window's top-left corner: the remembered one when enough of the window would show on one
 // of the screens to take hold of it, else `fallback` (the first start's place); and moved, where
 // it fits, so that the whole window shows on the screen that holds most of it.

@@ -1,5 +1,7 @@
 #include "Template.h"
 
+#include "TemplateDocument.h"
+
 namespace agk36 {
 
 void SetBarcodeDefaults(Template& t) {
@@ -63,6 +65,7 @@ Template ProgramStartTemplate() {
     Template t;
     SetBarcodeDefaults(t);
     ResetTemplate(t);
+    MarkUnchanged(t);
     return t;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BarcodeSettings.h"
+#include "FileStamp.h"
 #include "Records.h"
 
 namespace agk36 {
@@ -27,6 +28,10 @@ struct Template {
     TemplateBlocks blocks{};  // all zero until the defaults are set
     std::string templateFileName;
     bool templateModified = false;
+    // What the modified flag compares with (TemplateDocument.h): the template's bytes when it
+    // was last opened, saved or made new, and how its file looked on disk then.
+    std::string savedBytes;
+    FileStamp savedFile;
 };
 
 // Sizes of the blocks as they stand in the template file.
@@ -54,7 +59,7 @@ SystemSettings DefaultSystemSettings();
 ExtraSettings DefaultExtraSettings();
 
 // The template as it is right after program start: block A zero, block C the barcode
-// defaults, every other block from the reset.
+// defaults, every other block from the reset; not modified.
 Template ProgramStartTemplate();
 
 }  // namespace agk36

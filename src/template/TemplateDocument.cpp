@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "FilePath.h"
+#include "FileStamp.h"
 #include "TemplateFile.h"
 
 namespace agk36 {
@@ -49,32 +50,60 @@ bool OpenTemplate(Template& t, Prompts& prompts) {
     request.selectedFilter = 0;
     request.fileMustExist = true;
 
-    t.templateFileName.clear();
+    // The template keeps its file name until another file has been loaded: the blocks stay
+    // those of that file whatever happens here, and a Save must go on writing them there.
     const std::optional<std::string> chosen = prompts.AskOpenFileName(request);
     if (!chosen || chosen->empty()) {
         return false;
     }
-    const TemplateRead read = ReadTemplateFile(t, *chosen);
+    return OpenTemplateFile(t, prompts, *chosen);
+}
+
+bool OpenTemplateFile(Template& t, Prompts& prompts, const std::string& path) {
+    const TemplateRead read = ReadTemplateFile(t, path);
     if (read.result == ReadResult::BadTag) {
-        prompts.ShowError(Message(MessageId::FormatError));
+        prompts.ShowError(Message(MessageId::FormatErrorIn, path));
     } else if (read.result == ReadResult::CannotOpen) {
         // Gone since the dialog, or a pipe or device that reading would wait on for ever.
-        prompts.ShowError(Message(MessageId::CannotOpenTemplate, *chosen, read.reason));
+        prompts.ShowError(Message(MessageId::CannotOpenTemplate, path, read.reason));
     }
     if (read.result != ReadResult::Loaded) {
         return false;
     }
-    t.templateFileName = *chosen;
-    t.templateModified = false;
+    t.templateFileName = path;
+    MarkUnchanged(t);
+    t.savedFile = StampFile(t.templateFileName);
     return true;
 }
+
+namespace {
+
+// Writes the template to its file name; after a good write the template counts as unchanged
+// and the file's stamp is the one a later save compares with.
+bool WriteToItsFile(Template& t) {
+    if (!WriteTemplateFile(t, t.templateFileName).ok) {
+        return false;
+    }
+    MarkUnchanged(t);
+    t.savedFile = StampFile(t.templateFileName);
+    return true;
+}
+
+}  // namespace
 
 bool SaveTemplate(Template& t, Prompts& prompts) {
     // A template that came from an English-edition file is never written back to it.
     if (t.templateFileName.empty() || HasEnglishEditionName(t.templateFileName)) {
         return SaveTemplateAs(t, prompts);
     }
-    return WriteTemplateFile(t, t.templateFileName).ok;
+    // Someone else's changes are not thrown away without a word.
+    if (FileChangedOnDisk(t) &&
+        prompts.ShowMessage(Message(MessageId::ProgramCaption),
+                            Message(MessageId::FileChangedOnDisk, t.templateFileName),
+                            MessageIcon::Warning, MessageButtons::YesNo) != Answer::Yes) {
+        return false;
+    }
+    return WriteToItsFile(t);
 }
 
 bool SaveTemplateAs(Template& t, Prompts& prompts) {
@@ -91,8 +120,40 @@ bool SaveTemplateAs(Template& t, Prompts& prompts) {
     if (finalName != *chosen && !ConfirmReplacingAppendedName(finalName, prompts)) {
         return false;
     }
+    // The user chose this name and agreed to replace what is there.
     t.templateFileName = finalName;
-    return SaveTemplate(t, prompts);
+    return WriteToItsFile(t);
+}
+
+std::string DesignBytes(const TemplateBlocks& blocks) {
+    TemplateBlocks design = blocks;
+    for (MenuRecord& m : design.menus) {
+        m.itemCount = 0;
+        m.simCursor = 0;
+        m.simTop = 0;
+    }
+    for (FormRecord& f : design.forms) {
+        f.lastInputLine = 0;
+        f.simLine = 0;
+    }
+    return TemplateFileBytes(design);
+}
+
+void MarkUnchanged(Template& t) {
+    t.savedBytes = DesignBytes(t.blocks);
+    t.templateModified = false;
+}
+
+void UpdateModified(Template& t) {
+    t.templateModified = DesignBytes(t.blocks) != t.savedBytes;
+}
+
+bool FileChangedOnDisk(const Template& t) {
+    if (t.templateFileName.empty() || !t.savedFile.exists) {
+        return false;
+    }
+    const FileStamp now = StampFile(t.templateFileName);
+    return now.exists && now != t.savedFile;
 }
 
 bool ConfirmDiscardOrSave(Template& t, Prompts& prompts) {
@@ -112,9 +173,10 @@ bool ConfirmDiscardOrSave(Template& t, Prompts& prompts) {
 }
 
 void NewTemplate(Template& t) {
-    t.templateModified = false;
     t.templateFileName.clear();
+    t.savedFile = {};
     ResetTemplate(t);
+    MarkUnchanged(t);
 }
 
 }  // namespace agk36

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -13,12 +14,14 @@
 #include <cstring>
 #include <functional>
 
-#include "editor/AdvanceDialog.h"
 #include "EditorDriver.h"
+#include "editor/AdvanceDialog.h"
+#include "editor/Cp936Text.h"
 #include "editor/EditorSheet.h"
 #include "editor/RuleEdit.h"
 #include "support/WhenOpen.h"
 #include "template/FieldText.h"
+#include "template/TemplateDocument.h"
 
 using namespace agk36;
 using namespace agk36::editor;
@@ -78,7 +81,8 @@ private slots:
         QCOMPARE(p->objectName(), QStringLiteral("FORMDLG"));
         QCOMPARE(Existing<QComboBox>(p, 700)->currentText(), QStringLiteral("窗体  1"));
         QCOMPARE(Existing<QComboBox>(p, 751)->currentText(), QStringLiteral("主菜单"));
-        QCOMPARE(Existing<QComboBox>(p, 752)->currentText(), QStringLiteral("窗体  1"));
+        // The target lists name their targets; an empty one says so.
+        QCOMPARE(Existing<QComboBox>(p, 752)->currentText(), QStringLiteral("窗体  1 (空)"));
         for (int id : {753, 754, 755}) {
             QCOMPARE(Existing<QComboBox>(p, id)->currentText(), QStringLiteral("无"));
         }
@@ -93,7 +97,7 @@ private slots:
         }
         // Form 7 leads to itself after completion.
         Existing<QComboBox>(p, 700)->setCurrentIndex(6);
-        QCOMPARE(Existing<QComboBox>(p, 752)->currentText(), QStringLiteral("窗体  7"));
+        QCOMPARE(Existing<QComboBox>(p, 752)->currentText(), QStringLiteral("窗体  7 (空)"));
         // Controls are found by what a person reads.
         QCOMPARE(Existing<QComboBox>(p, 753)->accessibleName(), QStringLiteral("日期戳记"));
         QCOMPARE(Existing<QLineEdit>(p, 623)->accessibleName(), QStringLiteral("#3 最大长度"));
@@ -106,7 +110,7 @@ private slots:
         QCOMPARE(p->objectName(), QStringLiteral("MENUDLG"));
         QCOMPARE(Existing<QComboBox>(p, 700)->currentText(), QStringLiteral("菜单  1"));
         QCOMPARE(Existing<QComboBox>(p, 751)->count(), 21);
-        QCOMPARE(Existing<QComboBox>(p, 751)->itemText(20), QStringLiteral("菜单  10"));
+        QCOMPARE(Existing<QComboBox>(p, 751)->itemText(20), QStringLiteral("菜单  10 (空)"));
         QCOMPARE(Existing<QComboBox>(p, 751)->currentText(), QStringLiteral("主菜单"));
         QVERIFY(!Existing<QCheckBox>(p, 101)->isChecked());
         QVERIFY(!Existing<QLineEdit>(p, 691)->isEnabled());
@@ -175,6 +179,71 @@ private slots:
         QCOMPARE(FieldText(t.blocks.forms[0].prompt[0]).size(), std::size_t{14});
     }
 
+    void DamagedTextBytesStayUnlessEdited() {
+        // Texts that are no valid code page 936: a lead byte followed by a byte that cannot
+        // follow it, and a text ending in the first half of a character. Showing every page and
+        // the advanced dialog, then OK, keeps them byte for byte; an edited text is the edit's.
+        const std::string badPair(
+            "AB\x81\x20"
+            "CD",
+            6);                                           // 0x81 0x20 is no character
+        const std::string halfAtEnd("\xd6\xd0X\xd6", 4);  // ends in a lone lead byte
+        Template t = ProgramStartTemplate();
+        SetFieldText(t.blocks.menus[0].title, badPair);
+        SetFieldText(t.blocks.menus[0].itemText[0], halfAtEnd);
+        SetFieldText(t.blocks.menus[0].itemText[1], badPair);
+        FormRecord& f = t.blocks.forms[0];
+        f.dataType[0] = kTypeString;
+        f.dataType[1] = kTypePrompt;
+        SetFieldText(f.prompt[0], halfAtEnd);
+        SetFieldText(f.prompt[1], badPair);
+        SetFieldText(f.prefix[0], halfAtEnd);
+        SetFieldText(f.checkPrefix[0], std::string("\x81\x7f", 2));
+        const Template before = t;
+
+        Sheet s(t);
+        QWidget* forms = s.Show(kFormsPage);
+        auto* prompt = Existing<RuleEdit>(forms, 601);
+        QVERIFY(prompt->ShowsUnshownBytes());  // shown with a mark, not silently changed
+        QVERIFY(!prompt->toolTip().isEmpty());
+        agk36::test::WhenOpen<QDialog>([](QDialog* d) { d->accept(); });
+        Existing<QPushButton>(forms, 201)->click();
+        for (int page = 1; page < kPageCount; ++page) {
+            s.Show(page);
+        }
+        s.sheet.accept();
+        QCOMPARE(FieldText(t.blocks.menus[0].title), badPair);
+        QCOMPARE(FieldText(t.blocks.menus[0].itemText[0]), halfAtEnd);
+        QCOMPARE(FieldText(t.blocks.menus[0].itemText[1]), badPair);
+        QCOMPARE(FieldText(t.blocks.forms[0].prompt[0]), halfAtEnd);
+        QCOMPARE(FieldText(t.blocks.forms[0].prompt[1]), badPair);
+        QCOMPARE(FieldText(t.blocks.forms[0].prefix[0]), halfAtEnd);
+        QCOMPARE(FieldText(t.blocks.forms[0].checkPrefix[0]), std::string("\x81\x7f", 2));
+        // Nothing else changed either: the menus whole, and every text of the forms (the
+        // advanced dialog's OK puts the partial-capture numbers right, which is not a text).
+        QVERIFY(std::memcmp(&t.blocks.menus, &before.blocks.menus, sizeof t.blocks.menus) == 0);
+        for (int form = 0; form < kFormCount; ++form) {
+            const FormRecord& a = t.blocks.forms[static_cast<std::size_t>(form)];
+            const FormRecord& b = before.blocks.forms[static_cast<std::size_t>(form)];
+            QVERIFY(a.prompt == b.prompt && a.initialValue == b.initialValue &&
+                    a.prefix == b.prefix && a.suffix == b.suffix && a.checkPrefix == b.checkPrefix);
+        }
+
+        // An edit of one text replaces that text only, with what the edit shows.
+        Sheet again(t);
+        QWidget* menus = again.Show(kMenusPage);
+        auto* option = Existing<RuleEdit>(menus, 602);
+        option->setFocus();
+        option->end(false);
+        QTest::keyClick(option, Qt::Key_E);
+        QVERIFY(!option->ShowsUnshownBytes());
+        again.sheet.accept();
+        QCOMPARE(FieldText(t.blocks.menus[0].itemText[1]), ToCp936(option->text()));
+        QVERIFY(FieldText(t.blocks.menus[0].itemText[1]) != badPair);
+        QCOMPARE(FieldText(t.blocks.menus[0].title), badPair);
+        QCOMPARE(FieldText(t.blocks.menus[0].itemText[0]), halfAtEnd);
+    }
+
     void HidingTheTitleKeepsTheName() {
         Template t = ProgramStartTemplate();
         Sheet s(t);
@@ -218,24 +287,31 @@ private slots:
         QTest::keyClicks(Existing<QLineEdit>(menus, 601), QStringLiteral("Out"));
         QWidget* lookup = s.Show(kLookupPage);
         Paste(Existing<QLineEdit>(lookup, 609), QStringLiteral("40"));
+        QString question;
+        agk36::test::WhenOpen<QMessageBox>([&](QMessageBox* box) {
+            question = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
         QTest::keyClick(&s.sheet, Qt::Key_Escape);
+        QCOMPARE(question, QStringLiteral("放弃所做的修改吗?"));
         QCOMPARE(s.sheet.result(), int(QDialog::Rejected));
         QVERIFY(SameBlocks(t, before));
         QVERIFY(!t.templateModified);
         QVERIFY(s.applied.empty());
     }
 
-    void OkWithNothingChangedMarksModifiedAndLeavesUnshownPagesAlone() {
+    void OkWithNothingChangedLeavesTheTemplateUnmodifiedAndUnshownPagesAlone() {
         Template t = ProgramStartTemplate();
         // A name of 20 bytes from a file: the menus page would cut it, but it is never shown.
         SetFieldText(t.blocks.menus[0].title, "ABCDEFGHIJKLMNOPQRST");
         t.blocks.extraSettings.lookupSeparator[0] = 44;  // the lookup page would compute
         t.blocks.lookups[0].fieldCount = 2;
+        MarkUnchanged(t);  // as it was opened
         const Template before = t;
         Sheet s(t);
         Existing<QPushButton>(&s.sheet, 1)->click();
         QCOMPARE(s.sheet.result(), int(QDialog::Accepted));
-        QVERIFY(t.templateModified);
+        QVERIFY(!t.templateModified);
         QVERIFY(SameBlocks(t, before));
         QCOMPARE(s.applied, std::vector<int>{7});
     }
@@ -255,7 +331,7 @@ private slots:
         QVERIFY(max->toolTip().contains(QStringLiteral("0 到 50")));
         Paste(max, QStringLiteral("20"));
         QVERIFY(!max->OutOfRange());
-        QVERIFY(max->toolTip().isEmpty());
+        QVERIFY(!max->toolTip().contains(QStringLiteral("超出范围")));  // only its help
         // Letters become "0"; an empty edit stores 0 and stays empty.
         Type(min, QStringLiteral("x"));
         QCOMPARE(min->text(), QStringLiteral("0"));
@@ -410,8 +486,58 @@ private slots:
         Existing<QComboBox>(p, 701)->setCurrentIndex(2);
         QVERIFY(Existing<RuleEdit>(p, 612)->OutOfRange());
         s.sheet.accept();
-        QCOMPARE(t.blocks.lookups[0].recordLength, 250);  // never more than the file can hold
-        QCOMPARE(t.blocks.lookups[0].fieldLength[1], 49);
+        // The mark said so; OK does not shorten the length behind the user's back.
+        QCOMPARE(t.blocks.lookups[0].fieldLength[1], 60);
+        QCOMPARE(t.blocks.lookups[0].recordLength, 255);  // 261 does not fit in its byte
+    }
+
+    void SwitchingToTheSeparatorFormShortensNothing() {
+        // A fixed 100/100/50 record becomes a separator record: two bytes too long. The page
+        // marks the lengths, and OK keeps them as the user gave them.
+        Template t = ProgramStartTemplate();
+        LookupRecord& r = t.blocks.lookups[0];
+        r.recordLength = 250;
+        r.fieldCount = 3;
+        r.fieldStart = {1, 101, 201, 1, 1, 1, 1, 1};
+        r.fieldLength = {100, 100, 50, 0, 0, 0, 0, 0};
+        Sheet s(t);
+        QWidget* p = s.Show(kLookupPage);
+        Existing<QRadioButton>(p, 1018)->click();
+        Paste(Existing<QLineEdit>(p, 619), QStringLiteral("44"));
+        QVERIFY(Existing<RuleEdit>(p, 613)->OutOfRange());
+        s.sheet.accept();
+        QCOMPARE(r.fieldLength[0], 100);
+        QCOMPARE(r.fieldLength[1], 100);
+        QCOMPARE(r.fieldLength[2], 50);
+        QCOMPARE(r.recordLength, 252);
+        QCOMPARE(r.fieldStart[2], 203);
+    }
+
+    void ADamagedSeparatorRecordKeepsItsLengths() {
+        // Lengths that only a damaged file brings are shown marked and kept unless edited; an
+        // edit of one of them is taken when it fits.
+        Template t = ProgramStartTemplate();
+        LookupRecord& r = t.blocks.lookups[0];
+        r.fieldCount = 3;
+        r.fieldLength = {250, 250, 250, 0, 0, 0, 0, 0};
+        t.blocks.extraSettings.lookupSeparator[0] = 44;
+        Sheet s(t);
+        QWidget* p = s.Show(kLookupPage);
+        QVERIFY(Existing<RuleEdit>(p, 611)->OutOfRange());
+        s.sheet.accept();
+        QCOMPARE(r.fieldLength[0], 250);
+        QCOMPARE(r.fieldLength[1], 250);
+        QCOMPARE(r.fieldLength[2], 250);
+        QCOMPARE(r.recordLength, 255);
+
+        Sheet again(t);
+        p = again.Show(kLookupPage);
+        Paste(Existing<QLineEdit>(p, 612), QStringLiteral("0"));
+        Paste(Existing<QLineEdit>(p, 613), QStringLiteral("0"));
+        again.sheet.accept();
+        QCOMPARE(r.fieldLength[1], 0);
+        QCOMPARE(r.fieldLength[2], 0);
+        QCOMPARE(r.recordLength, 252);
     }
 
     void SeparatorChosenWithoutANumberLeavesTheFixedForm() {

@@ -70,7 +70,8 @@ TEST(NumberEdit, EachRuleForTextsNumbersAndLimits) {
         {"99999999999999999999999", kLookupNumberRule, std::nullopt, std::nullopt, true},
         {"255", kSeparatorRule, 255, std::nullopt, false},
         {"300", kSeparatorRule, std::nullopt, std::nullopt, true},
-        {"300", kFixedLengthRule, 44, std::nullopt, false},  // no limit: the low 8 bits
+        {"300", kFixedLengthRule, 44, std::nullopt, true},  // no limit: the low 8 bits, marked
+        {"255", kFixedLengthRule, 255, std::nullopt, false},
         {"abc", kFixedLengthRule, 1, "1", false},
         {"abc", kPartialStartRule, 1, "1", false},
         {"abc", kPartialLengthRule, 0, "0", false},
@@ -218,7 +219,7 @@ TEST(FormsPageRules, EnablingTableByDataType) {
     EXPECT_EQ(RowEnablingFor(200), RowEnabling{});  // a damaged file's code enables nothing
 }
 
-TEST(FormsPageRules, ApplyMarksModifiedNormalisesAndDerivesContinuations) {
+TEST(FormsPageRules, ApplyNormalisesAndDerivesContinuations) {
     Template t = ProgramStartTemplate();
     auto forms = t.blocks.forms;
     FormRecord& f = forms[0];
@@ -230,7 +231,6 @@ TEST(FormsPageRules, ApplyMarksModifiedNormalisesAndDerivesContinuations) {
     f.dataType[2] = kTypeContinuation;
     f.prefixOn[1] = 1;
     const int menuCount = ApplyForms(t, forms);
-    EXPECT_TRUE(t.templateModified);
     EXPECT_EQ(menuCount, 7);
     const FormRecord& stored = t.blocks.forms[0];
     EXPECT_EQ(stored.minLength[0], 20);
@@ -238,10 +238,7 @@ TEST(FormsPageRules, ApplyMarksModifiedNormalisesAndDerivesContinuations) {
     EXPECT_EQ(stored.maxLength[2], 252);  // 11 - 15, as a byte wraps
     EXPECT_EQ(stored.prefixOn[1], 0);
 
-    // Nothing changed at all: still marked modified.
     Template u = ProgramStartTemplate();
-    ApplyForms(u, u.blocks.forms);
-    EXPECT_TRUE(u.templateModified);
     u.blocks.lookups[0].recordLength = 10;
     u.blocks.lookups[0].fieldCount = 1;
     EXPECT_EQ(ApplyForms(u, u.blocks.forms), 8);
@@ -261,23 +258,36 @@ TEST(LookupPageRules, SeparatorFormComputesLengthAndStarts) {
     EXPECT_EQ(r.fieldStart[3], 1);  // fields beyond the count keep their values
 }
 
-TEST(LookupPageRules, SeparatorFormNeverWrapsPast250) {
-    // Eight fields of 250: in byte arithmetic the record length and starts would wrap around.
+TEST(LookupPageRules, SeparatorFormKeepsTheLengthsAndStaysWithinItsByte) {
+    // Eight fields of 250 (a damaged file): the lengths stay, and in byte arithmetic the record
+    // length and starts would wrap round to small numbers; they stop at 255 instead.
     LookupRecord r = DefaultLookupRecord();
     r.fieldCount = 8;
     r.fieldLength.fill(250);
     ComputeSeparatorForm(r);
-    int end = 0;
-    for (int k = 0; k < 8; ++k) {
-        EXPECT_GE(r.fieldStart[k], k == 0 ? 1 : r.fieldStart[k - 1]);
-        end = r.fieldStart[k] + r.fieldLength[k] - 1;
+    EXPECT_EQ(r.recordLength, 255);
+    EXPECT_EQ(r.fieldStart[0], 1);
+    EXPECT_EQ(r.fieldStart[1], 252);
+    for (int k = 2; k < 8; ++k) {
+        EXPECT_EQ(r.fieldStart[k], 255) << k;
     }
-    EXPECT_LE(r.recordLength, 250);
-    EXPECT_EQ(r.fieldLength[0], 243);  // the first field keeps what room there is
-    EXPECT_EQ(r.fieldLength[1], 0);
-    EXPECT_LE(end, 250);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(r.fieldLength[k], 250) << k;
+    }
 
-    // Fields that just fit are untouched.
+    // 100/100/50 is two bytes too long: the page marks it, and OK keeps the lengths as given.
+    LookupRecord over = DefaultLookupRecord();
+    over.fieldCount = 3;
+    over.fieldLength[0] = 100;
+    over.fieldLength[1] = 100;
+    over.fieldLength[2] = 50;
+    EXPECT_FALSE(SeparatorLengthFits(over, 2, 50));
+    ComputeSeparatorForm(over);
+    EXPECT_EQ(over.fieldLength[2], 50);
+    EXPECT_EQ(over.recordLength, 252);
+    EXPECT_EQ(over.fieldStart[2], 203);
+
+    // Fields that just fit.
     LookupRecord fit = DefaultLookupRecord();
     fit.fieldCount = 2;
     fit.fieldLength[0] = 200;
@@ -285,7 +295,6 @@ TEST(LookupPageRules, SeparatorFormNeverWrapsPast250) {
     ComputeSeparatorForm(fit);
     EXPECT_EQ(fit.recordLength, 250);
     EXPECT_EQ(fit.fieldStart[1], 202);
-    EXPECT_EQ(fit.fieldLength[1], 49);
     EXPECT_TRUE(SeparatorLengthFits(fit, 1, 49));
     EXPECT_FALSE(SeparatorLengthFits(fit, 1, 50));
     EXPECT_TRUE(SeparatorLengthFits(fit, 0, 200));
@@ -345,7 +354,7 @@ TEST(LookupPageRules, ChoosingTheSeparatorFormWithoutASeparatorKeepsTheFixedForm
     EXPECT_FALSE(copy.SeparatorForm(0));
 }
 
-TEST(LookupPageRules, FieldLengthInTheSeparatorFormKeepsTheRecordWithin250) {
+TEST(LookupPageRules, FieldLengthInTheSeparatorFormMarksARecordBeyond250) {
     // Three fields: 200, 10 and (the one typed) field 1; the separators take 2 bytes.
     struct Case {
         const char* text;
@@ -354,10 +363,11 @@ TEST(LookupPageRules, FieldLengthInTheSeparatorFormKeepsTheRecordWithin250) {
         std::optional<Byte> value;
         bool outOfRange;
     } cases[] = {
-        {"38", 1, true, 38, false},  // 200 + 38 + 10 + 2 = 250
-        {"39", 1, true, std::nullopt, true},
-        {"60", 1, false, 60, false},   // the fixed form gives starts and lengths as they are
-        {"250", 5, true, 250, false},  // a field the record does not have counts for nothing
+        {"38", 1, true, 38, false},           // 200 + 38 + 10 + 2 = 250
+        {"39", 1, true, 39, true},            // still too long, but shorter than the 45 held: taken
+        {"46", 1, true, std::nullopt, true},  // longer than what the record holds: not taken
+        {"60", 1, false, 60, false},          // the fixed form gives starts and lengths as they are
+        {"250", 5, true, 250, false},         // a field the record does not have counts for nothing
         {"251", 1, false, std::nullopt, true},  // above 250 in either form
         {"x", 1, true, 0, false},
         {"", 1, true, 0, false},
@@ -365,7 +375,7 @@ TEST(LookupPageRules, FieldLengthInTheSeparatorFormKeepsTheRecordWithin250) {
     LookupRecord r = DefaultLookupRecord();
     r.fieldCount = 3;
     r.fieldLength[0] = 200;
-    r.fieldLength[1] = 99;  // replaced by what is typed
+    r.fieldLength[1] = 45;  // too long already (a damaged file); replaced by what is typed
     r.fieldLength[2] = 10;
     for (const Case& c : cases) {
         const NumberEditResult got = ReadFieldLength(c.text, r, c.field, c.separatorForm);
@@ -420,5 +430,22 @@ TEST(AdvancedRules, PartialCaptureCorrections) {
         EXPECT_EQ(f.partialStart[2], c.startAfter);
         EXPECT_EQ(f.partialLength[2], c.lengthAfter);
         EXPECT_EQ(f.partialStart[1], 0);  // other lines untouched
+    }
+}
+
+// What the start and length edits say OK will store is what OK's correction stores.
+TEST(AdvancedRules, EditsSayWhatTheCorrectionWillStore) {
+    for (int typed : {0, 1, 20, 50, 51, 60, 255}) {
+        FormRecord f = DefaultFormRecord(1);
+        f.partialStart[0] = static_cast<Byte>(typed);
+        f.partialLength[0] = static_cast<Byte>(typed);
+        CorrectPartialCapture(f, 0);
+        const std::string text = std::to_string(typed);
+        for (const auto& [r, after] : {std::pair{ReadPartialStart(text), f.partialStart[0]},
+                                       std::pair{ReadPartialLength(text), f.partialLength[0]}}) {
+            ASSERT_TRUE(r.value.has_value()) << typed;
+            EXPECT_EQ(r.outOfRange, after != typed) << typed;
+            EXPECT_EQ(r.stores.value_or(*r.value), after) << typed;
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -355,9 +356,10 @@ private slots:
         QCOMPARE(t.blocks.barcodeSettings.Get(barcode::scanMode), 2);
     }
 
-    void KeyboardWedgeChangeSurvivesSheetCancelAndTheLookupPagesOk() {
+    void KeyboardWedgeChangeIsDiscardedWithTheSheetAndSurvivesTheLookupPagesOk() {
         using agk36::editor::EditorSheet;
         Template t = agk36::ProgramStartTemplate();
+        const Template before = t;
         const auto changeWedge = [](QWidget* page) {
             agk36::test::WhenOpen<QDialog>([](QDialog* dialog) {
                 ChooseEntry(Control<QComboBox>(dialog, 701), 3);
@@ -371,11 +373,16 @@ private slots:
             sheet.show();
             sheet.Tabs()->setCurrentIndex(agk36::editor::kStartUpPage);
             changeWedge(sheet.Page(agk36::editor::kStartUpPage));
+            QCOMPARE(t.blocks.barcodeSettings.Get(barcode::wedgeKeyboardType), 3);
+            agk36::test::WhenOpen<QMessageBox>(
+                [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
             QTest::keyClick(&sheet, Qt::Key_Escape);
             QCOMPARE(sheet.result(), int(QDialog::Rejected));
         }
-        QCOMPARE(t.blocks.barcodeSettings.Get(barcode::wedgeKeyboardType), 3);
-        QCOMPARE(t.blocks.extraSettings.wedgeAppendNewline, 0);
+        // Discarded: what the dialog wrote is gone with the rest.
+        QCOMPARE(t.blocks.barcodeSettings.bytes, before.blocks.barcodeSettings.bytes);
+        QCOMPARE(t.blocks.extraSettings.wedgeAppendNewline,
+                 before.blocks.extraSettings.wedgeAppendNewline);
         QVERIFY(!t.templateModified);
 
         // The lookup page writes back only its own bytes of the same record at the sheet's OK.

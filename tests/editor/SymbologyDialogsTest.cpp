@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -267,8 +268,11 @@ private slots:
         }
     }
 
-    void Code39OptionSurvivesCancelOfTheSheet() {
+    void Code39OptionGoesWithTheSheetsOtherChangesWhenDiscarded() {
+        // The dialog writes into the template at its own OK; discarding the sheet's changes
+        // takes that back too, so nothing of a discarded sheet remains.
         Template t = agk36::ProgramStartTemplate();
+        const Template before = t;
         agk36::editor::EditorSheet sheet(agk36::editor::EditorContext{t, {}});
         sheet.show();
         sheet.Tabs()->setCurrentIndex(agk36::editor::kBarcodePage);
@@ -278,10 +282,17 @@ private slots:
             Click(Control<QPushButton>(dialog, 1));
         });
         Click(Control<QPushButton>(page, 201));
-        Click(Control<QCheckBox>(page, 101));  // unticked on the page, then cancelled
+        QCOMPARE(t.blocks.barcodeSettings.Get(barcode::code39FullAscii),
+                 1 - before.blocks.barcodeSettings.Get(barcode::code39FullAscii));
+        Click(Control<QCheckBox>(page, 101));  // unticked on the page, then discarded
+        QString question;
+        agk36::test::WhenOpen<QMessageBox>([&](QMessageBox* box) {
+            question = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
         QTest::keyClick(&sheet, Qt::Key_Escape);
-        QCOMPARE(t.blocks.barcodeSettings.Get(barcode::code39FullAscii), 1);
-        QCOMPARE(t.blocks.barcodeSettings.Get(barcode::enableCode39), 1);
+        QCOMPARE(question, QStringLiteral("放弃所做的修改吗?"));
+        QCOMPARE(t.blocks.barcodeSettings.bytes, before.blocks.barcodeSettings.bytes);
         QVERIFY(!t.templateModified);
     }
 };

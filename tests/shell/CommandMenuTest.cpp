@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "shell/CommandTable.h"
+#include "shell/HelpWindow.h"
 #include "shell/MainWindow.h"
 #include "simulator/qt/TerminalPicture.h"
 #include "support/ScriptedPrompts.h"
@@ -54,6 +55,7 @@ struct Window {
                 editorOpened,
                 templateReplaced,
                 portSettings,
+                static_cast<int>(window.findChildren<agk36::shell::HelpWindow*>().size()),
                 window.isVisible() ? 1 : 0};
     }
 };
@@ -94,6 +96,7 @@ private slots:
             {"中文", 0, "界面语言"},
             {"English", 0, "界面语言"},
             {"", 0, ""},
+            {"帮助...\tF1", 9010, ""},
             {"关于...", 9030, ""},
             {"退出\tAlt+F4", 1090, ""},
         };
@@ -104,6 +107,9 @@ private slots:
                 actual.append({"", 0, ""});
             } else if (a->menu() != nullptr) {
                 submenus << a->text();
+                if (a->menu()->objectName() == QLatin1String(agk36::shell::kRecentFilesMenuName)) {
+                    continue;  // what it lists depends on the files opened before
+                }
                 for (QAction* sub : a->menu()->actions()) {
                     actual.append({sub->text(), sub->data().toInt(), a->text()});
                 }
@@ -111,8 +117,8 @@ private slots:
                 actual.append({a->text(), a->data().toInt(), ""});
             }
         }
-        QCOMPARE(submenus,
-                 QStringList({"下载程序", "下载索引文件", "接收数据", "显示比例", "界面语言"}));
+        QCOMPARE(submenus, QStringList({"最近打开的文件", "下载程序", "下载索引文件", "接收数据",
+                                        "显示比例", "界面语言"}));
         QCOMPARE(actual.size(), static_cast<qsizetype>(std::size(expected)));
         for (qsizetype i = 0; i < actual.size(); ++i) {
             QCOMPARE(actual[i].text, expected[i].text);
@@ -191,6 +197,8 @@ private slots:
             const QList<int> before = byMenu.Trace();
             byMenu.picture->CommandMenu()->findChild<QAction*>(name)->trigger();
             QTRY_VERIFY(byMenu.Trace() != before);
+            // Taken now: the one help window moves to the next window that asks for it.
+            const QList<int> afterMenu = byMenu.Trace();
 
             // ...and its key pressed do the same.
             Window byKey;
@@ -199,10 +207,10 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&byKey.window));
             QTest::keySequence(&byKey.window, shown);
             QCoreApplication::processEvents();
-            QCOMPARE(byKey.Trace(), byMenu.Trace());
+            QVERIFY2(byKey.Trace() == afterMenu, qPrintable(name));
             checked << shown.toString(QKeySequence::PortableText);
         }
-        QCOMPARE(checked, QStringList({"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+E", "Alt+F4"}));
+        QCOMPARE(checked, QStringList({"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+E", "F1", "Alt+F4"}));
     }
 };
 

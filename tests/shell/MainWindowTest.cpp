@@ -6,14 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <cstring>
 
+#include "link/qt/UserSettings.h"
 #include "shell/CommandTable.h"
 #include "shell/FileState.h"
 #include "shell/MainWindow.h"
+#include "shell/RecentFiles.h"
 #include "simulator/qt/TerminalPicture.h"
 #include "support/ScriptedPrompts.h"
 #include "template/TemplateDocument.h"
@@ -63,6 +67,68 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        // The recent files live in the settings: keep the user's own away from the tests.
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void RecentFilesAreTheLastEightOpenedOrSavedAndOpenFromTheMenu() {
+        QSettings settings = agk36::UserSettings();
+        settings.remove(QStringLiteral("files"));
+        QTemporaryDir dir;
+        QStringList paths;
+        for (int i = 0; i < 9; ++i) {
+            paths << dir.filePath(QStringLiteral("t%1.ATC").arg(i));
+            Template saved = agk36::ProgramStartTemplate();
+            saved.blocks.systemSettings.speed = static_cast<agk36::Byte>(i % 5);
+            QVERIFY(agk36::WriteTemplateFile(saved, paths.last().toStdString()));
+        }
+        Fixture f;
+        f.t.templateModified = false;
+        auto* picture = new agk36::simqt::TerminalPicture;
+        f.window.SetPicture(picture);
+        for (int i = 0; i < 8; ++i) {
+            f.prompts.fileNames = {paths[i].toStdString()};
+            f.window.RunCommand(command::kOpen);
+        }
+        // Save As counts too; an open that fails does not.
+        f.prompts.fileNames = {paths[8].toStdString()};
+        f.window.RunCommand(command::kSaveAs);
+        f.prompts.fileNames = {dir.filePath(QStringLiteral("missing.ATC")).toStdString()};
+        f.window.RunCommand(command::kOpen);
+        QStringList expected;
+        for (int i = 8; i >= 1; --i) {
+            expected << paths[i];
+        }
+        QCOMPARE(agk36::shell::RecentFiles(), expected);
+
+        auto* menu = qobject_cast<agk36::shell::CommandMenu*>(picture->CommandMenu());
+        QVERIFY(menu != nullptr);
+        menu->FillRecentFiles();
+        auto* recent = menu->findChild<QMenu*>(agk36::shell::kRecentFilesMenuName);
+        QVERIFY(recent != nullptr && recent->menuAction()->isEnabled());
+        QCOMPARE(recent->actions().size(), 8);
+        QVERIFY(recent->actions()[2]->text().contains(QStringLiteral("t6.ATC")));
+
+        // Choosing one opens it as Open does, after the save prompt, and puts it first.
+        f.t.templateModified = true;
+        f.prompts.answers = {Answer::No};
+        const int editorBefore = f.editorOpened;
+        recent->actions()[2]->trigger();
+        QTRY_COMPARE(QString::fromStdString(f.t.templateFileName), paths[6]);
+        QCOMPARE(f.prompts.messages.back().text, std::string("保存当前程序吗??"));
+        QCOMPARE(f.t.blocks.systemSettings.speed, agk36::Byte(6 % 5));
+        QCOMPARE(f.editorOpened, editorBefore + 1);
+        QCOMPARE(agk36::shell::RecentFiles().first(), paths[6]);
+
+        // A file that is gone says so, naming it, and leaves the list; the template stays.
+        QVERIFY(QFile::remove(paths[5]));
+        f.window.OpenFile(paths[5]);
+        QVERIFY(QString::fromStdString(f.prompts.messages.back().text).contains(paths[5]));
+        QCOMPARE(QString::fromStdString(f.t.templateFileName), paths[6]);
+        QVERIFY(!agk36::shell::RecentFiles().contains(paths[5]));
+    }
+
     void EachTransferCommandAsksForItsTransferAndWay() {
         struct Case {
             int id;

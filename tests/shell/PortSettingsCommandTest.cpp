@@ -38,7 +38,7 @@ private slots:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
     }
 
-    void PortSettingsStoreWithoutAskingToSaveAtClose() {
+    void PortSettingsAreStoredAndMarkTheTemplateModified() {
         agk36::shell::DesktopProgram program;
         program.Window().show();
         QWidget* owner = nullptr;
@@ -64,14 +64,15 @@ private slots:
         QCOMPARE(port, 2);
         QCOMPARE(speed, 4);
 
-        // Nothing to save: closing asks nothing.
-        bool asked = false;
-        agk36::test::WhenOpen<QDialog>([&](QDialog* dialog) {
-            asked = qobject_cast<QMessageBox*>(dialog) != nullptr;
-            dialog->reject();
+        // The port settings are saved in the template: closing asks whether to save them.
+        QVERIFY(program.TheTemplate().templateModified);
+        QString asked;
+        agk36::test::WhenOpen<QMessageBox>([&](QMessageBox* box) {
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
         });
         QVERIFY(program.Window().close());
-        QVERIFY(!asked);
+        QCOMPARE(asked, QStringLiteral("保存当前程序吗??"));
     }
 };
 

@@ -173,6 +173,21 @@ private slots:
         QCOMPARE(agk36::shell::FirstRunZoom(screen, dpr), zoom);
     }
 
+    void OnlyZoomsThatFitTheScreen_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<int>("largest");
+        QTest::newRow("1280 x 800: 200 % just fits") << QRect(0, 0, 1280, 800) << 2;
+        QTest::newRow("1280 x 770 under a panel") << QRect(0, 30, 1280, 770) << 1;
+        QTest::newRow("1920 x 1200: 300 %") << QRect(0, 0, 1920, 1200) << 3;
+        QTest::newRow("a very small screen still shows 100 %") << QRect(0, 0, 320, 240) << 1;
+    }
+
+    void OnlyZoomsThatFitTheScreen() {
+        QFETCH(QRect, screen);
+        QFETCH(int, largest);
+        QCOMPARE(agk36::shell::LargestFittingZoom(screen), largest);
+    }
+
     void PlaceWindow_data() {
         QTest::addColumn<QPoint>("remembered");
         QTest::addColumn<QSize>("size");

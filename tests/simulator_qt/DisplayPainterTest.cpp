@@ -179,6 +179,62 @@ private slots:
         QCOMPARE(image.pixel(68, 72), agk36::simqt::palette::CursorBlue().rgb());
     }
 
+    // Tall Chinese characters, Latin capitals and descenders, each row on its own and next to
+    // others, plain and highlighted, at every zoom: a row's ink stays inside the lines the widget
+    // repaints for it and, highlighted, inside the bar with a line of bar above it; consecutive
+    // rows keep at least one blank line between them.
+    void GlyphsAreNeverClippedAndRowsNeverTouchAtEveryZoom() {
+        const QByteArray text = Gbk("量餐籍鼎 Shipping|Qg");
+        for (int zoom = 1; zoom <= 3; ++zoom) {
+            const auto render = [zoom](const std::function<void(DisplayPainter&)>& paint) {
+                PaintedPicture picture;
+                picture.SetZoom(zoom);
+                picture.paint = paint;
+                return picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            };
+            const auto device = [zoom](const QRect& r) {
+                return QRect(r.x() * zoom, r.y() * zoom, r.width() * zoom, r.height() * zoom);
+            };
+            const QRect display = device(kDisplay);
+            for (const int row : {0, 3, 6}) {
+                const QString where = QStringLiteral("zoom %1 row %2").arg(zoom).arg(row);
+                const QImage plain =
+                    render([&](DisplayPainter& d) { d.PaintRow(row, View(text), false); });
+                const QRect ink = InkBox(plain, display, Cyan());
+                QVERIFY2(ink.height() >= 7 * zoom, qPrintable(where));  // not shrunk to nothing
+                QVERIFY2(device(agk36::simqt::RowRepaintRect(row)).contains(ink),
+                         qPrintable(where));
+                // Shifted by a row the ink would leave a blank line between.
+                QVERIFY2(ink.height() <= 10 * zoom - 1, qPrintable(where));
+
+                const QImage lit =
+                    render([&](DisplayPainter& d) { d.PaintRow(row, View(text), true); });
+                const QRect bar = device(QRect(26, 52 + 10 * row + 1, 120, 10));
+                QCOMPARE(InkBox(lit, display, Cyan()), bar);  // nothing outside the bar
+                const QRect letters = InkBox(lit, bar, BarBlue());
+                QVERIFY2(letters.top() >= bar.top() + zoom, qPrintable(where));
+                // The same glyphs as on the plain row: the bar cuts nothing off.
+                QCOMPARE(letters.top(), ink.top());
+                QCOMPARE(letters.bottom(), ink.bottom());
+            }
+            // Rows painted together: a blank line between each row's ink and the next's.
+            const QImage all = render([&](DisplayPainter& d) {
+                for (int row = 0; row < 7; ++row) {
+                    d.PaintRow(row, View(text), false);
+                }
+            });
+            int bands = 0;
+            bool inInk = false;
+            for (int y = display.top(); y <= display.bottom(); ++y) {
+                const bool ink =
+                    !InkBox(all, QRect(display.left(), y, display.width(), 1), Cyan()).isEmpty();
+                bands += ink && !inInk ? 1 : 0;
+                inInk = ink;
+            }
+            QCOMPARE(bands, 7);  // seven separate bands of ink
+        }
+    }
+
     void BytesThatAreNoCharacterShowAsBlanks() {
         // A lead byte at the row's end, control bytes, and a pair that is not a character.
         const char bytes[] = {'\x01', 'A', '\x81', '\x7f', '\xfe'};

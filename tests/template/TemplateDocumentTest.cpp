@@ -50,7 +50,9 @@ TEST_F(TemplateDocumentTest, OpenLoadsTheChosenFileAndClearsTheFlag) {
     EXPECT_TRUE(r.fileMustExist);
 }
 
-TEST_F(TemplateDocumentTest, OpenThatLoadsNothingLeavesNoFileName) {
+TEST_F(TemplateDocumentTest, OpenThatLoadsNothingChangesNothing) {
+    // Cancelled, a wrong tag, a missing file: the template, its file name and its flag stay, so
+    // a Save goes on writing the template where it came from. A refusal names the file.
     WriteBytes(dir.File("bad.ATC"), "K3x-9.99");
     t.templateFileName = "before.ATC";
     t.templateModified = true;
@@ -60,15 +62,93 @@ TEST_F(TemplateDocumentTest, OpenThatLoadsNothingLeavesNoFileName) {
           std::optional<std::string>(dir.File("missing.ATC"))}) {
         prompts.fileNames.push_back(choice);
         EXPECT_FALSE(OpenTemplate(t, prompts));
-        EXPECT_EQ(t.templateFileName, "");
+        EXPECT_EQ(t.templateFileName, "before.ATC");
         EXPECT_TRUE(t.templateModified);
         EXPECT_EQ(TemplateFileBytes(t.blocks), before);
     }
     ASSERT_EQ(prompts.messages.size(), 2u) << "a cancelled dialog says nothing";
-    EXPECT_EQ(prompts.messages[0].text, "文件格式错误!!");
+    EXPECT_EQ(prompts.messages[0].text.rfind("文件格式错误!!\n" + dir.File("bad.ATC") + "\n", 0),
+              0u)
+        << prompts.messages[0].text;
     EXPECT_EQ(
         prompts.messages[1].text.rfind("无法打开文件!!\n" + dir.File("missing.ATC") + "\n", 0), 0u)
         << prompts.messages[1].text;
+}
+
+TEST_F(TemplateDocumentTest, ModifiedMeansTheBytesDifferFromThoseOpenedOrSaved) {
+    const std::string path = MakeFile("m.ATC");
+    prompts.fileNames.push_back(path);
+    ASSERT_TRUE(OpenTemplate(t, prompts));
+    UpdateModified(t);
+    EXPECT_FALSE(t.templateModified);
+
+    // A port change counts like any other; changing it back clears the flag again.
+    t.blocks.comSettings.portIndex = 3;
+    UpdateModified(t);
+    EXPECT_TRUE(t.templateModified);
+    t.blocks.comSettings.portIndex = 0;
+    UpdateModified(t);
+    EXPECT_FALSE(t.templateModified);
+
+    // Trying the application moves the simulator's own bytes: no change of the design.
+    t.blocks.menus[0].simCursor = 2;
+    t.blocks.menus[0].simTop = 1;
+    t.blocks.menus[0].itemCount = 3;
+    t.blocks.forms[4].simLine = 3;
+    t.blocks.forms[4].lastInputLine = 2;
+    UpdateModified(t);
+    EXPECT_FALSE(t.templateModified);
+
+    t.blocks.forms[4].prompt[0][0] = 'P';
+    UpdateModified(t);
+    EXPECT_TRUE(t.templateModified);
+    ASSERT_TRUE(SaveTemplate(t, prompts));
+    EXPECT_FALSE(t.templateModified);
+    UpdateModified(t);
+    EXPECT_FALSE(t.templateModified);
+    EXPECT_TRUE(prompts.messages.empty()) << "nobody else changed the file";
+
+    NewTemplate(t);
+    UpdateModified(t);
+    EXPECT_FALSE(t.templateModified);
+}
+
+TEST_F(TemplateDocumentTest, SaveAsksBeforeWritingOverAFileChangedByAnotherProgram) {
+    const std::string path = MakeFile("shared.ATC");
+    prompts.fileNames.push_back(path);
+    ASSERT_TRUE(OpenTemplate(t, prompts));
+    t.blocks.menus[1].title[0] = 'Q';
+    // Another program writes the file meanwhile: same size, other bytes.
+    std::string theirs = ReadBytes(path);
+    theirs[100] = 'X';
+    WriteBytes(path, theirs);
+
+    prompts.answers.push_back(Answer::No);
+    EXPECT_FALSE(SaveTemplate(t, prompts));
+    EXPECT_EQ(ReadBytes(path), theirs) << "their changes are kept";
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].text.find("文件已被其他程序修改。仍然保存吗?"),
+              std::string::npos);
+    EXPECT_NE(prompts.messages[0].text.find(path), std::string::npos);
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::YesNo);
+
+    prompts.answers.push_back(Answer::Yes);
+    EXPECT_TRUE(SaveTemplate(t, prompts));
+    EXPECT_EQ(ReadBytes(path), TemplateFileBytes(t.blocks));
+    // Our own save is no change by someone else: the next save asks nothing.
+    t.blocks.menus[1].title[0] = 'R';
+    EXPECT_TRUE(SaveTemplate(t, prompts));
+    EXPECT_EQ(prompts.messages.size(), 2u);
+
+    // A file that is gone has nothing to lose: it is written again without a question.
+    std::filesystem::remove(path);
+    EXPECT_TRUE(SaveTemplate(t, prompts));
+    EXPECT_EQ(prompts.messages.size(), 2u);
+    // Save As to another name asks nothing either: the dialog asked about replacing.
+    WriteBytes(path, "changed");
+    prompts.fileNames.push_back(dir.File("other.ATC"));
+    EXPECT_TRUE(SaveTemplateAs(t, prompts));
+    EXPECT_EQ(prompts.messages.size(), 2u);
 }
 
 TEST_F(TemplateDocumentTest, OpenRefusesANamedPipeAtOnceNamingTheFile) {
@@ -77,7 +157,7 @@ TEST_F(TemplateDocumentTest, OpenRefusesANamedPipeAtOnceNamingTheFile) {
     const std::string& fifo = pipe.path();
     prompts.fileNames.push_back(fifo);
     EXPECT_FALSE(OpenTemplate(t, prompts));  // returns: nothing waits for a writer
-    EXPECT_EQ(t.templateFileName, "");
+    EXPECT_EQ(t.templateFileName, "");       // as before
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_NE(prompts.messages[0].text.find(fifo), std::string::npos);
     EXPECT_NE(prompts.messages[0].text.find("pipe"), std::string::npos) << prompts.messages[0].text;

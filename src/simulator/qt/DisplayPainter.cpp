@@ -27,6 +27,9 @@ QRect MenuRowsRect() {
 QRect DisplayRowRect(int row) {
     return {kRepaintLeft, RowTop(row), kRepaintWidth, kRowHeight};
 }
+QRect RowRepaintRect(int row) {
+    return DisplayRowRect(row).adjusted(0, 0, 0, 1);
+}
 QRect CellRect(int row, int column) {
     return {kDisplayLeft + kCellWidth * column, RowTop(row), kCellWidth, kRowHeight};
 }
@@ -84,7 +87,12 @@ void DisplayPainter::PaintPendingLetter(int row, int column, char letter) {
     const QRect cell = CellRect(row, column);
     p_.fillRect(cell, palette::CursorBlue());
     p_.setPen(palette::HighlightInk());
+    // Bold: thin white strokes on blue would blur away at the display's small size.
+    QFont bold = DisplayFont();
+    bold.setBold(true);
+    p_.setFont(bold);
     DrawCells(p_, cell.left(), cell.top(), std::string_view(&letter, 1));
+    p_.setFont(DisplayFont());
     p_.setPen(palette::DisplayInk());
 }
 

@@ -24,6 +24,9 @@ QRect WholeDisplayRect();       // (25, 52)-(154, 133)
 QRect MenuRowsRect();           // rows 0 to 4: (25, 52)-(154, 103)
 QRect DisplayRowRect(int row);  // (25, 52 + 10 r)-(154, 62 + 10 r)
 QRect CellRect(int row, int column);
+// What the widget repaints for a row: its rectangle and the line below, which the highlight bar
+// and the descenders of Latin letters reach.
+QRect RowRepaintRect(int row);
 QRect ClockRowRect();        // the clock's background, (26, 122), 127 x 10
 QRect AlphaIndicatorRect();  // (146, 114), 8 x 10
 

@@ -39,20 +39,35 @@ std::vector<DisplayChar> SplitCells(std::string_view bytes) {
 QFont DisplayFont() {
     QFont f(QStringLiteral("WenQuanYi Micro Hei Mono"));
     f.setStyleHint(QFont::TypeWriter);
-    f.setPixelSize(11);
+    // Eight pixels high, so a Chinese character's ink takes lines 2 to 9 of its ten-pixel row and
+    // Latin descenders line 10: inside the highlight bar, with a blank line before the next row,
+    // at every zoom.
+    f.setPixelSize(8);
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 
+QFont WideDisplayFont() {
+    // The same height, half as wide again, so a Chinese character fills its two cells as on the
+    // terminal instead of standing apart from its neighbours.
+    QFont f = DisplayFont();
+    f.setStretch(150);
+    return f;
+}
+
 void DrawCells(QPainter& p, int x, int y, std::string_view bytes) {
-    // Chinese characters fill the row from its second pixel line down, inside the highlight bar;
-    // descenders of Latin letters reach into the next row, as on the terminal.
+    // Chinese characters fill the row from its third pixel line down, inside the highlight bar;
+    // descenders of Latin letters reach the bar's last line, never the next row's text.
     const int baseline = y + kBaselineOffset;
+    const QFont narrow = p.font();
+    const QFont wide = WideDisplayFont();
     for (const DisplayChar& c : SplitCells(bytes)) {
         if (!c.text.isEmpty()) {
+            p.setFont(c.cells == 2 ? wide : narrow);
             p.drawText(QPointF(x + kCellWidth * c.column, baseline), c.text);
         }
     }
+    p.setFont(narrow);
 }
 
 }  // namespace agk36::simqt

@@ -22,8 +22,10 @@ struct DisplayChar {
 std::vector<DisplayChar> SplitCells(std::string_view bytes);
 
 // The display font: a fixed-pitch face with Chinese characters, small enough that a Chinese
-// character fits its two cells and its row of ten pixels.
+// character fits its two cells and its row of ten pixels with a blank line to spare.
 QFont DisplayFont();
+// The font of a double-byte character: as high, and wide enough to fill its two cells.
+QFont WideDisplayFont();
 
 // Draws `bytes` with the top-left corner of its first cell at (x, y), in the painter's pen colour.
 void DrawCells(QPainter& p, int x, int y, std::string_view bytes);

@@ -73,8 +73,48 @@ void SimulatorWidget::SendToEngine(int code) {
 }
 
 void SimulatorWidget::Tick() {
+    if (preview_) {
+        return;  // the engine's display is not on the screen
+    }
     engine_.ClockTick();
     RepaintChanges();
+}
+
+void SimulatorWidget::ShowPreview(const sim::DisplayModel& model) {
+    // Only the rows that differ are painted again: typing in a prompt repaints one row.
+    QRegion region;
+    if (!preview_) {
+        region += WholeDisplayRect();
+        region += ClockRowRect();
+    } else {
+        for (int row = 0; row < kDisplayRows; ++row) {
+            if (preview_->RowText(row) != model.RowText(row) ||
+                (preview_->highlightRow == row + 1) != (model.highlightRow == row + 1) ||
+                (preview_->cursorShown && preview_->cursorRow == row) ||
+                (model.cursorShown && model.cursorRow == row)) {
+                region += RowRepaintRect(row);
+            }
+        }
+        if (preview_->clockShown != model.clockShown || preview_->alphaMode != model.alphaMode) {
+            region += ClockRowRect();
+            region += AlphaIndicatorRect();
+        }
+    }
+    preview_ = model;
+    if (!region.isEmpty()) {
+        UpdatePicture(region);
+    }
+}
+
+void SimulatorWidget::EndPreview() {
+    if (!preview_) {
+        return;
+    }
+    preview_.reset();
+    engine_.TakeRepaint();
+    clockShownPainted_ = engine_.Display().clockShown;
+    clockPainted_ = engine_.Display().clockLine;
+    UpdatePicture(QRegion(WholeDisplayRect()) + ClockRowRect());
 }
 
 void SimulatorWidget::RepaintChanges() {
@@ -93,7 +133,7 @@ void SimulatorWidget::RepaintChanges() {
     }
     for (int row = 0; row < kDisplayRows; ++row) {
         if (changed.rowMask & (1u << row)) {
-            region += DisplayRowRect(row);
+            region += RowRepaintRect(row);
         }
     }
     if (changed.alphaIndicator) {
@@ -114,7 +154,7 @@ void SimulatorWidget::RepaintChanges() {
 }
 
 void SimulatorWidget::PaintDisplay(QPainter& p) {
-    const sim::DisplayModel& model = engine_.Display();
+    const sim::DisplayModel& model = preview_ ? *preview_ : engine_.Display();
     DisplayPainter display(p, ArtworkForScreen());
     if (model.cursorShown) {
         display.PaintCursor(model.cursorRow, model.cursorColumn);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QTimer>
+#include <optional>
 
 #include "TerminalPicture.h"
 #include "simulator/DisplayModel.h"
@@ -28,6 +29,14 @@ public:
     // after its changes were applied, which brings the simulator back to its main menu.
     void SendToEngine(int code);
 
+    // While the editor sheet is open the display shows what the page being edited would show:
+    // a display of its own, painted in place of the engine's, which waits meanwhile (its clock
+    // and keys go on once the preview ends).
+    void ShowPreview(const sim::DisplayModel& model);
+    void EndPreview();
+    bool ShowsPreview() const { return preview_.has_value(); }
+    const sim::DisplayModel* Preview() const { return preview_ ? &*preview_ : nullptr; }
+
     // One period of the timer; public so that tests and benchmarks can step time themselves.
     void Tick();
     // Stops and starts the timer (tests step time with Tick instead).
@@ -51,6 +60,7 @@ private:
     // only twice a second, and repainting it only then keeps an idle program idle.
     bool clockShownPainted_ = false;
     sim::DisplayRow clockPainted_{};
+    std::optional<sim::DisplayModel> preview_;
 };
 
 }  // namespace agk36::simqt
