@@ -204,12 +204,8 @@ int WithSerialLink(const std::function<int(TerminalLink&)>& body) {
 
 void ReportRecovered(const CommandCall& call, const std::string& file,
                      const RecoveredRecords& recovered) {
-    for (const Message& problem : recovered.problems) {
-        call.Fail(file, problem);
-    }
-    if (recovered.records > 0) {
-        call.Fail(file, Message(MessageId::RecoveredKept, recovered.records, recovered.partialPath,
-                                recovered.inFile));
+    for (const Message& message : RecoveredMessages(recovered)) {
+        call.Fail(file, message);
     }
 }
 

@@ -47,6 +47,10 @@ void RunPort(PortRun& run) {
     StderrTransferObserver observer(run.target.portName + ": ", PortAndDevice(run.target));
     TerminalLink link(line, clock, observer);
     run.result = RunPortJob(link, run.job);
+    // What it did first, the records of killed receives into the same file, comes first.
+    for (const Message& message : RecoveredMessages(run.result.recovered)) {
+        PrintLine(run.target.portName + ": " + MessageLine(message));
+    }
     PrintLine(ResultLine(run));
 }
 

@@ -64,4 +64,13 @@ Message KeptRecordsMessage(const TransferResult& result,
                    result.keptProblem, shown(result.keptPath));
 }
 
+std::vector<Message> RecoveredMessages(const RecoveredRecords& recovered) {
+    std::vector<Message> messages = recovered.problems;
+    if (recovered.records > 0) {
+        messages.push_back(Message(MessageId::RecoveredKept, recovered.records,
+                                   recovered.partialPath, recovered.inFile));
+    }
+    return messages;
+}
+
 }  // namespace agk36

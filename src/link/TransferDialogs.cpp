@@ -81,15 +81,11 @@ void TransferDialogs::ShowKept(const TransferResult& result) {
 }
 
 void TransferDialogs::ShowRecovered(const RecoveredRecords& recovered) {
-    for (const Message& problem : recovered.problems) {
-        prompts_.ShowMessage(Message(MessageId::ReceiveCaption), problem, MessageIcon::Warning,
+    for (const Message& message : RecoveredMessages(recovered)) {
+        prompts_.ShowMessage(Message(MessageId::ReceiveCaption), message,
+                             message.id == MessageId::RecoveredKept ? MessageIcon::Information
+                                                                    : MessageIcon::Warning,
                              MessageButtons::Ok);
-    }
-    if (recovered.records > 0) {
-        prompts_.ShowMessage(Message(MessageId::ReceiveCaption),
-                             Message(MessageId::RecoveredKept, recovered.records,
-                                     recovered.partialPath, recovered.inFile),
-                             MessageIcon::Information, MessageButtons::Ok);
     }
 }
 

@@ -123,6 +123,10 @@ Message OutcomeMessage(TransferOutcome outcome, TransferDirection direction);
 Message KeptRecordsMessage(const TransferResult& result,
                            std::string (*shownPath)(const std::string&) = nullptr);
 
+// What a receive says about the records of killed receives it added to the partial file first:
+// each temporary file it could not take, then how many it added. Empty when there were none.
+std::vector<Message> RecoveredMessages(const RecoveredRecords& recovered);
+
 // A failure with the outcome's own message.
 inline TransferResult Failure(TransferOutcome outcome, TransferDirection direction, int count = 0) {
     return Failure(outcome, OutcomeMessage(outcome, direction), count);

@@ -18,6 +18,7 @@
 #include <sys/types.h>
 
 #include "PtyTerminal.h"
+#include "link/InterruptedReceives.h"
 #include "link/SeveralPorts.h"
 #include "link/qt/PortAssignments.h"
 #include "link/qt/QtSerialLine.h"
@@ -708,6 +709,26 @@ TEST_F(PtyCommand, SeveralPortsRunAtOnceAndEachEndsWithItsOwnLine) {
     EXPECT_EQ(lines.back(), "agk36 download: " + folder.File("t.ATC").toStdString() +
                                 ": 6 个端口中有 2 个失败: " + ptys[2]->devicePath() + ", " +
                                 ptys[3]->devicePath());
+}
+
+TEST_F(PtyCommand, EachPortOfASeveralPortsReceiveTellsTheRecordsItRecovered) {
+    PtyTerminal one(TerminalBehaviour{.replyDelayMs = 1, .records = {TextBytes("a1")}});
+    PtyTerminal two(TerminalBehaviour{.replyDelayMs = 1, .records = {TextBytes("b1")}});
+    ASSERT_TRUE(one.ok() && two.ok());
+    // A receive into the first port's file that was killed (its process is long gone).
+    const std::string target = "OUT-" + PortFileLabel(one.devicePath()) + ".TXT";
+    folder.Write(ReceivingName(target, 999999999, 0), "old\r\n");
+    const CommandRun run = Agk36(
+        {"receive", folder.File("OUT.TXT"), "--port", Device(one), "--port", Device(two)}, 60000);
+    one.Stop();
+    two.Stop();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string partial = folder.File(target).toStdString() + ".partial";
+    EXPECT_TRUE(Contains(run.err, one.devicePath() + ": 上次中断的接收留下的 1 笔数据已添加到 " +
+                                      partial + " (文件中现有 1 笔数据)\n"))
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 7) << run.err;
+    EXPECT_EQ(folder.Read(target), "a1\r\n");
 }
 
 TEST_F(PtyCommand, AReceiveFromSeveralPortsWritesOneFilePerPort) {

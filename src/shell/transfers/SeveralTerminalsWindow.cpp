@@ -566,6 +566,10 @@ void SeveralTerminalsWindow::ShowEnd(int i) {
                         r, [](const std::string& path) { return FileNameOf(path).toStdString(); }));
         }
     }
+    // The records of killed receives it added to the partial file first, under the result.
+    for (const Message& message : RecoveredMessages(r.recovered)) {
+        text += QLatin1Char('\n') + TranslatedText(message);
+    }
     SetResult(i, text, !r.ok());
 }
 
