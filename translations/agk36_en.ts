@@ -1897,9 +1897,6 @@ The file was changed by another program. Open it again?</translation>
     </message>
 </context>
 <context>
-    <name>agk36::editor::PlaceholderPage</name>
-</context>
-<context>
     <name>agk36::editor::RuleEdit</name>
     <message>
         <source>将保存 %1</source>
@@ -2171,7 +2168,7 @@ Stop the transfer and quit?</translation>
     </message>
     <message>
         <source>回到帮助的目录</source>
-        <translation>Back to the help's contents</translation>
+        <translation>Back to the help&apos;s contents</translation>
     </message>
     <message>
         <source>后退</source>
@@ -2301,6 +2298,18 @@ Stop the transfer and quit?</translation>
         <source>%1 笔数据, 没有问题。</source>
         <translation>%1 records, no problems.</translation>
     </message>
+    <message>
+        <source>数据文件</source>
+        <translation>Data file</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>问题</source>
+        <translation>Problems</translation>
+    </message>
 </context>
 <context>
     <name>agk36::shell::ProgressWindow</name>
@@ -2397,6 +2406,10 @@ Stop the transfer and quit?</translation>
         <translation>No program can open this file. The data file is at:
 %1
 The table shows all of its data.</translation>
+    </message>
+    <message>
+        <source>数据表格</source>
+        <translation>Records table</translation>
     </message>
 </context>
 <context>

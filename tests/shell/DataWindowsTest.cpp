@@ -1,6 +1,7 @@
 // The windows of the user's own data, used as a person uses them: the import preview marks the
 // cells that cannot go into the lookup file and writes or downloads only clean data; the table of
 // received records splits each record at the template's separator and exports it.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -216,6 +217,43 @@ private slots:
         t.blocks.lookups[0].fieldCount = 0;  // nothing to check against
         chosen = commands.ChooseLookupCheck();
         QVERIFY(chosen && !chosen->layout);
+    }
+
+    // Every control a person reaches with Tab is announced by a name of its own.
+    void EveryControlHasANameOfItsOwn() {
+        Write(File("items.csv"), "编号,名称\n000123,螺丝\n");
+        Write(File("DATA.TXT"), "000123|5\r\n");
+        const Template t = TemplateWithLookups();
+        ScriptedPrompts prompts;
+        ImportWindow import(t, prompts);
+        import.SetSourceFile(File("items.csv").toStdString());
+        RecordsWindow records(agk36::FieldSeparators{'|', 0}, prompts);
+        QVERIFY(records.Load(File("DATA.TXT").toStdString()));
+        for (QWidget* window : {static_cast<QWidget*>(&import), static_cast<QWidget*>(&records)}) {
+            ShowActive(window);
+            QStringList names;
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (!w->isVisible() || (w->focusPolicy() & Qt::TabFocus) == 0 || !w->isEnabled()) {
+                    continue;
+                }
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+                QVERIFY(a != nullptr);
+                // A list is announced by its label (the label relation): its own name is its
+                // current entry.
+                QString name = a->text(QAccessible::Name);
+                if (qobject_cast<QComboBox*>(w) != nullptr) {
+                    const auto labels = a->relations(QAccessible::Label);
+                    name = labels.isEmpty() ? QString()
+                                            : labels.first().first->text(QAccessible::Name);
+                }
+                QVERIFY2(!name.isEmpty(), qPrintable(w->objectName()));
+                const QString key = QString::number(static_cast<int>(a->role())) + name;
+                QVERIFY2(!names.contains(key), qPrintable(name));
+                names << key;
+            }
+            QVERIFY(names.size() >= 3);
+            window->hide();
+        }
     }
 
     void RecordsWindowSplitsAtTheSeparatorAndExports() {

@@ -186,6 +186,10 @@ void ImportWindow::Retranslate() {
     downloadButton_->menu()->actions()[0]->setText(tr("通过 RS-232 或 IrDA..."));
     downloadButton_->menu()->actions()[1]->setText(tr("通过红外线传输座..."));
     closeButton_->setText(tr("关闭"));
+    // Controls without a label of their own are named for screen readers.
+    fileName_->setAccessibleName(tr("数据文件"));
+    table_->setAccessibleName(tr("预览"));
+    problemList_->setAccessibleName(tr("问题"));
 
     const QSignalBlocker blockLookup(lookupBox_);
     const QSignalBlocker blockDelimiter(delimiterBox_);

@@ -110,6 +110,8 @@ void RecordsWindow::Retranslate() {
     folderButton_->setText(tr("打开所在文件夹"));
     openButton_->setText(tr("用默认程序打开"));
     closeButton_->setText(tr("关闭"));
+    // Controls without a label of their own are named for screen readers.
+    view_->setAccessibleName(tr("数据表格"));
     if (!path_.empty()) {
         Fill();
     }
