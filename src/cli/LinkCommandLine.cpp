@@ -30,22 +30,6 @@ void RequestTransferStop(int /*signal*/) {
 
 std::mutex stderrLines;
 
-Message PhaseMessage(TransferPhase phase, const std::string& portAndDevice) {
-    switch (phase) {
-        case TransferPhase::CheckingFile:
-            return Message(MessageId::CheckingLookupFile);
-        case TransferPhase::OpeningPort:
-            return Message(MessageId::Connecting, portAndDevice);
-        case TransferPhase::CradleSetUp:
-            return Message(MessageId::SettingUpCradle);
-        case TransferPhase::Handshake:
-            return Message(MessageId::WaitingForTerminal);
-        case TransferPhase::Request:
-            return Message(MessageId::RequestingData);
-    }
-    return {};
-}
-
 bool ParseCount(const std::string& text, int& value) {
     if (text.empty() || text.size() > 6 ||
         text.find_first_not_of("0123456789") != std::string::npos) {

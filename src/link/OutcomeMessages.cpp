@@ -73,4 +73,20 @@ std::vector<Message> RecoveredMessages(const RecoveredRecords& recovered) {
     return messages;
 }
 
+Message PhaseMessage(TransferPhase phase, const std::string& portAndDevice) {
+    switch (phase) {
+        case TransferPhase::CheckingFile:
+            return Message(MessageId::CheckingLookupFile);
+        case TransferPhase::OpeningPort:
+            return Message(MessageId::Connecting, portAndDevice);
+        case TransferPhase::CradleSetUp:
+            return Message(MessageId::SettingUpCradle);
+        case TransferPhase::Handshake:
+            return Message(MessageId::WaitingForTerminal);
+        case TransferPhase::Request:
+            return Message(MessageId::RequestingData);
+    }
+    return {};
+}
+
 }  // namespace agk36

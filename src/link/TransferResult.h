@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "TransferObserver.h"
 #include "seams/Message.h"
 
 namespace agk36 {
@@ -122,6 +123,10 @@ Message OutcomeMessage(TransferOutcome outcome, TransferDirection direction);
 // which a path is shown (the whole path unless a caller has less room).
 Message KeptRecordsMessage(const TransferResult& result,
                            std::string (*shownPath)(const std::string&) = nullptr);
+
+// What is said while a phase runs: "正在连接终端机 (portAndDevice)..." while the port opens,
+// the phase's own text otherwise.
+Message PhaseMessage(TransferPhase phase, const std::string& portAndDevice);
 
 // What a receive says about the records of killed receives it added to the partial file first:
 // each temporary file it could not take, then how many it added. Empty when there were none.

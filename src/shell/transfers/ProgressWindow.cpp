@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ScreenCentre.h"
+#include "link/TransferResult.h"
 #include "seams/qt/MessageTranslation.h"
 
 namespace agk36::shell {
@@ -26,19 +27,13 @@ constexpr int kTextTop = 8;
 constexpr int kTextHeight = 18;
 constexpr int kButtonRowHeight = 36;
 
-Message PhaseMessage(TransferPhase phase) {
-    switch (phase) {
-        case TransferPhase::CheckingFile:  // the first line says it all
-        case TransferPhase::OpeningPort:
-            return {};
-        case TransferPhase::CradleSetUp:
-            return Message(MessageId::SettingUpCradle);
-        case TransferPhase::Handshake:
-            return Message(MessageId::WaitingForTerminal);
-        case TransferPhase::Request:
-            return Message(MessageId::RequestingData);
+// The second line under "正在连接终端机 (…)...": nothing while the file is checked or the port
+// opens, which the first line says already.
+Message SecondLine(TransferPhase phase) {
+    if (phase == TransferPhase::CheckingFile || phase == TransferPhase::OpeningPort) {
+        return {};
     }
-    return {};
+    return PhaseMessage(phase, {});
 }
 
 }  // namespace
@@ -101,7 +96,7 @@ void ProgressWindow::SetTexts() {
     } else {
         text_->setText(TranslatedText(Message(MessageId::Downloading)));
     }
-    phase_->setText(TranslatedText(PhaseMessage(phaseShown_)));
+    phase_->setText(TranslatedText(SecondLine(phaseShown_)));
     phase_->setAccessibleName(phase_->text());
     bar_->setAccessibleName(tr("下载中"));
     cancel_->setText(tr("取消"));

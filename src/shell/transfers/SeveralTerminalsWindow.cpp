@@ -36,22 +36,9 @@ QString FileNameOf(const std::string& path) {
     return QFileInfo(QString::fromLocal8Bit(path)).fileName();
 }
 
-Message PhaseMessage(TransferPhase phase, const PortRow& port) {
-    switch (phase) {
-        case TransferPhase::CheckingFile:
-            return Message(MessageId::CheckingLookupFile);
-        case TransferPhase::OpeningPort:
-            return Message(MessageId::Connecting,
-                           PortAndDevice({port.portName.toLocal8Bit().toStdString(),
-                                          port.device.toLocal8Bit().toStdString()}));
-        case TransferPhase::CradleSetUp:
-            return Message(MessageId::SettingUpCradle);
-        case TransferPhase::Handshake:
-            return Message(MessageId::WaitingForTerminal);
-        case TransferPhase::Request:
-            return Message(MessageId::RequestingData);
-    }
-    return {};
+Message RowPhaseMessage(TransferPhase phase, const PortRow& port) {
+    return PhaseMessage(phase, PortAndDevice({port.portName.toLocal8Bit().toStdString(),
+                                              port.device.toLocal8Bit().toStdString()}));
 }
 
 }  // namespace
@@ -532,7 +519,7 @@ void SeveralTerminalsWindow::OnPhase(int i, TransferPhase phase) {
     Row& row = rows_[static_cast<std::size_t>(i)];
     row.bar->setRange(0, 100);
     row.bar->setValue(0);
-    SetResult(i, TranslatedText(PhaseMessage(phase, row.port)), false);
+    SetResult(i, TranslatedText(RowPhaseMessage(phase, row.port)), false);
 }
 
 void SeveralTerminalsWindow::OnProgressShown(int i) {
