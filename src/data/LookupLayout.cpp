@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Cp936.h"
+#include "template/Cp936.h"
 
 namespace agk36::data {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Cp936.h"
 #include "CsvReader.h"
 #include "TextFile.h"
+#include "template/Cp936.h"
 
 namespace agk36::data {
 

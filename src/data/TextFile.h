@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Cp936.h"
 #include "seams/Message.h"
+#include "template/Cp936.h"
 
 namespace agk36::data {
 
@@ -142,7 +142,7 @@ private:
             ++pos_;
             return true;
         }
-        if (IsCp936LeadByte(b) && pos_ + 1 < end_ && IsCp936TrailByte(buffer_[pos_ + 1])) {
+        if (IsDoubleByteLead(b) && pos_ + 1 < end_ && IsCp936TrailByte(buffer_[pos_ + 1])) {
             const Byte t = buffer_[pos_ + 1];
             c.cp936 = static_cast<std::uint16_t>(b << 8 | t);
             c.unicode = DecodeCp936Pair(b, t).value_or(U'\uFFFD');

@@ -1,45 +1,40 @@
 #include "Cp936Text.h"
 
-#include <QStringEncoder>
+#include <QList>
 
 #include "seams/qt/Cp936Codec.h"
+#include "template/Cp936.h"
 
 namespace agk36::editor {
 
 namespace {
-
-constexpr const char* kCodec = "GBK";  // the encoder; the decoder is DecodeCp936
 
 struct Encoded {
     std::string bytes;
     bool complete = true;  // no character was one the code page lacks
 };
 
-// Without the codec: ASCII as it is, "?" for every other character.
-Encoded EncodeAscii(const QString& text) {
+enum class Missing { kQuestionMark, kLeftOut };
+
+// Each character in its code page form; one the code page lacks becomes "?" or is left out.
+Encoded Encode(const QString& text, Missing missing = Missing::kQuestionMark) {
     Encoded out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.unicode() < 0x80) {
-            out.bytes += static_cast<char>(c.unicode());
-            continue;
+    out.bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const uint c : text.toUcs4()) {
+        const std::optional<std::uint16_t> code = agk36::EncodeCp936(static_cast<char32_t>(c));
+        if (!code) {
+            if (missing == Missing::kQuestionMark) {
+                out.bytes += '?';
+            }
+            out.complete = false;
+        } else if (*code > 0xFF) {
+            out.bytes += static_cast<char>(*code >> 8);
+            out.bytes += static_cast<char>(*code & 0xFF);
+        } else {
+            out.bytes += static_cast<char>(*code);
         }
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i;  // one character in two halves: one "?"
-        }
-        out.bytes += '?';
-        out.complete = false;
     }
     return out;
-}
-
-Encoded Encode(const QString& text) {
-    QStringEncoder encoder(kCodec, QStringEncoder::Flag::Stateless);
-    if (!encoder.isValid()) {
-        return EncodeAscii(text);
-    }
-    const QByteArray bytes = encoder.encode(text);
-    return {bytes.toStdString(), !encoder.hasError()};
 }
 
 }  // namespace
@@ -57,18 +52,7 @@ std::string ToCp936(const QString& text) {
 }
 
 std::string ToCp936Dropping(const QString& text) {
-    std::string kept;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        // A character in two halves is encoded whole, or both halves are dropped.
-        const qsizetype length =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
-                                                                                             : 1;
-        if (const Encoded e = Encode(text.mid(i, length)); e.complete) {
-            kept += e.bytes;
-        }
-        i += length - 1;
-    }
-    return kept;
+    return Encode(text, Missing::kLeftOut).bytes;
 }
 
 QString FromCp936(const std::string& bytes) {

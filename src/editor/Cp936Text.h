@@ -1,7 +1,5 @@
 // The editor's one conversion between the widgets' Unicode text and the records' code page 936
-// bytes, through Qt's GBK codec. Where the codec is missing (a Qt built without it), only ASCII,
-// which code page 936 shares, is known: every other character counts as one the code page lacks,
-// so nothing is ever stored as bytes that mean something else.
+// bytes, with the program's own code page table.
 #pragma once
 
 #include <QString>

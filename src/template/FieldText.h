@@ -6,14 +6,10 @@
 #include <cstddef>
 #include <string>
 
+#include "Cp936.h"
 #include "Records.h"
 
 namespace agk36 {
-
-// Whether a code page 936 byte starts a double-byte character (the next byte is its second).
-constexpr bool IsDoubleByteLead(Byte b) {
-    return b >= 0x81 && b <= 0xFE;
-}
 
 // Whether the first n bytes of a text end in the first half of a double-byte character (its
 // second byte is beyond n, or missing).

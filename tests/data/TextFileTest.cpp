@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "DataFiles.h"
-#include "data/Cp936.h"
+#include "template/Cp936.h"
 
 namespace agk36::testing {
 namespace {
@@ -15,42 +15,40 @@ using data::TextChar;
 using data::TextEncoding;
 
 TEST(Cp936, EncodesAndDecodesAgainstTheCodePage) {
-    EXPECT_EQ(data::EncodeCp936(U'中'), 0xD6D0);
-    EXPECT_EQ(data::EncodeCp936(U'A'), 0x41);
-    EXPECT_EQ(data::EncodeCp936(U'\u4E85'), 0x817C);
-    EXPECT_EQ(data::EncodeCp936(U'€'), std::nullopt);
-    EXPECT_EQ(data::EncodeCp936(U'\U0001F600'), std::nullopt);
-    EXPECT_EQ(data::DecodeCp936Pair(0xCE, 0xC4), U'文');
-    EXPECT_EQ(data::DecodeCp936Pair(0xA1, 0x7F), std::nullopt);  // 0x7F is never a trail byte
-    EXPECT_EQ(data::DecodeCp936Pair(0xAA, 0xA1), U'\uE000');     // the first user-defined code
+    EXPECT_EQ(EncodeCp936(U'中'), 0xD6D0);
+    EXPECT_EQ(EncodeCp936(U'A'), 0x41);
+    EXPECT_EQ(EncodeCp936(U'\u4E85'), 0x817C);
+    EXPECT_EQ(EncodeCp936(U'€'), std::nullopt);
+    EXPECT_EQ(EncodeCp936(U'\U0001F600'), std::nullopt);
+    EXPECT_EQ(DecodeCp936Pair(0xCE, 0xC4), U'文');
+    EXPECT_EQ(DecodeCp936Pair(0xA1, 0x7F), std::nullopt);  // 0x7F is never a trail byte
+    EXPECT_EQ(DecodeCp936Pair(0xAA, 0xA1), U'\uE000');     // the first user-defined code
 }
 
 TEST(Cp936, EveryDefinedCodeComesBackFromItsCharacter) {
     int defined = 0;
     for (int lead = 0x81; lead <= 0xFE; ++lead) {
         for (int trail = 0x40; trail <= 0xFE; ++trail) {
-            const auto c = data::DecodeCp936Pair(static_cast<data::Byte>(lead),
-                                                 static_cast<data::Byte>(trail));
+            const auto c = DecodeCp936Pair(static_cast<Byte>(lead), static_cast<Byte>(trail));
             if (!c) {
                 continue;
             }
             ++defined;
-            const auto code = data::EncodeCp936(*c);
+            const auto code = EncodeCp936(*c);
             ASSERT_TRUE(code) << std::hex << lead << trail;
             // Where two codes give one character, the lower one is its form.
             EXPECT_LE(*code, lead << 8 | trail) << std::hex << lead << trail;
-            EXPECT_EQ(data::DecodeCp936Pair(static_cast<data::Byte>(*code >> 8),
-                                            static_cast<data::Byte>(*code & 0xFF)),
-                      c);
+            EXPECT_EQ(
+                DecodeCp936Pair(static_cast<Byte>(*code >> 8), static_cast<Byte>(*code & 0xFF)), c);
         }
     }
     EXPECT_GT(defined, 21000);
 }
 
 TEST(Cp936, ToUtf8KeepsATrailByteThatLooksLikeASignInItsCharacter) {
-    EXPECT_EQ(data::Cp936ToUtf8("A|" + kPipeTrailGbk + "|" + kZhongWenGbk),
+    EXPECT_EQ(Cp936ToUtf8("A|" + kPipeTrailGbk + "|" + kZhongWenGbk),
               "A|" + kPipeTrailUtf8 + "|" + kZhongWenUtf8);
-    EXPECT_EQ(data::Cp936ToUtf8("\x80\xD6"), "\xEF\xBF\xBD\xEF\xBF\xBD");  // no text: U+FFFD
+    EXPECT_EQ(Cp936ToUtf8("\x80\xD6"), "\xEF\xBF\xBD\xEF\xBF\xBD");  // no text: U+FFFD
 }
 
 struct LinesCase {

@@ -128,6 +128,12 @@ TEST(Cp936Text, OneEncoderForEveryEdit) {
     EXPECT_EQ(FromCp936(kZhong + "a"), zhongA);
     // A lead byte without its second byte at the end of a damaged text is left out.
     EXPECT_EQ(FromCp936("ab\xd6"), QStringLiteral("ab"));
+    // Bytes the code page does not define read as U+FFFD; a lead byte before a byte that cannot
+    // be its second does not swallow it.
+    EXPECT_EQ(FromCp936("\x80\xff"), QString(2, QChar::ReplacementCharacter));
+    EXPECT_EQ(FromCp936("\xd6" "1"), QString(QChar::ReplacementCharacter) + u'1');
+    // The euro sign is no GB character: it is refused, as the lookup data check refuses it.
+    EXPECT_EQ(EncodeCp936(QString::fromUtf8("\u20ac")), std::nullopt);
 }
 
 TEST(ControlRules, FlagClicksAndListChoices) {

@@ -1,10 +1,10 @@
-// The data module's own code page 936 table against Qt's GBK codec, which the desktop program
-// and agk36 use for every text of the template: a character must read the same both ways.
+// The program's own code page 936 table against Qt's GBK codec, an independent reading of the
+// same code page: a character must read the same both ways.
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
 
-#include "data/Cp936.h"
+#include "template/Cp936.h"
 
 class Cp936TableTest : public QObject {
     Q_OBJECT
@@ -17,8 +17,8 @@ private slots:
         QStringList differences;
         for (int lead = 0x81; lead <= 0xFE; ++lead) {
             for (int trail = 0x40; trail <= 0xFE; ++trail) {
-                const auto ours = agk36::data::DecodeCp936Pair(
-                    static_cast<agk36::data::Byte>(lead), static_cast<agk36::data::Byte>(trail));
+                const auto ours = agk36::DecodeCp936Pair(static_cast<agk36::Byte>(lead),
+                                                         static_cast<agk36::Byte>(trail));
                 if (!ours) {
                     continue;
                 }
@@ -45,7 +45,7 @@ private slots:
         QStringEncoder gbk("GBK", QStringEncoder::Flag::Stateless);
         for (const char32_t c : {U'中', U'文', U'亅', U'·', U'—', U'\uE000', U'A'}) {
             const QByteArray qt = gbk.encode(QString::fromUcs4(&c, 1));
-            const auto ours = agk36::data::EncodeCp936(c);
+            const auto ours = agk36::EncodeCp936(c);
             QVERIFY(ours.has_value());
             QByteArray expected;
             if (*ours > 0xFF) {

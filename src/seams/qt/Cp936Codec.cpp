@@ -1,23 +1,32 @@
 #include "Cp936Codec.h"
 
-#include <QStringDecoder>
+#include <optional>
+
+#include "template/Cp936.h"
 
 namespace agk36 {
 
 QString DecodeCp936(QByteArrayView bytes) {
-    // Finding the codec by name costs more than decoding a display cell: one per thread.
-    thread_local QStringDecoder decoder("GBK");
-    if (!decoder.isValid()) {
-        QString text;
-        text.reserve(bytes.size());
-        for (const char b : bytes) {
-            const auto u = static_cast<unsigned char>(b);
-            text += u < 0x80 ? QChar(u) : QChar(QChar::ReplacementCharacter);
+    const std::string_view text(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    QString out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<Byte>(text[i]);
+        if (b < 0x80) {
+            out += QChar(b);
+            ++i;
+        } else if (Cp936CharLength(text, i) == 2) {
+            const std::optional<char32_t> c = DecodeCp936Pair(b, static_cast<Byte>(text[i + 1]));
+            out += QChar(static_cast<char16_t>(c.value_or(U'\uFFFD')));
+            i += 2;
+        } else if (IsDoubleByteLead(b) && i + 1 == text.size()) {
+            ++i;  // the first half of a character cut off at the end
+        } else {
+            out += QChar(QChar::ReplacementCharacter);
+            ++i;
         }
-        return text;
     }
-    decoder.resetState();
-    return decoder.decode(bytes);
+    return out;
 }
 
 }  // namespace agk36

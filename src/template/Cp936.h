@@ -8,11 +8,12 @@
 #include <string>
 #include <string_view>
 
-namespace agk36::data {
+#include "Records.h"
 
-using Byte = std::uint8_t;
+namespace agk36 {
 
-constexpr bool IsCp936LeadByte(Byte b) {
+// Whether a byte starts a double-byte character (the next byte is its second).
+constexpr bool IsDoubleByteLead(Byte b) {
     return b >= 0x81 && b <= 0xFE;
 }
 constexpr bool IsCp936TrailByte(Byte b) {
@@ -29,7 +30,7 @@ std::optional<std::uint16_t> EncodeCp936(char32_t character);
 // The number of bytes of the character starting at text[i]: 2 for a lead byte followed by a
 // trail byte, else 1. So a trail byte that looks like ASCII ("|", "\\") never starts a character.
 inline std::size_t Cp936CharLength(std::string_view text, std::size_t i) {
-    return i + 1 < text.size() && IsCp936LeadByte(static_cast<Byte>(text[i])) &&
+    return i + 1 < text.size() && IsDoubleByteLead(static_cast<Byte>(text[i])) &&
                    IsCp936TrailByte(static_cast<Byte>(text[i + 1]))
                ? 2
                : 1;
@@ -42,4 +43,4 @@ std::string Cp936ToUtf8(std::string_view bytes);
 // Appends a character to UTF-8 text.
 void AppendUtf8(std::string& out, char32_t character);
 
-}  // namespace agk36::data
+}  // namespace agk36

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-namespace agk36::data {
+namespace agk36 {
 
 namespace {
 
@@ -38,7 +38,7 @@ const std::array<std::uint16_t, 0x10000>& ReverseTable() {
 }  // namespace
 
 std::optional<char32_t> DecodeCp936Pair(Byte lead, Byte trail) {
-    if (!IsCp936LeadByte(lead) || !IsCp936TrailByte(trail)) {
+    if (!IsDoubleByteLead(lead) || !IsCp936TrailByte(trail)) {
         return std::nullopt;
     }
     const std::uint16_t u = kDoubleByteTable[(lead - 0x81) * kTrailCount + (trail - 0x40)];
@@ -102,4 +102,4 @@ std::string Cp936ToUtf8(std::string_view bytes) {
     return out;
 }
 
-}  // namespace agk36::data
+}  // namespace agk36
