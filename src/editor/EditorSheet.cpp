@@ -52,6 +52,27 @@ EditorSheet::EditorSheet(EditorContext context, QWidget* owner)
     setWindowTitle(tr("应用程序模板"));
     setFont(EditorFont());
 
+    CreateTabs();
+    CreateButtons();
+    ApplyHelpTexts();
+    BindKeys();
+    SizeToLargestPage();
+
+    // The forms page is shown first, so it exists from the start; the others when first shown.
+    history_.push_back({});
+    CreatePage(kFormsPage);
+    history_[0] = Capture();
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i >= 0 && i < kPageCount) {
+            CreatePage(i);
+            Refresh();
+        }
+    });
+    UpdateUndoButtons();
+    Refresh();
+}
+
+void EditorSheet::CreateTabs() {
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("EditorTabs"));
     const auto& table = PageTable();
@@ -61,7 +82,10 @@ EditorSheet::EditorSheet(EditorContext context, QWidget* owner)
                       QCoreApplication::translate("agk36::editor::EditorSheet",
                                                   table[static_cast<std::size_t>(i)].tabText));
     }
+}
 
+// The tabs, then Undo and Redo beside OK and Cancel.
+void EditorSheet::CreateButtons() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     auto* buttons = new QHBoxLayout;
@@ -79,12 +103,19 @@ EditorSheet::EditorSheet(EditorContext context, QWidget* owner)
     const OkCancelButtons okCancel = AddOkCancelRow(this, buttons);
     ok_ = okCancel.ok;
     cancel_ = okCancel.cancel;
+}
+
+void EditorSheet::ApplyHelpTexts() {
     ApplyHelp(this);
+    const auto& table = PageTable();
     for (int i = 0; i < kPageCount; ++i) {
         if (const char* help = PageHelp(table[static_cast<std::size_t>(i)].dialogTemplate)) {
             tabs_->setTabToolTip(i, QCoreApplication::translate("ControlHelp", help));
         }
     }
+}
+
+void EditorSheet::BindKeys() {
     connect(undo_, &QPushButton::clicked, this, &EditorSheet::Undo);
     connect(redo_, &QPushButton::clicked, this, &EditorSheet::Redo);
     // The platform's keys, and both usual keys for redo; one shortcut per key, since two for
@@ -104,8 +135,10 @@ EditorSheet::EditorSheet(EditorContext context, QWidget* owner)
     auto* redoKeysShortcut = new QShortcut(this);
     redoKeysShortcut->setKeys(redoKeys);
     connect(redoKeysShortcut, &QShortcut::activated, this, &EditorSheet::Redo);
+}
 
-    // One size for every page, the largest one's, so the sheet never grows under the user.
+// One size for every page, the largest one's, so the sheet never grows under the user.
+void EditorSheet::SizeToLargestPage() {
     const QSize page = LargestPage();
     for (QScrollArea* slot : slots_) {
         slot->setMinimumSize(page.boundedTo(QSize(320, 200)));
@@ -113,19 +146,6 @@ EditorSheet::EditorSheet(EditorContext context, QWidget* owner)
     const QSize tabBar = tabs_->tabBar()->sizeHint();
     resize(QSize(page.width(), page.height() + tabBar.height()) + QSize(40, 40) +
            QSize(0, ok_->sizeHint().height() + 12));
-
-    // The forms page is shown first, so it exists from the start; the others when first shown.
-    history_.push_back({});
-    CreatePage(kFormsPage);
-    history_[0] = Capture();
-    connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) {
-        if (i >= 0 && i < kPageCount) {
-            CreatePage(i);
-            Refresh();
-        }
-    });
-    UpdateUndoButtons();
-    Refresh();
 }
 
 QScrollArea* EditorSheet::MakeSlot() {

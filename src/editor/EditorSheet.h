@@ -76,6 +76,11 @@ private:
 
     QScrollArea* MakeSlot();
     QSize LargestPage() const;
+    void CreateTabs();
+    void CreateButtons();
+    void ApplyHelpTexts();
+    void BindKeys();
+    void SizeToLargestPage();
     void CreatePage(int position);
     void ChainFocus();
     void WatchControls(QWidget* page);

@@ -39,7 +39,19 @@ ImportWindow::ImportWindow(const Template& t, Prompts& prompts, QWidget* parent)
             lookupNumbers_.push_back(n);
         }
     }
+    CreateOptions();
+    CreateResults();
+    CreateButtons();
+    LayOut();
+    SetTabOrder();
+    Retranslate();
+    resize(760, 520);
+    Connect();
+    lookupBox_->setFocus();
+    UpdateButtons();
+}
 
+void ImportWindow::CreateOptions() {
     lookupLabel_ = new QLabel(this);
     lookupBox_ = new QComboBox(this);
     lookupBox_->setObjectName(QStringLiteral("lookupFile"));
@@ -61,7 +73,9 @@ ImportWindow::ImportWindow(const Template& t, Prompts& prompts, QWidget* parent)
     headerBox_ = new QCheckBox(this);
     headerBox_->setObjectName(QStringLiteral("header"));
     headerBox_->setTristate(false);
+}
 
+void ImportWindow::CreateResults() {
     model_ = new ImportPreviewModel(this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("preview"));
@@ -75,20 +89,24 @@ ImportWindow::ImportWindow(const Template& t, Prompts& prompts, QWidget* parent)
     problemList_ = new QListWidget(this);
     problemList_->setObjectName(QStringLiteral("problems"));
     problemList_->setMaximumHeight(110);
+}
 
+void ImportWindow::CreateButtons() {
     saveButton_ = new QPushButton(this);
     saveButton_->setObjectName(QStringLiteral("save"));
     downloadButton_ = new QPushButton(this);
     downloadButton_->setObjectName(QStringLiteral("download"));
     auto* ways = new QMenu(downloadButton_);
-    QAction* direct = ways->addAction(QString());
-    direct->setObjectName(QStringLiteral("downloadDirect"));
-    QAction* cradle = ways->addAction(QString());
-    cradle->setObjectName(QStringLiteral("downloadCradle"));
+    downloadDirect_ = ways->addAction(QString());
+    downloadDirect_->setObjectName(QStringLiteral("downloadDirect"));
+    downloadCradle_ = ways->addAction(QString());
+    downloadCradle_->setObjectName(QStringLiteral("downloadCradle"));
     downloadButton_->setMenu(ways);
     closeButton_ = new QPushButton(this);
     closeButton_->setObjectName(QStringLiteral("close"));
+}
 
+void ImportWindow::LayOut() {
     auto* options = new QGridLayout;
     options->addWidget(lookupLabel_, 0, 0);
     options->addWidget(lookupBox_, 0, 1);
@@ -116,8 +134,10 @@ ImportWindow::ImportWindow(const Template& t, Prompts& prompts, QWidget* parent)
     layout->addWidget(summaryLabel_);
     layout->addWidget(problemList_);
     layout->addLayout(buttons);
+}
 
-    // The order a person goes through the window.
+// The order a person goes through the window.
+void ImportWindow::SetTabOrder() {
     setTabOrder(lookupBox_, chooseButton_);
     setTabOrder(chooseButton_, delimiterBox_);
     setTabOrder(delimiterBox_, encodingBox_);
@@ -127,10 +147,9 @@ ImportWindow::ImportWindow(const Template& t, Prompts& prompts, QWidget* parent)
     setTabOrder(problemList_, saveButton_);
     setTabOrder(saveButton_, downloadButton_);
     setTabOrder(downloadButton_, closeButton_);
+}
 
-    Retranslate();
-    resize(760, 520);
-
+void ImportWindow::Connect() {
     connect(lookupBox_, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
     connect(delimiterBox_, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
     connect(encodingBox_, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
@@ -140,28 +159,27 @@ ImportWindow::ImportWindow(const Template& t, Prompts& prompts, QWidget* parent)
     });
     connect(chooseButton_, &QPushButton::clicked, this, [this] { ChooseFile(); });
     connect(saveButton_, &QPushButton::clicked, this, [this] { Save(); });
-    connect(direct, &QAction::triggered, this, [this] { Download(false); });
-    connect(cradle, &QAction::triggered, this, [this] { Download(true); });
+    connect(downloadDirect_, &QAction::triggered, this, [this] { Download(false); });
+    connect(downloadCradle_, &QAction::triggered, this, [this] { Download(true); });
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
-    connect(problemList_, &QListWidget::currentRowChanged, this, [this](int i) {
-        if (i < 0 || i >= static_cast<int>(summary_.problems.size())) {
-            return;
+    connect(problemList_, &QListWidget::currentRowChanged, this,
+            [this](int i) { ShowProblemCell(i); });
+}
+
+void ImportWindow::ShowProblemCell(int i) {
+    if (i < 0 || i >= static_cast<int>(summary_.problems.size())) {
+        return;
+    }
+    const data::ImportProblem& p = summary_.problems[static_cast<std::size_t>(i)];
+    const auto& rows = model_->rows();
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        if (rows[static_cast<std::size_t>(r)].number == p.row) {
+            const int column = std::clamp(p.column - 1, 0, std::max(0, model_->columnCount() - 1));
+            table_->setCurrentIndex(model_->index(r, column));
+            table_->scrollTo(model_->index(r, column));
+            break;
         }
-        // Show the problem's cell.
-        const data::ImportProblem& p = summary_.problems[static_cast<std::size_t>(i)];
-        const auto& rows = model_->rows();
-        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-            if (rows[static_cast<std::size_t>(r)].number == p.row) {
-                const int column =
-                    std::clamp(p.column - 1, 0, std::max(0, model_->columnCount() - 1));
-                table_->setCurrentIndex(model_->index(r, column));
-                table_->scrollTo(model_->index(r, column));
-                break;
-            }
-        }
-    });
-    lookupBox_->setFocus();
-    UpdateButtons();
+    }
 }
 
 ImportWindow::~ImportWindow() = default;

@@ -13,6 +13,7 @@
 #include "seams/Prompts.h"
 #include "template/Template.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -59,6 +60,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void CreateOptions();
+    void CreateResults();
+    void CreateButtons();
+    void LayOut();
+    void SetTabOrder();
+    void Connect();
+    // Selects and shows the cell of the problem in row i of the problem list.
+    void ShowProblemCell(int i);
     void Retranslate();
     void ChooseFile();
     void Reload();
@@ -93,6 +102,8 @@ private:
     QListWidget* problemList_;
     QPushButton* saveButton_;
     QPushButton* downloadButton_;
+    QAction* downloadDirect_;
+    QAction* downloadCradle_;
     QPushButton* closeButton_;
 };
 

@@ -58,6 +58,19 @@ SeveralTerminalsWindow::SeveralTerminalsWindow(Template& t, Prompts& prompts, QL
     }
 
     // The transfer and its file, then the rows, then what goes on and the buttons.
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(CreateTransferChoice());
+    layout->addWidget(CreateRows(), 1);
+    layout->addLayout(CreateButtons());
+
+    SetTabOrder();
+    Connect();
+    SetTexts();
+    OnKindChanged();
+    resize(760, 420);
+}
+
+QGridLayout* SeveralTerminalsWindow::CreateTransferChoice() {
     kindLabel_ = new QLabel(this);
     kindLabel_->setObjectName(QStringLiteral("kindLabel"));
     kind_ = new QComboBox(this);
@@ -83,6 +96,10 @@ SeveralTerminalsWindow::SeveralTerminalsWindow(Template& t, Prompts& prompts, QL
     top->addWidget(browse_, 1, 3);
     top->setColumnStretch(2, 1);
 
+    return top;
+}
+
+QScrollArea* SeveralTerminalsWindow::CreateRows() {
     auto* rowsWidget = new QWidget;
     rowsWidget->setObjectName(QStringLiteral("rows"));
     grid_ = new QGridLayout(rowsWidget);
@@ -111,6 +128,10 @@ SeveralTerminalsWindow::SeveralTerminalsWindow(Template& t, Prompts& prompts, QL
     scroll->setWidgetResizable(true);
     scroll->setWidget(rowsWidget);
 
+    return scroll;
+}
+
+QHBoxLayout* SeveralTerminalsWindow::CreateButtons() {
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("statusText"));
     status_->setWordWrap(true);
@@ -127,12 +148,11 @@ SeveralTerminalsWindow::SeveralTerminalsWindow(Template& t, Prompts& prompts, QL
     buttons->addWidget(cancelAll_);
     buttons->addWidget(close_);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(scroll, 1);
-    layout->addLayout(buttons);
+    return buttons;
+}
 
-    // The order Tab takes: the transfer, its file, the rows, then the buttons.
+// The order Tab takes: the transfer, its file, the rows, then the buttons.
+void SeveralTerminalsWindow::SetTabOrder() {
     setTabOrder(kind_, file_);
     setTabOrder(file_, browse_);
     setTabOrder(browse_, selectAll_);
@@ -146,7 +166,9 @@ SeveralTerminalsWindow::SeveralTerminalsWindow(Template& t, Prompts& prompts, QL
     setTabOrder(previous, start_);
     setTabOrder(start_, cancelAll_);
     setTabOrder(cancelAll_, close_);
+}
 
+void SeveralTerminalsWindow::Connect() {
     connect(kind_, &QComboBox::currentIndexChanged, this, [this] { OnKindChanged(); });
     connect(browse_, &QPushButton::clicked, this, [this] { Browse(); });
     connect(selectAll_, &QCheckBox::toggled, this, [this](bool on) { SelectAll(on); });
@@ -164,10 +186,6 @@ SeveralTerminalsWindow::SeveralTerminalsWindow(Template& t, Prompts& prompts, QL
     connect(run_.get(), &SeveralTerminalsRun::ended, this, &SeveralTerminalsWindow::OnEnded);
     connect(run_.get(), &SeveralTerminalsRun::runningChanged, this,
             &SeveralTerminalsWindow::OnRunningChanged);
-
-    SetTexts();
-    OnKindChanged();
-    resize(760, 420);
 }
 
 SeveralTerminalsWindow::~SeveralTerminalsWindow() {

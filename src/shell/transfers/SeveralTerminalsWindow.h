@@ -22,10 +22,12 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QThread;
 
 namespace agk36::shell {
@@ -80,6 +82,11 @@ private:
         std::optional<TransferResult> last;  // how it ended last, shown again after a switch
     };
 
+    QGridLayout* CreateTransferChoice();
+    QScrollArea* CreateRows();
+    QHBoxLayout* CreateButtons();
+    void SetTabOrder();
+    void Connect();
     void BuildRows();
     void SetTexts();
     void OnKindChanged();
