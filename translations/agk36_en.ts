@@ -1011,6 +1011,68 @@ This is not a program template file (its version tag is neither K3x-4.00 nor K3x
         <translation>%1
 The file was changed by another program. Save anyway?</translation>
     </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>这是一个命名管道, 不是文件</source>
+        <translation>is a named pipe, not a file</translation>
+    </message>
+    <message>
+        <source>这是一个设备, 不是文件</source>
+        <translation>is a device, not a file</translation>
+    </message>
+    <message>
+        <source>这是一个套接字, 不是文件</source>
+        <translation>is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>这不是一个普通文件</source>
+        <translation>is not a regular file</translation>
+    </message>
+    <message>
+        <source>文件正被其他程序使用</source>
+        <translation>in use by another program</translation>
+    </message>
+    <message>
+        <source>文件是只读的</source>
+        <translation>read-only</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>folder missing</translation>
+    </message>
+    <message>
+        <source>没有读取这个文件的权限</source>
+        <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <source>没有在这里写入的权限</source>
+        <translation>no permission to write there</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>disk full</translation>
+    </message>
+    <message>
+        <source>磁盘已满 (超出配额)</source>
+        <translation>disk full (quota)</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1:
+%2</source>
+        <translation>Cannot save the file %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PcKeyboard</name>
@@ -1066,35 +1128,6 @@ Please choose an existing folder.</translation>
 %1</source>
         <translation>No program can open this file. The data file is at:
 %1</translation>
-    </message>
-</context>
-<context>
-    <name>SaveReporting</name>
-    <message>
-        <source>这是一个文件夹</source>
-        <translation>It is a folder</translation>
-    </message>
-    <message>
-        <source>这不是一个普通文件</source>
-        <translation>It is not a regular file</translation>
-    </message>
-    <message>
-        <source>文件是只读的</source>
-        <translation>The file is read-only</translation>
-    </message>
-    <message>
-        <source>文件夹不存在: %1</source>
-        <translation>The folder does not exist: %1</translation>
-    </message>
-    <message>
-        <source>写入时出错 (磁盘可能已满)</source>
-        <translation>Error while writing (the disk may be full)</translation>
-    </message>
-    <message>
-        <source>无法保存文件 %1:
-%2</source>
-        <translation>Cannot save the file %1:
-%2</translation>
     </message>
 </context>
 <context>

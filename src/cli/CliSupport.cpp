@@ -65,15 +65,14 @@ bool LoadTemplateFile(const CommandCall& call, const std::string& path, Template
     if (read.result == ReadResult::Loaded) {
         return true;
     }
-    call.Fail(path, read.result == ReadResult::BadTag ? Message(MessageId::FormatError)
-                                                      : Message::Verbatim(read.reason));
+    call.Fail(path, read.reason);
     return false;
 }
 
 bool WriteOutputFile(const CommandCall& call, const std::string& path, std::string_view bytes) {
     const WriteResult written = ReplaceFileContents(path, bytes);
     if (!written) {
-        call.Fail(path, Message::Verbatim(written.reason));
+        call.Fail(path, written.reason);
     }
     return written.ok;
 }

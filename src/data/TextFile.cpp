@@ -122,7 +122,7 @@ InputFile::~InputFile() {
 }
 
 std::optional<Message> InputFile::Open(const std::string& path) {
-    if (const std::optional<std::string> problem = ReadableFileProblem(path)) {
+    if (const std::optional<Message> problem = ReadableFileProblem(path)) {
         notRegular_ = PathExists(path);
         return Message(MessageId::CannotOpenFileBecause, *problem);
     }

@@ -22,8 +22,9 @@ namespace {
 constexpr std::size_t kChunkBytes = 64 * 1024;
 constexpr std::size_t kBatchLineStartLength = sizeof(kBatchLineStart) - 1;
 
-std::string ErrnoReason() {
-    return std::error_code(errno != 0 ? errno : EIO, std::generic_category()).message();
+Message ErrnoReason() {
+    return Message::Verbatim(
+        std::error_code(errno != 0 ? errno : EIO, std::generic_category()).message());
 }
 
 // Closes a stdio file at the end of a scope.
@@ -161,13 +162,13 @@ AsideResult AddRecordsToPartial(const std::string& source, const std::string& pa
         out.reset(CreateNewFile(partialPath, 0600, createError));
         created = out != nullptr;
         if (!out && createError != std::errc::file_exists) {
-            result.problem = createError.message();
+            result.problem = Message::Verbatim(createError.message());
             return result;
         }
     }
     if (!out) {
         // A folder, a pipe or a device of that name is never written to (a pipe would block).
-        if (const std::optional<std::string> problem = ReadableFileProblem(partialPath)) {
+        if (std::optional<Message> problem = ReadableFileProblem(partialPath)) {
             result.problem = *problem;
             return result;
         }
@@ -179,7 +180,7 @@ AsideResult AddRecordsToPartial(const std::string& source, const std::string& pa
         }
         sizeBefore = fs::file_size(PathFromUtf8(partialPath), ec);
         if (ec) {
-            result.problem = ec.message();
+            result.problem = Message::Verbatim(ec.message());
             return result;
         }
         if (sizeBefore > 0 && std::fseek(out.get(), -1, SEEK_END) == 0) {

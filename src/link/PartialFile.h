@@ -19,6 +19,8 @@
 
 #include "seams/Clock.h"
 
+#include "seams/Message.h"
+
 namespace agk36 {
 
 // How the records of a batch came to be kept.
@@ -31,9 +33,9 @@ inline constexpr char kBatchLineStart[] = "# agk36 ";
 std::string BatchLine(AsideReason reason, int records, const LocalTime& when);
 
 struct AsideResult {
-    int added = 0;        // records added now
-    int inFile = 0;       // records the file holds afterwards (batch lines not counted)
-    std::string problem;  // why nothing could be added (the system's reason); empty when done
+    int added = 0;    // records added now
+    int inFile = 0;   // records the file holds afterwards (batch lines not counted)
+    Message problem;  // why nothing could be added; empty when done
 
     bool ok() const { return problem.empty(); }
 };

@@ -51,7 +51,7 @@ TransferResult ResolveReceiveTarget(const std::string& path, ResolvedTarget& res
     // PathExists also knows the names of Windows' devices (NUL, COM1), which are no files.
     if (PathExists(path)) {
         const fs::file_status status = fs::status(target, ec);
-        if (const std::optional<std::string> problem = ReadableFileProblem(path)) {
+        if (const std::optional<Message> problem = ReadableFileProblem(path)) {
             // A device or a pipe is never replaced by a file.
             return Failure(TransferOutcome::NotARegularFile,
                            Message(MessageId::CannotCreateFileBecause, *problem));

@@ -85,9 +85,9 @@ struct TransferResult {
     std::string partialPath;
     // The records keptPath holds now, older batches included.
     int keptInFile = 0;
-    // Why the records could not be added to partialPath (the system's reason); keptPath is then
+    // Why the records could not be added to partialPath; keptPath is then
     // the temporary file that still holds them.
-    std::string keptProblem;
+    Message keptProblem;
     // A stopped receive whose acknowledged records wait for the caller's choice:
     // TerminalLink::KeepHeldRecords or DropHeldRecords.
     bool recordsHeld = false;

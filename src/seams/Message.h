@@ -14,10 +14,17 @@
 
 namespace agk36 {
 
+struct Message;
+std::string ChineseText(const Message& message);
+
 struct Message {
     MessageId id = MessageId::Verbatim;
     // %1, %2, ... of the text, in order. For Verbatim, the one text itself.
     std::vector<std::string> args;
+    // Values that are messages of their own (a reason such as "read-only"), by position: where
+    // valueMessages[i] is not empty it stands for %(i+1) in the reader's language, and args[i]
+    // holds its Chinese text. Shorter than args when the last values are plain.
+    std::vector<Message> valueMessages;
     // Lines shown under the text, each a message of its own (the records of a file that do not
     // fit, one a line).
     std::vector<Message> details;
@@ -25,7 +32,7 @@ struct Message {
     Message() = default;
     template <typename... Args>
     explicit Message(MessageId messageId, Args&&... values) : id(messageId) {
-        (args.push_back(ArgumentText(std::forward<Args>(values))), ...);
+        (AddValue(std::forward<Args>(values)), ...);
     }
 
     // A text that is already in the reader's language or is no text of the program at all (a
@@ -39,6 +46,16 @@ struct Message {
     friend bool operator==(const Message&, const Message&) = default;
 
 private:
+    void AddValue(const Message& value) {
+        valueMessages.resize(args.size());
+        valueMessages.push_back(value);
+        args.push_back(ChineseText(value));
+    }
+    template <typename Value,
+              typename = std::enable_if_t<!std::is_same_v<std::decay_t<Value>, Message>>>
+    void AddValue(Value&& value) {
+        args.push_back(ArgumentText(std::forward<Value>(value)));
+    }
     static std::string ArgumentText(std::string_view text) { return std::string(text); }
     static std::string ArgumentText(const std::string& text) { return text; }
     static std::string ArgumentText(const char* text) { return text; }

@@ -34,6 +34,7 @@ constexpr CatalogueEntry kCatalogue[] = {
     {MessageId::SavePrompt, QT_TRANSLATE_NOOP("Messages", "保存当前程序吗??")},
     {MessageId::FormatError, QT_TRANSLATE_NOOP("Messages", "文件格式错误!!")},
     {MessageId::CannotOpenTemplate, QT_TRANSLATE_NOOP("Messages", "无法打开文件!!\n%1\n%2")},
+    {MessageId::CannotSaveTemplate, QT_TRANSLATE_NOOP("Messages", "无法保存文件 %1:\n%2")},
     {MessageId::ReplaceAppendedName, QT_TRANSLATE_NOOP("Messages", "%1 已存在。\n要替换它吗?")},
     {MessageId::FormatErrorIn,
      QT_TRANSLATE_NOOP(
@@ -199,6 +200,21 @@ constexpr CatalogueEntry kCatalogue[] = {
     {MessageId::RecordsLineHeader, QT_TRANSLATE_NOOP("Messages", "行号")},
     {MessageId::RecordsFieldHeader, QT_TRANSLATE_NOOP("Messages", "字段 %1")},
     {MessageId::RecordsSheetName, QT_TRANSLATE_NOOP("Messages", "已接收的数据")},
+
+    {MessageId::ReasonNoSuchFile, QT_TRANSLATE_NOOP("Messages", "文件不存在")},
+    {MessageId::ReasonIsFolder, QT_TRANSLATE_NOOP("Messages", "这是一个文件夹")},
+    {MessageId::ReasonNamedPipe, QT_TRANSLATE_NOOP("Messages", "这是一个命名管道, 不是文件")},
+    {MessageId::ReasonDevice, QT_TRANSLATE_NOOP("Messages", "这是一个设备, 不是文件")},
+    {MessageId::ReasonSocket, QT_TRANSLATE_NOOP("Messages", "这是一个套接字, 不是文件")},
+    {MessageId::ReasonNotRegularFile, QT_TRANSLATE_NOOP("Messages", "这不是一个普通文件")},
+    {MessageId::ReasonInUse, QT_TRANSLATE_NOOP("Messages", "文件正被其他程序使用")},
+    {MessageId::ReasonReadOnly, QT_TRANSLATE_NOOP("Messages", "文件是只读的")},
+    {MessageId::ReasonFolderMissing, QT_TRANSLATE_NOOP("Messages", "文件夹不存在")},
+    {MessageId::ReasonNoPermissionToRead, QT_TRANSLATE_NOOP("Messages", "没有读取这个文件的权限")},
+    {MessageId::ReasonNoPermissionToWrite, QT_TRANSLATE_NOOP("Messages", "没有在这里写入的权限")},
+    {MessageId::ReasonDiskFull, QT_TRANSLATE_NOOP("Messages", "磁盘已满")},
+    {MessageId::ReasonDiskQuota, QT_TRANSLATE_NOOP("Messages", "磁盘已满 (超出配额)")},
+    {MessageId::ReasonNameTooLong, QT_TRANSLATE_NOOP("Messages", "文件名太长")},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(MessageId::Count);

@@ -18,7 +18,8 @@ enum class MessageId {
     // The template document and its file.
     SavePrompt,
     FormatError,
-    CannotOpenTemplate,   // %1 the file, %2 the system's reason
+    CannotOpenTemplate,   // %1 the file, %2 the reason
+    CannotSaveTemplate,   // %1 the file, %2 the reason
     ReplaceAppendedName,  // %1 the file
     FormatErrorIn,        // %1 the file
     FileChangedOnDisk,    // %1 the file
@@ -126,6 +127,23 @@ enum class MessageId {
     RecordsLineHeader,
     RecordsFieldHeader,  // %1 the field's number
     RecordsSheetName,
+
+    // Why a file could not be read or written: the value of the messages above that take a
+    // reason, when the program itself knows it (else the system's own text is the value).
+    ReasonNoSuchFile,
+    ReasonIsFolder,
+    ReasonNamedPipe,
+    ReasonDevice,
+    ReasonSocket,
+    ReasonNotRegularFile,
+    ReasonInUse,
+    ReasonReadOnly,
+    ReasonFolderMissing,
+    ReasonNoPermissionToRead,
+    ReasonNoPermissionToWrite,
+    ReasonDiskFull,
+    ReasonDiskQuota,
+    ReasonNameTooLong,
 
     Count  // not a message: the number of identifiers
 };

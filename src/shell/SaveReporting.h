@@ -1,11 +1,10 @@
 // Saving from the desktop program, so that a save never fails without a word: a write that
-// fails shows a message naming the file and the system's reason (the old file stays as it was),
+// fails shows a message naming the file and the reason (the old file stays as it was),
 // and the save prompt of New, Open and closing stops its command when the save it asked for
 // failed, so the changes are not thrown away. A Save As dialog that the user cancels is not a
 // failure: the command goes on as before.
 #pragma once
 
-#include <QString>
 #include <string>
 
 #include "seams/Prompts.h"
@@ -21,11 +20,5 @@ SaveOutcome SaveWithReport(Template& t, Prompts& prompts, bool saveAs);
 // The save prompt: Yes saves, No goes on, Cancel stops. Returns false when the command that
 // asked must stop: after Cancel, and after Yes when the write failed.
 bool ConfirmSaveBeforeDiscarding(Template& t, Prompts& prompts);
-
-// Why `path` cannot be written, in the system's words where it gives them.
-QString WriteFailureReason(const QString& path);
-
-// The message for a failed write of `path`.
-QString SaveFailedMessage(const QString& path, const QString& reason);
 
 }  // namespace agk36::shell

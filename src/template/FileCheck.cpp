@@ -36,37 +36,37 @@ bool PathExists(const std::string& path) {
     return true;
 }
 
-std::optional<std::string> ReadableFileProblem(const std::string& path) {
+std::optional<Message> ReadableFileProblem(const std::string& path) {
     // Its type says what it is.
     const HANDLE h = OpenToLookAt(path);
     if (h == INVALID_HANDLE_VALUE) {
         const std::error_code error = WindowsError(GetLastError());
         if (error == std::errc::no_such_file_or_directory) {
-            return std::string("no such file");
+            return Message(MessageId::ReasonNoSuchFile);
         }
         if (error == std::errc::device_or_resource_busy) {
-            return std::string("in use by another program");
+            return Message(MessageId::ReasonInUse);
         }
-        return error.message();
+        return Message::Verbatim(error.message());
     }
-    std::optional<std::string> problem;
+    std::optional<Message> problem;
     switch (GetFileType(h)) {
         case FILE_TYPE_DISK: {
             BY_HANDLE_FILE_INFORMATION info{};
             if (GetFileInformationByHandle(h, &info) &&
                 (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-                problem = "is a folder";
+                problem = Message(MessageId::ReasonIsFolder);
             }
             break;
         }
         case FILE_TYPE_PIPE:
-            problem = "is a named pipe, not a file";
+            problem = Message(MessageId::ReasonNamedPipe);
             break;
         case FILE_TYPE_CHAR:
-            problem = "is a device, not a file";
+            problem = Message(MessageId::ReasonDevice);
             break;
         default:
-            problem = "is not a regular file";
+            problem = Message(MessageId::ReasonNotRegularFile);
             break;
     }
     CloseHandle(h);
@@ -80,7 +80,7 @@ bool PathExists(const std::string& path) {
     return std::filesystem::exists(PathFromUtf8(path), ec);
 }
 
-std::optional<std::string> ReadableFileProblem(const std::string& path) {
+std::optional<Message> ReadableFileProblem(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status status = fs::status(PathFromUtf8(path), ec);
@@ -88,23 +88,23 @@ std::optional<std::string> ReadableFileProblem(const std::string& path) {
         case fs::file_type::regular:
             return std::nullopt;
         case fs::file_type::not_found:
-            return std::string("no such file");
+            return Message(MessageId::ReasonNoSuchFile);
         case fs::file_type::directory:
-            return std::string("is a folder");
+            return Message(MessageId::ReasonIsFolder);
         case fs::file_type::fifo:
-            return std::string("is a named pipe, not a file");
+            return Message(MessageId::ReasonNamedPipe);
         case fs::file_type::character:
         case fs::file_type::block:
-            return std::string("is a device, not a file");
+            return Message(MessageId::ReasonDevice);
         case fs::file_type::socket:
-            return std::string("is a socket, not a file");
+            return Message(MessageId::ReasonSocket);
         default:
             break;
     }
     if (ec) {
-        return ec.message();
+        return Message::Verbatim(ec.message());
     }
-    return std::string("is not a regular file");
+    return Message(MessageId::ReasonNotRegularFile);
 }
 
 #endif

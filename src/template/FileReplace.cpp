@@ -31,7 +31,7 @@ fs::path EntryName(const std::string& name) {
     return fs::path(std::u8string(name.begin(), name.end()));
 }
 
-WriteResult Failed(std::string reason) {
+WriteResult Failed(Message reason) {
     return {false, std::move(reason)};
 }
 
@@ -64,31 +64,31 @@ void RemoveLeftovers(const fs::path& target) {
 
 }  // namespace
 
-std::string WriteErrorReason(const std::error_code& error) {
+Message WriteErrorReason(const std::error_code& error) {
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
-        return "folder missing";
+        return Message(MessageId::ReasonFolderMissing);
     }
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
-        return "no permission to write there";
+        return Message(MessageId::ReasonNoPermissionToWrite);
     }
     if (error == std::errc::read_only_file_system) {
-        return "read-only";
+        return Message(MessageId::ReasonReadOnly);
     }
     if (error == std::errc::device_or_resource_busy) {
-        return "in use by another program";
+        return Message(MessageId::ReasonInUse);
     }
     if (error == std::errc::no_space_on_device) {
-        return "disk full";
+        return Message(MessageId::ReasonDiskFull);
     }
 #ifdef EDQUOT
     if (error.value() == EDQUOT && error.category() == std::generic_category()) {
-        return "disk full (quota)";
+        return Message(MessageId::ReasonDiskQuota);
     }
 #endif
     if (error == std::errc::filename_too_long) {
-        return "file name too long";
+        return Message(MessageId::ReasonNameTooLong);
     }
-    return error.message();
+    return Message::Verbatim(error.message());
 }
 
 std::string TemporaryNamePrefix(const std::string& targetName) {
@@ -122,7 +122,7 @@ WriteResult ReplaceFileUsing(const std::string& pathText, const FileWriter& writ
     std::error_code ec;
     fs::path target = PathFromUtf8(pathText);
     if (target.filename().empty()) {
-        return Failed("is a folder");
+        return Failed(Message(MessageId::ReasonIsFolder));
     }
     const fs::file_status status = fs::status(target, ec);
     const bool exists = !ec && fs::exists(status);
@@ -131,13 +131,13 @@ WriteResult ReplaceFileUsing(const std::string& pathText, const FileWriter& writ
     unsigned tempPerms = 0600;
     if (exists) {
         if (fs::is_directory(status)) {
-            return Failed("is a folder");
+            return Failed(Message(MessageId::ReasonIsFolder));
         }
         if (!fs::is_regular_file(status)) {
-            return Failed("is not a regular file");
+            return Failed(Message(MessageId::ReasonNotRegularFile));
         }
         if (IsReadOnly(status.permissions())) {
-            return Failed("read-only");
+            return Failed(Message(MessageId::ReasonReadOnly));
         }
         // Root may write anything, so the write bits are checked first.
         if (const std::error_code error = CheckCanWrite(pathText)) {

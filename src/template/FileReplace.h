@@ -7,18 +7,20 @@
 #include <string_view>
 #include <system_error>
 
+#include "seams/Message.h"
+
 namespace agk36 {
 
-// The outcome of a write: done, or the reason it failed ("folder missing", "read-only",
-// "disk full", or the system's own text).
+// The outcome of a write: done, or the reason it failed (folder missing, read-only, disk full:
+// a reason of the catalogue, or the system's own text).
 struct WriteResult {
     bool ok = true;
-    std::string reason;
+    Message reason;
     explicit operator bool() const { return ok; }
 };
 
-// The reason for a failed write, in the words the messages use.
-std::string WriteErrorReason(const std::error_code& error);
+// The reason for a failed write, as the messages give it.
+Message WriteErrorReason(const std::error_code& error);
 
 // Writes bytes to a temporary file beside path, flushes it to the disk, and only then puts it
 // in place of path. Refuses to replace a file that is read-only or not a regular file. On any
@@ -26,8 +28,8 @@ std::string WriteErrorReason(const std::error_code& error);
 //
 // The temporary file has the permissions the target will have from the moment it exists: an
 // existing target's own, or 0600 for a new one (the files written here carry the terminal's
-// security password). Its name stays within the 255-byte limit of a name. Temporary files that earlier saves of the same file left behind when they were killed
-// are removed.
+// security password). Its name stays within the 255-byte limit of a name. Temporary files that
+// earlier saves of the same file left behind when they were killed are removed.
 WriteResult ReplaceFileContents(const std::string& path, std::string_view bytes);
 
 // The same with the contents written by write, given the open temporary file and its name (a

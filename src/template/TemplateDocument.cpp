@@ -80,8 +80,12 @@ namespace {
 
 // Writes the template to its file name; after a good write the template counts as unchanged
 // and the file's stamp is the one a later save compares with.
-bool WriteToItsFile(Template& t) {
-    if (!WriteTemplateFile(t, t.templateFileName).ok) {
+bool WriteToItsFile(Template& t, Message* whyNot) {
+    WriteResult written = WriteTemplateFile(t, t.templateFileName);
+    if (!written) {
+        if (whyNot != nullptr) {
+            *whyNot = std::move(written.reason);
+        }
         return false;
     }
     MarkUnchanged(t);
@@ -91,10 +95,10 @@ bool WriteToItsFile(Template& t) {
 
 }  // namespace
 
-bool SaveTemplate(Template& t, Prompts& prompts) {
+bool SaveTemplate(Template& t, Prompts& prompts, Message* whyNot) {
     // A template that came from an English-edition file is never written back to it.
     if (t.templateFileName.empty() || HasEnglishEditionName(t.templateFileName)) {
-        return SaveTemplateAs(t, prompts);
+        return SaveTemplateAs(t, prompts, whyNot);
     }
     // Someone else's changes are not thrown away without a word.
     if (FileChangedOnDisk(t) &&
@@ -103,10 +107,10 @@ bool SaveTemplate(Template& t, Prompts& prompts) {
                             MessageIcon::Warning, MessageButtons::YesNo) != Answer::Yes) {
         return false;
     }
-    return WriteToItsFile(t);
+    return WriteToItsFile(t, whyNot);
 }
 
-bool SaveTemplateAs(Template& t, Prompts& prompts) {
+bool SaveTemplateAs(Template& t, Prompts& prompts, Message* whyNot) {
     FileDialogRequest request;
     request.filters = {{Message(MessageId::SaveFilter), kAtcFilterPattern}};
     request.defaultExtension = "ATC";
@@ -122,7 +126,7 @@ bool SaveTemplateAs(Template& t, Prompts& prompts) {
     }
     // The user chose this name and agreed to replace what is there.
     t.templateFileName = finalName;
-    return WriteToItsFile(t);
+    return WriteToItsFile(t, whyNot);
 }
 
 std::string DesignBytes(const TemplateBlocks& blocks) {

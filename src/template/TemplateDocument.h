@@ -23,11 +23,12 @@ bool OpenTemplateFile(Template& t, Prompts& prompts, const std::string& path);
 // Writes the template to its file; asks for a name first when it has none or came from an
 // English-edition file. When another program changed the file since it was opened or last
 // saved, asks before writing over it. True when the file was written; the template then counts
-// as unchanged.
-bool SaveTemplate(Template& t, Prompts& prompts);
+// as unchanged. Says nothing of a failed write: when whyNot is given, it gets the reason (it
+// stays empty when the user turned the save down).
+bool SaveTemplate(Template& t, Prompts& prompts, Message* whyNot = nullptr);
 
 // Asks for a new name (".ATC" appended when missing) and writes the template there.
-bool SaveTemplateAs(Template& t, Prompts& prompts);
+bool SaveTemplateAs(Template& t, Prompts& prompts, Message* whyNot = nullptr);
 
 // The bytes the modified flag compares: the template file's, without the bytes the simulator
 // and the program image keep in the records while the application runs (each menu's option

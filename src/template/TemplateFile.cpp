@@ -65,7 +65,7 @@ bool HasEnglishEditionName(const std::string& path) {
 
 TemplateRead ReadTemplateFile(Template& t, const std::string& path) {
     // A named pipe or a device would block the open or the read: it is refused unopened.
-    if (const std::optional<std::string> problem = ReadableFileProblem(path)) {
+    if (std::optional<Message> problem = ReadableFileProblem(path)) {
         return {ReadResult::CannotOpen, *problem};
     }
     // The whole readable part is read first, so the blocks change only once the tag is known
@@ -73,14 +73,14 @@ TemplateRead ReadTemplateFile(Template& t, const std::string& path) {
     std::string file;
     if (const std::error_code error = ReadFileStart(path, kReadLimit, file)) {
         // Replaced by something else since it was looked at, or not readable.
-        return {ReadResult::CannotOpen,
-                ReadableFileProblem(path).value_or(error == std::errc::permission_denied
-                                                       ? "no permission to read it"
-                                                       : error.message())};
+        return {ReadResult::CannotOpen, ReadableFileProblem(path).value_or(
+                                            error == std::errc::permission_denied
+                                                ? Message(MessageId::ReasonNoPermissionToRead)
+                                                : Message::Verbatim(error.message()))};
     }
 
     if (!TagAccepted(file)) {
-        return {ReadResult::BadTag, ChineseText(Message(MessageId::FormatError))};
+        return {ReadResult::BadTag, Message(MessageId::FormatError)};
     }
 
     TemplateBlocks& b = t.blocks;

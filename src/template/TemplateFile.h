@@ -20,11 +20,11 @@ bool HasEnglishEditionName(const std::string& path);
 
 enum class ReadResult { Loaded, CannotOpen, BadTag };
 
-// What reading a template file came to, and why it failed: the system's reason ("no such
-// file", "is a named pipe, not a file", ...) or the format error text for a refused tag.
+// What reading a template file came to, and why it failed: the reason it cannot be read (no
+// such file, a named pipe, ... or the system's own text), or the format error for a refused tag.
 struct TemplateRead {
     ReadResult result = ReadResult::Loaded;
-    std::string reason;
+    Message reason;
 };
 
 // Loads a template file into the blocks of t and shows nothing. A file that cannot be opened

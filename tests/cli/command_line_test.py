@@ -97,11 +97,15 @@ class CommandLineTest(unittest.TestCase):
         for command, case in COMMANDS.items():
             if "MISSING" not in case["missing"]:
                 continue
-            with self.subTest(command=command):
-                result = self.run_agk36(command, *self.fill(case["missing"], fifo), timeout=10)
-                self.assertEqual(result.returncode, 1)
-                self.assertEqual(result.stderr.decode(),
-                                 "agk36 %s: %s: is a named pipe, not a file\n" % (command, fifo))
+            # The reason is in the reader's language, as the message around it.
+            for lang, reason in (("zh", "这是一个命名管道, 不是文件"),
+                                 ("en", "is a named pipe, not a file")):
+                with self.subTest(command=command, lang=lang):
+                    result = self.run_agk36("--lang", lang, command,
+                                            *self.fill(case["missing"], fifo), timeout=10)
+                    self.assertEqual(result.returncode, 1)
+                    self.assertEqual(result.stderr.decode(),
+                                     "agk36 %s: %s: %s\n" % (command, fifo, reason))
 
     def test_messages_stay_chinese_unless_english_is_asked_for(self):
         bad = os.path.join(self.dir.name, "bad.ATC")

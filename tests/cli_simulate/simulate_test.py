@@ -392,7 +392,7 @@ class SimulateTest(unittest.TestCase):
         self.assertEqual(result.stdout, b"")
         result = run("simulate", self.dir.name)
         self.assertEqual(result.returncode, 1)
-        self.assertIn("folder", result.stderr.decode())
+        self.assertIn("这是一个文件夹", result.stderr.decode())
 
 
 if __name__ == "__main__":

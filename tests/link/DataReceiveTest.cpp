@@ -560,7 +560,7 @@ TEST(DataReceive, ADeviceOrPipeAsTheOutputIsRefusedBeforeThePortOpens) {
     const TransferResult result = rig.Receive();
     EXPECT_EQ(result.outcome, TransferOutcome::NotARegularFile);
     EXPECT_EQ(rig.MessageTexts(),
-              std::vector<std::string>{"打开 / 新建文件失败!! (is a device, not a file)"});
+              std::vector<std::string>{"打开 / 新建文件失败!! (这是一个设备, 不是文件)"});
     EXPECT_TRUE(rig.line->events().empty());
 }
 

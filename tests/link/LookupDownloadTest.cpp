@@ -205,8 +205,8 @@ TEST(LookupDownload, AFileThatCannotBeOpenedEndsTheCommand) {
     rig.prompts.fileNames = {"/nonexistent/folder/lookup.txt"};
     EXPECT_FALSE(rig.DownloadLookup().ok());
     ASSERT_EQ(rig.prompts.messages.size(), 1u);
-    // The system's reason follows the message.
-    EXPECT_EQ(rig.prompts.messages[0].text, "无法打开文件!! (no such file)");
+    // The reason follows the message.
+    EXPECT_EQ(rig.prompts.messages[0].text, "无法打开文件!! (文件不存在)");
     EXPECT_EQ(rig.prompts.messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(rig.line->events().empty());
 }
@@ -217,9 +217,9 @@ TEST(LookupDownload, APipeOrADeviceIsRefusedBeforeItIsOpened) {
     const NamedPipe pipe(dir, "pipe.txt");
     ASSERT_TRUE(pipe.made());
     const std::vector<std::pair<std::string, std::string>> cases{
-        {DevicePath(), "无法打开文件!! (is a device, not a file)"},
-        {dir.Folder(), "无法打开文件!! (is a folder)"},
-        {pipe.path(), "无法打开文件!! (is a named pipe, not a file)"}};
+        {DevicePath(), "无法打开文件!! (这是一个设备, 不是文件)"},
+        {dir.Folder(), "无法打开文件!! (这是一个文件夹)"},
+        {pipe.path(), "无法打开文件!! (这是一个命名管道, 不是文件)"}};
     for (const auto& [path, message] : cases) {
         LinkRig rig;
         rig.prompts.fileNames = {path};

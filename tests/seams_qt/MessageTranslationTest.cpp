@@ -92,6 +92,29 @@ private slots:
             QStringLiteral("Line 1 of the lookup file is too long (300 bytes, at most 250 "
                            "bytes a line); the file was not downloaded!"));
     }
+
+    // A reason the program knows is a message of its own inside the message: it reads in the
+    // reader's language with it, and a system's text as it is.
+    void AReasonInsideAMessageIsTranslatedWithIt() {
+        QTranslator english;
+        QVERIFY(english.load(QString::fromLatin1(agk36::kEnglishTranslationFile)));
+        const Message readOnly(MessageId::CannotWriteOutput, "x.csv",
+                               Message(MessageId::ReasonReadOnly));
+        QCOMPARE(QString::fromStdString(agk36::ChineseText(readOnly)),
+                 QStringLiteral("无法写入 x.csv (文件是只读的)"));
+        QCOMPARE(agk36::TranslatedText(readOnly, nullptr),
+                 QStringLiteral("无法写入 x.csv (文件是只读的)"));
+        QCOMPARE(agk36::TranslatedLine(readOnly, &english),
+                 QStringLiteral("Cannot write x.csv (read-only)"));
+        const Message system(MessageId::CannotWriteOutput, "x.csv",
+                             Message::Verbatim("Input/output error"));
+        QCOMPARE(agk36::TranslatedLine(system, &english),
+                 QStringLiteral("Cannot write x.csv (Input/output error)"));
+        // A value that only looks like a message's text stays as it is.
+        QCOMPARE(agk36::TranslatedLine(
+                     Message(MessageId::CannotWriteOutput, "x.csv", "文件是只读的"), &english),
+                 QStringLiteral("Cannot write x.csv (文件是只读的)"));
+    }
 };
 
 QTEST_GUILESS_MAIN(MessageTranslationTest)

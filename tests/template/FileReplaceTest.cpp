@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/MessagePrinting.h"
 #include "support/TempDir.h"
 #include "template/FilePath.h"
 #include "template/FileReplace.h"
@@ -229,22 +230,23 @@ TEST(FileReplace, LongNamesUpToTheLimitCanBeSaved) {
 }
 
 TEST(FileReplace, FailuresSayWhy) {
-    EXPECT_EQ(WriteErrorReason(std::make_error_code(std::errc::no_space_on_device)), "disk full");
+    EXPECT_EQ(WriteErrorReason(std::make_error_code(std::errc::no_space_on_device)),
+              Message(MessageId::ReasonDiskFull));
     EXPECT_EQ(WriteErrorReason(std::make_error_code(std::errc::read_only_file_system)),
-              "read-only");
+              Message(MessageId::ReasonReadOnly));
     EXPECT_EQ(WriteErrorReason(std::make_error_code(std::errc::no_such_file_or_directory)),
-              "folder missing");
+              Message(MessageId::ReasonFolderMissing));
     EXPECT_EQ(WriteErrorReason(std::make_error_code(std::errc::device_or_resource_busy)),
-              "in use by another program");
+              Message(MessageId::ReasonInUse));
 #ifdef _WIN32
     // Windows' own codes mean the same conditions, and keep the system's text.
-    const std::pair<DWORD, const char*> windowsCases[] = {
-        {ERROR_PATH_NOT_FOUND, "folder missing"},
-        {ERROR_ACCESS_DENIED, "no permission to write there"},
-        {ERROR_SHARING_VIOLATION, "in use by another program"},
-        {ERROR_DISK_FULL, "disk full"},
-        {ERROR_WRITE_PROTECT, "read-only"},
-        {ERROR_FILENAME_EXCED_RANGE, "file name too long"},
+    const std::pair<DWORD, Message> windowsCases[] = {
+        {ERROR_PATH_NOT_FOUND, Message(MessageId::ReasonFolderMissing)},
+        {ERROR_ACCESS_DENIED, Message(MessageId::ReasonNoPermissionToWrite)},
+        {ERROR_SHARING_VIOLATION, Message(MessageId::ReasonInUse)},
+        {ERROR_DISK_FULL, Message(MessageId::ReasonDiskFull)},
+        {ERROR_WRITE_PROTECT, Message(MessageId::ReasonReadOnly)},
+        {ERROR_FILENAME_EXCED_RANGE, Message(MessageId::ReasonNameTooLong)},
     };
     for (const auto& [code, reason] : windowsCases) {
         SCOPED_TRACE(code);
@@ -258,7 +260,7 @@ TEST(FileReplace, FailuresSayWhy) {
     TempDir dir;
     const WriteResult missing = ReplaceFileContents(dir.File("no/such/x.ATC"), "x");
     EXPECT_FALSE(missing);
-    EXPECT_EQ(missing.reason, "folder missing");
+    EXPECT_EQ(missing.reason, Message(MessageId::ReasonFolderMissing));
 }
 
 TEST(FileReplace, ALockedFolderAndAFullDiskSayWhy) {
@@ -271,7 +273,7 @@ TEST(FileReplace, ALockedFolderAndAFullDiskSayWhy) {
         fs::create_directory(dir.File("locked"));
         fs::permissions(dir.File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
         EXPECT_EQ(ReplaceFileContents(dir.File("locked/x.ATC"), "x").reason,
-                  "no permission to write there");
+                  Message(MessageId::ReasonNoPermissionToWrite));
     }
     if (fs::exists("/dev/full")) {  // a device that is always full
         std::error_code error;
@@ -282,7 +284,7 @@ TEST(FileReplace, ALockedFolderAndAFullDiskSayWhy) {
             error = LastSystemError();
         }
         std::fclose(f);
-        EXPECT_EQ(WriteErrorReason(error), "disk full");
+        EXPECT_EQ(WriteErrorReason(error), Message(MessageId::ReasonDiskFull));
     }
 #endif
 }

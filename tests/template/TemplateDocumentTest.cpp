@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "support/MessagePrinting.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDir.h"
@@ -230,9 +231,11 @@ TEST_F(TemplateDocumentTest, SaveToReadOnlyFileFailsSilently) {
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
     t.templateFileName = path;
     t.templateModified = true;
-    EXPECT_FALSE(SaveTemplate(t, prompts));
+    Message whyNot;
+    EXPECT_FALSE(SaveTemplate(t, prompts, &whyNot));
     EXPECT_TRUE(t.templateModified);
     EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(whyNot, Message(MessageId::ReasonReadOnly)) << "the caller is told why";
 }
 
 TEST_F(TemplateDocumentTest, SavePromptAnswers) {

@@ -14,6 +14,7 @@
 #include <windows.h>
 #endif
 
+#include "support/MessagePrinting.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SpecialFiles.h"
 #include "support/TempDir.h"
@@ -134,7 +135,7 @@ TEST_F(TemplateFileTest, RefusedTagsShowTheFormatMessageAndChangeNothing) {
         WriteBytes(path, content);
         const TemplateRead read = ReadTemplateFile(t, path);
         EXPECT_EQ(read.result, ReadResult::BadTag);
-        EXPECT_EQ(read.reason, "文件格式错误!!");
+        EXPECT_EQ(read.reason, Message(MessageId::FormatError));
         EXPECT_EQ(TemplateFileBytes(t.blocks), before);
     }
 }
@@ -144,11 +145,12 @@ TEST_F(TemplateFileTest, WhatCannotBeOpenedIsRefusedWithItsReasonAndWithoutBlock
     const std::string before = TemplateFileBytes(t.blocks);
     const NamedPipe pipe(dir, "pipe.ATC");
     ASSERT_TRUE(pipe.made());
-    const std::pair<std::string, std::string> cases[] = {
-        {dir.File("none.ATC"), "no such file"},
-        {dir.Folder(), "is a folder"},
-        {pipe.path(), "is a named pipe, not a file"},  // no writer: an ordinary open would wait
-        {DevicePath(), "is a device, not a file"},
+    const std::pair<std::string, Message> cases[] = {
+        {dir.File("none.ATC"), Message(MessageId::ReasonNoSuchFile)},
+        {dir.Folder(), Message(MessageId::ReasonIsFolder)},
+        {pipe.path(),
+         Message(MessageId::ReasonNamedPipe)},  // no writer: an ordinary open would wait
+        {DevicePath(), Message(MessageId::ReasonDevice)},
     };
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
@@ -320,13 +322,14 @@ TEST_F(TemplateFileTest, SavingOverAFileThatIsOpenForReadingNeverDamagesIt) {
         ASSERT_TRUE(reader.open());
 
         const WriteResult saved = WriteTemplateFile(newer, path);
-        std::printf("  %s: %s\n", c.what, saved ? "saved" : ("refused, " + saved.reason).c_str());
+        std::printf("  %s: %s\n", c.what,
+                    saved ? "saved" : ("refused, " + ChineseText(saved.reason)).c_str());
         EXPECT_EQ(!saved, c.refused);
         if (saved) {
             EXPECT_EQ(ReadBytes(path), newBytes);
             EXPECT_EQ(reader.ReadAll(), oldBytes) << "the reader keeps the file it opened, whole";
         } else {
-            EXPECT_EQ(saved.reason, "in use by another program");
+            EXPECT_EQ(saved.reason, Message(MessageId::ReasonInUse));
             EXPECT_EQ(ReadBytes(path), oldBytes);
             EXPECT_EQ(reader.ReadAll(), oldBytes);
         }
@@ -366,14 +369,15 @@ TEST_F(TemplateFileTest, FailedWritesReportFailureAndKeepTheOldFile) {
     const std::string readOnly = dir.File("ro.ATC");
     WriteBytes(readOnly, "old contents");
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_EQ(WriteTemplateFile(t, readOnly).reason, "read-only");
+    EXPECT_EQ(WriteTemplateFile(t, readOnly).reason, Message(MessageId::ReasonReadOnly));
     EXPECT_EQ(ReadBytes(readOnly), "old contents");
 
     const WriteResult noFolder = WriteTemplateFile(t, dir.File("no/such/folder/x.ATC"));
     EXPECT_FALSE(noFolder);
-    EXPECT_EQ(noFolder.reason, "folder missing");
+    EXPECT_EQ(noFolder.reason, Message(MessageId::ReasonFolderMissing));
     fs::create_directory(dir.File("folder.ATC"));
-    EXPECT_EQ(WriteTemplateFile(t, dir.File("folder.ATC")).reason, "is a folder");
+    EXPECT_EQ(WriteTemplateFile(t, dir.File("folder.ATC")).reason,
+              Message(MessageId::ReasonIsFolder));
 
     // Nothing is left behind by the failed attempts, and a good save replaces the old file.
     const std::string good = dir.File("good.ATC");

@@ -3,23 +3,33 @@
 #include <QCoreApplication>
 #include <QTranslator>
 #include <string>
+#include <vector>
 
 namespace agk36 {
 
 namespace {
 
-QString Fill(const QString& pattern, const Message& message) {
-    return QString::fromStdString(FillArguments(pattern.toStdString(), message.args));
+// The values go in as they are, but for those that are messages of their own, which go in
+// the reader's language (translate gives their text).
+template <typename Translate>
+QString Fill(const QString& pattern, const Message& message, Translate translate) {
+    std::vector<std::string> args = message.args;
+    for (std::size_t i = 0; i < message.valueMessages.size() && i < args.size(); ++i) {
+        if (!message.valueMessages[i].empty()) {
+            args[i] = translate(message.valueMessages[i]).toStdString();
+        }
+    }
+    return QString::fromStdString(FillArguments(pattern.toStdString(), args));
 }
 
 }  // namespace
 
 QString TranslatedText(const Message& message) {
     const std::string source(SourceText(message.id));
-    QString text =
-        message.id == MessageId::Verbatim
-            ? Fill(QString::fromStdString(source), message)
-            : Fill(QCoreApplication::translate(kMessageContext, source.c_str()), message);
+    QString text = message.id == MessageId::Verbatim
+                       ? QString::fromStdString(FillArguments(source, message.args))
+                       : Fill(QCoreApplication::translate(kMessageContext, source.c_str()), message,
+                              [](const Message& value) { return TranslatedText(value); });
     for (const Message& detail : message.details) {
         text += QLatin1Char('\n') + TranslatedText(detail);
     }
@@ -35,7 +45,9 @@ QString TranslatedText(const Message& message, const QTranslator* translator) {
     if (pattern.isEmpty()) {
         pattern = QString::fromStdString(source);
     }
-    QString text = Fill(pattern, message);
+    QString text = Fill(pattern, message, [translator](const Message& value) {
+        return TranslatedText(value, translator);
+    });
     for (const Message& detail : message.details) {
         text += QLatin1Char('\n') + TranslatedText(detail, translator);
     }
