@@ -28,6 +28,22 @@ void AddHelpRow(std::string& out, const std::string& left, const std::string& ri
 
 }  // namespace
 
+QString ArgumentText(const std::string& bytes) {
+#ifdef _WIN32
+    return QString::fromStdString(bytes);
+#else
+    return QString::fromLocal8Bit(bytes);
+#endif
+}
+
+std::string ArgumentBytes(const QString& text) {
+#ifdef _WIN32
+    return text.toStdString();
+#else
+    return text.toLocal8Bit().toStdString();
+#endif
+}
+
 CommandCall::CommandCall(const Command& command, const QCommandLineParser& parser,
                          const std::map<QString, std::string>& rawArguments)
     : command_(command), parser_(parser), rawArguments_(rawArguments) {}
@@ -37,7 +53,7 @@ std::string CommandCall::Bytes(const QString& text) const {
     if (raw != rawArguments_.end()) {
         return raw->second;
     }
-    return text.toLocal8Bit().toStdString();
+    return ArgumentBytes(text);
 }
 
 std::string CommandCall::Argument(int index) const {

@@ -87,6 +87,11 @@ private:
     std::string Bytes(const QString& text) const;
 };
 
+// An argument's text from its bytes, and back: the locale's encoding, but UTF-8 on Windows, where
+// ProgramArguments gives the arguments so.
+QString ArgumentText(const std::string& bytes);
+std::string ArgumentBytes(const QString& text);
+
 // The usage line of a command: "usage: agk36 NAME ARGS [--opt VALUE] ...".
 std::string UsageLine(const Command& command);
 // The whole help of a command, as --help prints it.

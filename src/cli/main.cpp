@@ -8,11 +8,18 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Commands.h"
 #include "Messages.h"
 #include "Version.h"
 #include "template/FileCheck.h"
+#include "template/FilePath.h"
+
+#ifdef _WIN32
+#define NOMINMAX
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -73,9 +80,10 @@ int PrintHelp(const std::string& text) {
 
 // An argument whose bytes do not survive the trip through QString (a file name in another
 // encoding) is handed to the parser as a stand-in text and given back as its bytes.
-QString ArgumentText(const char* bytes, int index, std::map<QString, std::string>& raw) {
-    QString text = QString::fromLocal8Bit(bytes);
-    if (text.toLocal8Bit() == QByteArray(bytes)) {
+QString ParserText(const std::string& bytes, std::size_t index,
+                   std::map<QString, std::string>& raw) {
+    QString text = ArgumentText(bytes);
+    if (ArgumentBytes(text) == bytes) {
         return text;
     }
     text = QString(QChar(0xE000)) + QString::number(index) + QChar(0xE000);
@@ -141,10 +149,15 @@ int RunCommand(const Command& command, const QStringList& arguments,
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // What agk36 writes is UTF-8; a Windows console shows it so only when told.
+    SetConsoleOutputCP(CP_UTF8);
+#endif
     std::map<QString, std::string> raw;
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments << ArgumentText(argv[i], i, raw);
+    const std::vector<std::string> given = agk36::ProgramArguments(argc, argv);
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        arguments << ParserText(given[i], i + 1, raw);
     }
     // Options before the command apply to agk36 as a whole.
     while (!arguments.isEmpty() && arguments.front().startsWith(QLatin1Char('-'))) {

@@ -7,6 +7,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// windows.h first
+#include <shellapi.h>
 #endif
 
 namespace agk36 {
@@ -63,6 +65,24 @@ std::string Utf8FromWide(const std::wstring& wide) {
 }
 
 }  // namespace
+
+std::vector<std::string> ArgumentsOfCommandLine(const std::wstring& commandLine) {
+    std::vector<std::string> arguments;
+    int count = 0;
+    LPWSTR* split = CommandLineToArgvW(commandLine.c_str(), &count);
+    if (split == nullptr) {
+        return arguments;
+    }
+    for (int i = 1; i < count; ++i) {
+        arguments.push_back(Utf8FromWide(split[i]));
+    }
+    LocalFree(split);
+    return arguments;
+}
+
+std::vector<std::string> ProgramArguments(int /*argc*/, char** /*argv*/) {
+    return ArgumentsOfCommandLine(GetCommandLineW());
+}
 
 std::wstring WidePath(const std::string& path) {
     std::wstring wide = WideFromUtf8(path);
@@ -126,6 +146,13 @@ std::string Utf8FromPath(const std::filesystem::path& path) {
 
 std::FILE* OpenFile(const std::string& path, const char* mode) {
     return std::fopen(path.c_str(), mode);
+}
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    if (argc <= 1 || argv == nullptr) {
+        return {};
+    }
+    return std::vector<std::string>(argv + 1, argv + argc);
 }
 
 #endif

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace agk36 {
 
@@ -20,7 +21,16 @@ std::string Utf8FromPath(const std::filesystem::path& path);
 // there already, on Windows too (whose C library lacks "x"). On failure errno says why.
 std::FILE* OpenFile(const std::string& path, const char* mode);
 
+// The program's arguments after its name, as UTF-8 on Windows, where they are read from the
+// wide command line so that every name survives whatever the ANSI code page can hold; elsewhere
+// argv's own bytes.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
 #ifdef _WIN32
+// A Windows command line split as programs split it (quotes, backslashes), the arguments after
+// the program's name, each as UTF-8.
+std::vector<std::string> ArgumentsOfCommandLine(const std::wstring& commandLine);
+
 // The UTF-16 name for the Windows calls, with the "\\?\" prefix when it is long. A name that is
 // not valid UTF-8 is read in the ANSI code page.
 std::wstring WidePath(const std::string& path);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/TempDir.h"
 #include "template/FilePath.h"
@@ -39,6 +40,25 @@ TEST(FilePath, AChineseNameIsCreatedOnceAndReadAsItsCharacters) {
     const auto entry = *std::filesystem::directory_iterator(dir.Path());
     EXPECT_EQ(Utf8FromPath(entry.path().filename()), "收到的数据.TXT");
     EXPECT_EQ(Utf8FromPath(PathFromUtf8(path)), path);
+}
+
+TEST(FilePath, ProgramArgumentsAreTheNamesAsTyped) {
+#ifdef _WIN32
+    // Windows gives the command line as UTF-16: a Chinese name arrives whole whatever the ANSI
+    // code page, and quotes and backslashes are read as programs read them.
+    EXPECT_EQ(
+        ArgumentsOfCommandLine(L"agk36.exe show \"C:\\数据\\仓库 模板.ATC\" --lang en \"a\\\"b\""),
+        (std::vector<std::string>{"show", "C:\\数据\\仓库 模板.ATC", "--lang", "en", "a\"b"}));
+    EXPECT_EQ(ArgumentsOfCommandLine(L"agk36.exe"), std::vector<std::string>{});
+#else
+    // Elsewhere the bytes as given, also those of a name in another encoding.
+    char name[] = "agk36";
+    char show[] = "show";
+    char gbk[] = "\xC4\xA3\xB0\xE5.ATC";  // a name in code page 936
+    char* argv[] = {name, show, gbk, nullptr};
+    EXPECT_EQ(ProgramArguments(3, argv), (std::vector<std::string>{"show", gbk}));
+    EXPECT_EQ(ProgramArguments(1, argv), std::vector<std::string>{});
+#endif
 }
 
 #ifdef _WIN32
