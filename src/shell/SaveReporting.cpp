@@ -48,7 +48,7 @@ SaveOutcome Save(Template& t, Prompts& prompts, bool saveAs) {
     if (written) {
         return SaveOutcome::Saved;
     }
-    if (watch.declined || t.templateFileName.empty() || whyNot.empty()) {
+    if (watch.declined || t.templateFileName.empty()) {
         return SaveOutcome::Cancelled;
     }
     const QString path = QDir::toNativeSeparators(QString::fromStdString(t.templateFileName));
