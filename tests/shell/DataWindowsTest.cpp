@@ -284,6 +284,20 @@ private slots:
         QTest::mouseClick(Child<QPushButton>(&window, "exportXlsx"), Qt::LeftButton);
         QVERIFY(Read(File("out.xlsx")).startsWith("PK"));
         QVERIFY(prompts.messages.empty());
+
+        // A file that cannot be written is named with the reason, for either form.
+        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("taken.csv")));
+        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("taken.xlsx")));
+        for (const char* form : {"exportCsv", "exportXlsx"}) {
+            const QString taken =
+                File(form == std::string("exportCsv") ? "taken.csv" : "taken.xlsx");
+            prompts.fileNames = {taken.toStdString()};
+            QTest::mouseClick(Child<QPushButton>(&window, form), Qt::LeftButton);
+            QCOMPARE(prompts.messages.size(), std::size_t(1));
+            QCOMPARE(QString::fromStdString(prompts.messages[0].text),
+                     QStringLiteral("无法写入 %1 (这是一个文件夹)").arg(taken));
+            prompts.messages.clear();
+        }
     }
 
     void AtTheEndOfAReceiveTheRecordsOpenAsATable() {

@@ -181,27 +181,26 @@ std::optional<std::string> RecordsWindow::AskExportName(const char* extension,
 }
 
 bool RecordsWindow::ExportCsv() {
-    const std::optional<std::string> path = AskExportName("csv", tr("CSV 表格 (UTF-8) (*.csv)"));
-    if (!path) {
-        return false;
-    }
-    const WriteResult written = ReplaceFileContents(*path, data::RecordsCsv(table_, Headers()));
-    if (!written) {
-        prompts_.ShowError(Message(MessageId::CannotWriteOutput, *path, written.reason));
-        return false;
-    }
-    Tell(tr("已导出到 %1").arg(Native(*path)));
-    return true;
+    return Export("csv", tr("CSV 表格 (UTF-8) (*.csv)"), [this](const std::string& path) {
+        return ReplaceFileContents(path, data::RecordsCsv(table_, Headers()));
+    });
 }
 
 bool RecordsWindow::ExportXlsx() {
-    const std::optional<std::string> path = AskExportName("xlsx", tr("Excel 工作簿 (*.xlsx)"));
+    return Export("xlsx", tr("Excel 工作簿 (*.xlsx)"), [this](const std::string& path) {
+        return data::WriteRecordsXlsx(
+            path, table_, Headers(),
+            TranslatedText(Message(MessageId::RecordsSheetName)).toStdString());
+    });
+}
+
+bool RecordsWindow::Export(const char* extension, const QString& description,
+                           const std::function<WriteResult(const std::string&)>& write) {
+    const std::optional<std::string> path = AskExportName(extension, description);
     if (!path) {
         return false;
     }
-    const WriteResult written =
-        data::WriteRecordsXlsx(*path, table_, Headers(),
-                               TranslatedText(Message(MessageId::RecordsSheetName)).toStdString());
+    const WriteResult written = write(*path);
     if (!written) {
         prompts_.ShowError(Message(MessageId::CannotWriteOutput, *path, written.reason));
         return false;

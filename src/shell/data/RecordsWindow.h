@@ -12,6 +12,7 @@
 
 #include "data/ReceivedRecords.h"
 #include "seams/Prompts.h"
+#include "template/FileReplace.h"
 #include "template/Template.h"
 
 class QLabel;
@@ -55,6 +56,9 @@ private:
     void Fill();
     std::vector<std::string> Headers() const;
     std::optional<std::string> AskExportName(const char* extension, const QString& description);
+    // Asks for the file, writes it with write and says how that went.
+    bool Export(const char* extension, const QString& description,
+                const std::function<WriteResult(const std::string&)>& write);
     void Tell(const QString& text);
 
     FieldSeparators separators_;
