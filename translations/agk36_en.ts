@@ -1284,6 +1284,14 @@ Please choose an existing folder.</translation>
         <source>1 到第一个长度</source>
         <translation>1 to the first length</translation>
     </message>
+    <message>
+        <source>第一个固定长度</source>
+        <translation>First fixed length</translation>
+    </message>
+    <message>
+        <source>第二个固定长度</source>
+        <translation>Second fixed length</translation>
+    </message>
 </context>
 <context>
     <name>TemplateFileWatch</name>
@@ -1530,7 +1538,11 @@ The file was changed by another program. Open it again?</translation>
     </message>
     <message>
         <source>放弃所做的修改吗?</source>
-        <translation>Discard the changes?</translation>
+        <translation type="vanished">Discard the changes?</translation>
+    </message>
+    <message>
+        <source>放弃各页所做的修改吗? 在对话框中已确定的设定会保留。</source>
+        <translation>Discard the changes made on the pages? Settings confirmed in the small dialogs are kept.</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1966,10 @@ The file was changed by another program. Open it again?</translation>
     <message>
         <source>这段文字含有无法显示的字节；不修改就按原样保存</source>
         <translation>This text holds bytes that cannot be shown; unless you edit it, it is saved exactly as it is</translation>
+    </message>
+    <message>
+        <source>%1/%2 字节</source>
+        <translation>%1/%2 bytes</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <any>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "template/Template.h"
 
@@ -25,6 +27,21 @@ struct PreviewRequest {
     int target;
 };
 
+// What the symbology and keyboard-wedge dialogs stored while a sheet was open that was then
+// cancelled: those settings stay in the template, and the next sheet's Undo can still take them
+// back, one dialog's OK at a time. Kept by the sheet's owner from one opening to the next; it
+// holds only while the template is exactly as that sheet left it.
+struct KeptDialogSteps {
+    struct Step {
+        BarcodeSettings barcode;  // the settings before the dialog's OK
+        ExtraSettings extra;
+        int tab = 0;  // the page whose dialog made the change that followed
+    };
+    std::vector<Step> steps;   // oldest first
+    std::string leftBytes;     // the template's bytes when that sheet closed
+    std::string leftFileName;  // and its file name
+};
+
 // What the pages share besides the template itself.
 struct EditorContext {
     Template& t;
@@ -34,6 +51,9 @@ struct EditorContext {
     // While the sheet is open: the template as OK would store it now and the target of the page
     // being edited, after every change and every change of page or record. Not set: no preview.
     std::function<void(const PreviewRequest&)> previewChanged = {};
+    // The dialogs' changes a cancelled sheet left in the template, for this sheet's Undo; the
+    // sheet writes them back when it closes. Not set: the sheet's undo starts when it opens.
+    KeptDialogSteps* keptDialogSteps = nullptr;
 };
 
 class EditorPage : public QWidget {

@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cstring>
 #include <memory>
 
 #include "ControlHelp.h"
@@ -47,7 +48,7 @@ QMargins FrameAllowance(const QWidget* w) {
 }  // namespace
 
 EditorSheet::EditorSheet(EditorContext context, QWidget* owner)
-    : QDialog(owner), context_(std::move(context)) {
+    : QDialog(owner), context_(std::move(context)), openedBytes_(DesignBytes(context_.t.blocks)) {
     setObjectName(QStringLiteral("EditorSheet"));
     setWindowTitle(tr("应用程序模板"));
     setFont(EditorFont());
@@ -62,6 +63,7 @@ EditorSheet::EditorSheet(EditorContext context, QWidget* owner)
     history_.push_back({});
     CreatePage(kFormsPage);
     history_[0] = Capture();
+    TakeKeptDialogSteps();
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) {
         if (i >= 0 && i < kPageCount) {
             CreatePage(i);
@@ -244,7 +246,10 @@ bool EditorSheet::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::string EditorSheet::StoredBytes() const {
-    Template t = context_.t;
+    return StoredBytes(context_.t);
+}
+
+std::string EditorSheet::StoredBytes(Template t) const {
     for (const EditorPage* page : pages_) {
         if (page != nullptr) {
             page->StoreInto(t);
@@ -288,7 +293,81 @@ void EditorSheet::ControlChanged(QObject* source) {
 }
 
 bool EditorSheet::Changed() const {
-    return StoredBytes() != history_[0].bytes;
+    return StoredBytes() != history_[openedAt_].bytes;
+}
+
+// A cancelled sheet before this one left dialogs' settings in the template: they come first in
+// this sheet's undo, as the steps they were then, as long as nothing changed the template since.
+void EditorSheet::TakeKeptDialogSteps() {
+    KeptDialogSteps* kept = context_.keptDialogSteps;
+    if (kept == nullptr || kept->steps.empty() ||
+        kept->leftBytes != DesignBytes(context_.t.blocks) ||
+        kept->leftFileName != context_.t.templateFileName) {
+        return;
+    }
+    std::vector<Snapshot> earlier;
+    for (std::size_t i = 0; i < kept->steps.size(); ++i) {
+        const KeptDialogSteps::Step& step = kept->steps[i];
+        Snapshot s = history_[0];
+        s.barcode = step.barcode;
+        s.extra = step.extra;
+        Template t = context_.t;
+        t.blocks.barcodeSettings = step.barcode;
+        t.blocks.extraSettings = step.extra;
+        s.bytes = StoredBytes(t);
+        s.tab = i == 0 ? kFormsPage : kept->steps[i - 1].tab;
+        earlier.push_back(std::move(s));
+    }
+    history_[0].tab = kept->steps.back().tab;
+    history_.insert(history_.begin(), earlier.begin(), earlier.end());
+    at_ = openedAt_ = earlier.size();
+}
+
+// What stays in the template when the sheet is cancelled is the dialogs' settings as the undo
+// history last left them: their steps up to there are kept for the next sheet.
+void EditorSheet::KeepDialogSteps() {
+    KeptDialogSteps* kept = context_.keptDialogSteps;
+    if (kept == nullptr) {
+        return;
+    }
+    const auto same = [](const Snapshot& a, const KeptDialogSteps::Step& b) {
+        return a.barcode.bytes == b.barcode.bytes &&
+               std::memcmp(&a.extra, &b.extra, sizeof a.extra) == 0;
+    };
+    std::vector<KeptDialogSteps::Step> values;
+    for (std::size_t k = 0; k <= at_; ++k) {
+        if (values.empty() || !same(history_[k], values.back())) {
+            if (!values.empty()) {
+                values.back().tab = history_[k].tab;
+            }
+            values.push_back({history_[k].barcode, history_[k].extra, history_[k].tab});
+        }
+    }
+    values.pop_back();  // what the template holds now
+    kept->steps = std::move(values);
+    kept->leftBytes = DesignBytes(context_.t.blocks);
+    kept->leftFileName = context_.t.templateFileName;
+}
+
+// The pages that were shown, made afresh on a copy of the template as it is now, store what the
+// pages would if nobody had touched them: the template with the dialogs' settings, and with
+// whatever a page corrects when it reads a damaged record.
+std::string EditorSheet::UntouchedPagesBytes() const {
+    Template scratch = context_.t;
+    EditorContext untouched{scratch, {}, {}};
+    Template stored = context_.t;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (pages_[i] != nullptr) {
+            std::unique_ptr<EditorPage> fresh(PageTable()[i].make(untouched));
+            fresh->Read();
+            fresh->StoreInto(stored);
+        }
+    }
+    return DesignBytes(stored.blocks);
+}
+
+bool EditorSheet::PagesChanged() const {
+    return StoredBytes() != UntouchedPagesBytes();
 }
 
 void EditorSheet::Undo() {
@@ -412,12 +491,18 @@ void EditorSheet::accept() {
     }
     // Modified only when the bytes now differ from those last opened or saved.
     UpdateModified(context_.t);
+    // The pages stored over the dialogs' settings: their steps end with this sheet.
+    if (context_.keptDialogSteps != nullptr) {
+        *context_.keptDialogSteps = {};
+    }
     QDialog::accept();
 }
 
 void EditorSheet::reject() {
-    if (Changed()) {
-        QMessageBox box(QMessageBox::Question, windowTitle(), tr("放弃所做的修改吗?"),
+    // Only the pages' working copies are dropped, so only they are asked about.
+    if (PagesChanged()) {
+        QMessageBox box(QMessageBox::Question, windowTitle(),
+                        tr("放弃各页所做的修改吗? 在对话框中已确定的设定会保留。"),
                         QMessageBox::Yes | QMessageBox::No, this);
         box.setObjectName(QStringLiteral("discardQuestion"));
         box.setDefaultButton(QMessageBox::No);
@@ -425,9 +510,13 @@ void EditorSheet::reject() {
             return;
         }
     }
-    // What the dialogs wrote into the template goes back too: nothing of the sheet remains.
-    context_.t.blocks.barcodeSettings = history_[0].barcode;
-    context_.t.blocks.extraSettings = history_[0].extra;
+    // The dialogs' settings stay in the template. They are a change of the design like any
+    // other: the template counts as modified, so they are saved or asked about before they
+    // could be lost.
+    if (DesignBytes(context_.t.blocks) != openedBytes_) {
+        UpdateModified(context_.t);
+    }
+    KeepDialogSteps();
     QDialog::reject();
 }
 

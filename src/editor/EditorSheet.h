@@ -1,12 +1,17 @@
 // The editor sheet "应用程序模板": five pages in tabs, each created the first time its tab is
 // shown. OK asks every created page to store, in tab order; Cancel, Esc and the close box store
-// nothing, and ask first whether to discard the changes when there are any.
+// nothing, and ask first whether to discard the pages' changes when there are any. What the
+// symbology and keyboard-wedge dialogs wrote into the template at their own OK stays there
+// whichever way the sheet closes: the terminal's settings confirmed in a dialog are not lost
+// to a Cancel meant for the pages.
 //
 // Undo and redo (Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y, and the two buttons) go back and forth through
 // every change made since the sheet opened, on every page and in every dialog opened from one:
 // each change is a snapshot of the pages' working states and of what the dialogs wrote into the
-// template. Typing into one edit is one step. While the sheet is open it tells its owner, after
-// every change, what OK would store and which form or menu the page shows (the preview).
+// template. Typing into one edit is one step. The dialogs' steps of a cancelled sheet are kept
+// for the next one (EditorContext::keptDialogSteps), so Undo there can still take them back. While
+// the sheet is open it tells its owner, after every change, what OK would store and which form or
+// menu the page shows (the preview).
 #pragma once
 
 #include <QDialog>
@@ -34,8 +39,11 @@ public:
     // The page at a tab position, or nullptr while its tab has not been shown.
     EditorPage* Page(int position) const { return pages_[static_cast<std::size_t>(position)]; }
 
-    // Whether anything differs from what the sheet was opened with.
+    // Whether anything differs from what the sheet was opened with, the dialogs' settings too.
     bool Changed() const;
+    // Whether the pages hold changes that OK would store and Cancel drops: what they would store
+    // differs from what pages freshly made on the template as it is now would store.
+    bool PagesChanged() const;
     bool CanUndo() const { return at_ > 0; }
     bool CanRedo() const { return at_ + 1 < history_.size(); }
     void Undo();
@@ -87,11 +95,17 @@ private:
     void ControlChanged(QObject* source);
     Snapshot Capture() const;
     std::string StoredBytes() const;
+    // The bytes of `t` with what the pages would store written into it.
+    std::string StoredBytes(Template t) const;
+    void TakeKeptDialogSteps();
+    void KeepDialogSteps();
+    std::string UntouchedPagesBytes() const;
     // Takes the working states of `state` back, showing the records `view` showed.
     void Apply(const Snapshot& state, const Snapshot& view);
     void UpdateUndoButtons();
 
     EditorContext context_;
+    std::string openedBytes_;  // the template's bytes when the sheet opened
     QTabWidget* tabs_;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
@@ -101,6 +115,7 @@ private:
     std::array<EditorPage*, kPageCount> pages_{};
     std::vector<Snapshot> history_;
     std::size_t at_ = 0;
+    std::size_t openedAt_ = 0;     // the step the sheet opened with, after the kept ones
     QObject* typingIn_ = nullptr;  // the edit whose typing the current step holds
     int previewTarget_ = kFirstFormTarget;
     bool restoring_ = false;

@@ -84,7 +84,8 @@ void DesktopProgram::OpenEditor() {
             engine_.SetSystemMenuCount(systemMenuCount);
             picture_->SendToEngine(sim::key::kBackToMainMenu);
         },
-        [this](const editor::PreviewRequest& request) { preview_->Show(request); }};
+        [this](const editor::PreviewRequest& request) { preview_->Show(request); },
+        &keptDialogSteps_};
     // The sheet stands beside the terminal, which shows what the page being edited would show.
     editor::EditorSheet sheet(std::move(context), &window_);
     QObject::connect(&sheet, &editor::EditorSheet::helpRequested, &sheet,

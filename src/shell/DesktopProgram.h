@@ -17,6 +17,7 @@
 #include "Translations.h"
 #include "ViewController.h"
 #include "data/DataCommands.h"
+#include "editor/EditorPage.h"
 #include "seams/Clock.h"
 #include "simulator/Engine.h"
 #include "template/Template.h"
@@ -72,6 +73,8 @@ private:
     DesktopTransfers transfers_;
     DataCommands* data_;  // owned by the window
     std::unique_ptr<BesideNote> hint_;
+    // What the dialogs of a cancelled editor sheet stored, for the next sheet's Undo.
+    editor::KeptDialogSteps keptDialogSteps_;
 };
 
 // The settings key that remembers the first-start hint was shown.

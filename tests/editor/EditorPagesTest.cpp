@@ -293,7 +293,7 @@ private slots:
             box->button(QMessageBox::Yes)->click();
         });
         QTest::keyClick(&s.sheet, Qt::Key_Escape);
-        QCOMPARE(question, QStringLiteral("放弃所做的修改吗?"));
+        QCOMPARE(question, QStringLiteral("放弃各页所做的修改吗? 在对话框中已确定的设定会保留。"));
         QCOMPARE(s.sheet.result(), int(QDialog::Rejected));
         QVERIFY(SameBlocks(t, before));
         QVERIFY(!t.templateModified);

@@ -2,26 +2,58 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <array>
 #include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
 
+#include "EditorDriver.h"
 #include "editor/EditorSheet.h"
+#include "support/ScriptedPrompts.h"
 #include "support/WhenOpen.h"
 #include "template/FieldText.h"
+#include "template/TemplateDocument.h"
 
 using agk36::Template;
 using namespace agk36::editor;
+using agk36::testing::Click;
+using agk36::testing::Existing;
+using agk36::testing::TypeInto;
 
 namespace {
 
 bool SameBlocks(const Template& a, const Template& b) {
     return std::memcmp(&a.blocks, &b.blocks, sizeof a.blocks) == 0;
 }
+
+// Answers the sheet's discard question while it lives, counting how often it was asked.
+struct QuestionWatch {
+    explicit QuestionWatch(QMessageBox::StandardButton answer) {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->objectName() == QStringLiteral("discardQuestion")) {
+                ++asked;
+                text = box->text();
+                box->button(answer)->click();
+            }
+        });
+        timer.start();
+    }
+    QTimer timer;
+    int asked = 0;
+    QString text;
+};
 
 }  // namespace
 
@@ -174,16 +206,82 @@ private slots:
         QVERIFY(!t.templateModified);
     }
 
-    void TheDiscardQuestionComesOnlyAfterAChange() {
-        int asked = 0;
-        QMessageBox::StandardButton answer = QMessageBox::No;
-        const auto answerWhenAsked = [&] {
-            agk36::test::WhenOpen<QMessageBox>([&](QMessageBox* box) {
-                ++asked;
-                QCOMPARE(box->text(), QStringLiteral("放弃所做的修改吗?"));
-                box->button(answer)->click();
-            });
+    void ADialogsOkSurvivesTheSheetsCancelAndIsSaved() {
+        // What a person does: from the tab strip to the page, the dialog's button, its OK, then
+        // Esc on the sheet; then Save. The dialog's settings are in the file.
+        struct Case {
+            const char* name;
+            int page;
+            std::function<void(QDialog*)> inDialog;
+            std::vector<std::pair<int, unsigned char>> fileBytes;  // offset in the file, value
         };
+        const Case cases[] = {
+            // Code 39 Full ASCII: byte 5 of the barcode settings, 0x2d by default.
+            {"Code 39",
+             kBarcodePage,
+             [](QDialog* d) { Click(Existing<QAbstractButton>(d, 104)); },
+             {{11 + 5, 0x3d}}},
+            // The wedge: its OK chooses a Caps Lock state ("自动检测", bit 7 of the flags), the
+            // pause of 300 ms is stored as 255, and no line break ends a record.
+            {"keyboard wedge",
+             kStartUpPage,
+             [](QDialog* d) {
+                 Click(Existing<QAbstractButton>(d, 102));
+                 TypeInto(Existing<QLineEdit>(d, 601), QStringLiteral("300"));
+             },
+             {{11 + 4, 0x80}, {11 + 8, 0xff}, {8634 + 1, 0x00}}},
+        };
+        for (const Case& c : cases) {
+            QTemporaryDir folder;
+            Template t = agk36::ProgramStartTemplate();
+            t.templateFileName = folder.filePath(QStringLiteral("t.ATC")).toStdString();
+            agk36::testing::ScriptedPrompts prompts;
+            QVERIFY(agk36::SaveTemplate(t, prompts));
+            EditorSheet sheet(EditorContext{t});
+            sheet.show();
+            QVERIFY(QTest::qWaitForWindowActive(&sheet));
+            QTabBar* strip = sheet.Tabs()->tabBar();
+            strip->setFocus();
+            for (int i = 0; i < c.page; ++i) {
+                QTest::keyClick(strip, Qt::Key_Right);
+            }
+            QCOMPARE(sheet.Tabs()->currentIndex(), c.page);
+            bool okPressed = false;
+            agk36::test::WhenOpen<QDialog>([&](QDialog* d) {
+                c.inDialog(d);
+                Click(Existing<QAbstractButton>(d, 1));
+                okPressed = true;
+            });
+            Click(Existing<QAbstractButton>(sheet.Page(c.page), 201));
+            QVERIFY2(okPressed, c.name);
+            sheet.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&sheet));
+
+            // Only the dialog changed something: no question, the sheet closes at once.
+            QuestionWatch question(QMessageBox::No);
+            QTest::keyClick(&sheet, Qt::Key_Escape);
+            QVERIFY2(!sheet.isVisible(), c.name);
+            QCOMPARE(question.asked, 0);
+            QVERIFY2(t.templateModified, c.name);
+
+            QVERIFY(agk36::SaveTemplate(t, prompts));
+            QVERIFY(!t.templateModified);
+            QFile file(QString::fromStdString(t.templateFileName));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray saved = file.readAll();
+            QCOMPARE(saved.size(), 8734);
+            for (const auto& [offset, value] : c.fileBytes) {
+                QVERIFY2(static_cast<unsigned char>(saved[offset]) == value,
+                         qPrintable(QStringLiteral("%1: offset %2 holds 0x%3")
+                                        .arg(QLatin1String(c.name))
+                                        .arg(offset)
+                                        .arg(static_cast<unsigned char>(saved[offset]), 2, 16,
+                                             QLatin1Char('0'))));
+            }
+        }
+    }
+
+    void TheDiscardQuestionIsOnlyAboutThePages() {
         Template t = agk36::ProgramStartTemplate();
         const Template before = t;
         {
@@ -192,11 +290,50 @@ private slots:
             sheet.show();
             sheet.Tabs()->setCurrentIndex(kStartUpPage);
             sheet.Page(kFormsPage)->findChild<QComboBox*>("700")->setCurrentIndex(3);
+            QuestionWatch question(QMessageBox::No);
             QTest::keyClick(&sheet, Qt::Key_Escape);
             QCOMPARE(sheet.result(), int(QDialog::Rejected));
             QVERIFY(!sheet.isVisible());
-            QCOMPARE(asked, 0);
+            QCOMPARE(question.asked, 0);
+            QVERIFY(SameBlocks(t, before));
+            QVERIFY(!t.templateModified);
         }
+        EditorSheet sheet(EditorContext{t});
+        sheet.show();
+        auto* prompt = sheet.Page(kFormsPage)->findChild<QLineEdit*>("601");
+        sheet.Page(kFormsPage)->findChild<QComboBox*>("701")->setCurrentIndex(agk36::kTypeString);
+        TypeInto(prompt, QStringLiteral("Item"));
+        sheet.Tabs()->setCurrentIndex(kBarcodePage);
+        agk36::test::WhenOpen<QDialog>([](QDialog* d) {
+            d->findChild<QAbstractButton*>("104")->click();
+            d->accept();
+        });
+        sheet.Page(kBarcodePage)->findChild<QAbstractButton*>("201")->click();
+        const auto withFullAscii = t.blocks.barcodeSettings;
+        QVERIFY(withFullAscii.bytes != before.blocks.barcodeSettings.bytes);
+        {
+            // No: the sheet stays open with the pages' changes.
+            QuestionWatch question(QMessageBox::No);
+            QTest::keyClick(&sheet, Qt::Key_Escape);
+            QCOMPARE(question.asked, 1);
+            QCOMPARE(question.text,
+                     QStringLiteral("放弃各页所做的修改吗? 在对话框中已确定的设定会保留。"));
+            QVERIFY(sheet.isVisible());
+            QCOMPARE(prompt->text(), QStringLiteral("Item"));
+        }
+        // Yes: the pages' changes go, what the dialog stored stays.
+        QuestionWatch question(QMessageBox::Yes);
+        sheet.findChild<QPushButton*>("2")->click();
+        QCOMPARE(question.asked, 1);
+        QVERIFY(!sheet.isVisible());
+        QCOMPARE(t.blocks.barcodeSettings.bytes, withFullAscii.bytes);
+        QVERIFY(std::memcmp(&t.blocks.forms, &before.blocks.forms, sizeof t.blocks.forms) == 0);
+        QVERIFY(t.templateModified);
+    }
+
+    void ADialogsChangeUndoneInTheSheetLeavesTheTemplateUnmodified() {
+        Template t = agk36::ProgramStartTemplate();
+        const Template before = t;
         EditorSheet sheet(EditorContext{t});
         sheet.show();
         sheet.Tabs()->setCurrentIndex(kBarcodePage);
@@ -205,19 +342,100 @@ private slots:
             d->accept();
         });
         sheet.Page(kBarcodePage)->findChild<QAbstractButton*>("201")->click();
-        // No: the sheet stays open with the change.
-        answer = QMessageBox::No;
-        answerWhenAsked();
-        QTest::keyClick(&sheet, Qt::Key_Escape);
-        QTRY_COMPARE(asked, 1);
-        QVERIFY(sheet.isVisible());
-        // Yes: everything goes, what the dialog wrote into the template too.
-        answer = QMessageBox::Yes;
-        answerWhenAsked();
-        sheet.findChild<QPushButton*>("2")->click();
-        QTRY_COMPARE(asked, 2);
-        QVERIFY(!sheet.isVisible());
+        QVERIFY(sheet.Changed());
+        QVERIFY(!sheet.PagesChanged());
+        sheet.Undo();
+        QuestionWatch question(QMessageBox::No);
+        sheet.reject();
+        QCOMPARE(question.asked, 0);
         QVERIFY(SameBlocks(t, before));
+        QVERIFY(!t.templateModified);
+    }
+
+    void UndoInTheNextSheetTakesTheDialogsChangesBack() {
+        Template t = agk36::ProgramStartTemplate();
+        const Template before = t;
+        KeptDialogSteps kept;
+        std::array<agk36::Byte, 24> withFullAscii{};
+        {
+            EditorSheet sheet(EditorContext{t, {}, {}, &kept});
+            sheet.show();
+            sheet.Tabs()->setCurrentIndex(kBarcodePage);
+            agk36::test::WhenOpen<QDialog>([](QDialog* d) {
+                Click(Existing<QAbstractButton>(d, 104));
+                Click(Existing<QAbstractButton>(d, 1));
+            });
+            Click(Existing<QAbstractButton>(sheet.Page(kBarcodePage), 201));
+            withFullAscii = t.blocks.barcodeSettings.bytes;
+            sheet.Tabs()->setCurrentIndex(kStartUpPage);
+            agk36::test::WhenOpen<QDialog>([](QDialog* d) {
+                Click(Existing<QAbstractButton>(d, 102));  // no line break after a record
+                Click(Existing<QAbstractButton>(d, 1));
+            });
+            Click(Existing<QAbstractButton>(sheet.Page(kStartUpPage), 201));
+            QCOMPARE(t.blocks.extraSettings.wedgeAppendNewline, agk36::Byte{0});
+            QuestionWatch question(QMessageBox::No);
+            sheet.reject();
+            QCOMPARE(question.asked, 0);
+        }
+        QCOMPARE(kept.steps.size(), std::size_t{2});
+        QVERIFY(t.templateModified);
+        {
+            EditorSheet sheet(EditorContext{t, {}, {}, &kept});
+            sheet.show();
+            QVERIFY(QTest::qWaitForWindowActive(&sheet));
+            QVERIFY(sheet.CanUndo());
+            QVERIFY(!sheet.Changed());
+            // The wedge's OK first, shown on the page it was made from; then Code 39's.
+            QTest::keyClick(&sheet, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(sheet.Tabs()->currentIndex(), kStartUpPage);
+            QCOMPARE(t.blocks.extraSettings.wedgeAppendNewline, agk36::Byte{1});
+            QCOMPARE(t.blocks.barcodeSettings.bytes, withFullAscii);
+            QTest::keyClick(&sheet, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(sheet.Tabs()->currentIndex(), kBarcodePage);
+            QCOMPARE(t.blocks.barcodeSettings.bytes, before.blocks.barcodeSettings.bytes);
+            QVERIFY(!sheet.CanUndo());
+            QVERIFY(!sheet.PagesChanged());
+            QuestionWatch question(QMessageBox::No);
+            sheet.reject();
+            QCOMPARE(question.asked, 0);
+        }
+        QVERIFY(SameBlocks(t, before));
+        QVERIFY(!t.templateModified);
+        QVERIFY(kept.steps.empty());
+    }
+
+    void KeptStepsHoldOnlyForTheTemplateAsTheSheetLeftIt() {
+        Template t = agk36::ProgramStartTemplate();
+        KeptDialogSteps kept;
+        const auto changeCode39 = [&] {
+            EditorSheet sheet(EditorContext{t, {}, {}, &kept});
+            sheet.show();
+            sheet.Tabs()->setCurrentIndex(kBarcodePage);
+            agk36::test::WhenOpen<QDialog>([](QDialog* d) {
+                Click(Existing<QAbstractButton>(d, 104));
+                Click(Existing<QAbstractButton>(d, 1));
+            });
+            Click(Existing<QAbstractButton>(sheet.Page(kBarcodePage), 201));
+            sheet.reject();
+        };
+        changeCode39();
+        QCOMPARE(kept.steps.size(), std::size_t{1});
+        // Another template came in meanwhile (a New, an Open): nothing to undo of it.
+        t.templateFileName = "other.ATC";
+        {
+            EditorSheet sheet(EditorContext{t, {}, {}, &kept});
+            QVERIFY(!sheet.CanUndo());
+        }
+        // OK stores the pages over the dialogs' settings: the steps end there.
+        changeCode39();
+        QCOMPARE(kept.steps.size(), std::size_t{1});
+        {
+            EditorSheet sheet(EditorContext{t, {}, {}, &kept});
+            QVERIFY(sheet.CanUndo());
+            sheet.accept();
+        }
+        QVERIFY(kept.steps.empty());
     }
 
     void EscapeStoresNothing() {

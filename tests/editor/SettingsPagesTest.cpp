@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(t.blocks.barcodeSettings.Get(barcode::scanMode), 2);
     }
 
-    void KeyboardWedgeChangeIsDiscardedWithTheSheetAndSurvivesTheLookupPagesOk() {
+    void KeyboardWedgeChangeSurvivesTheSheetsCancelAndTheLookupPagesOk() {
         using agk36::editor::EditorSheet;
         Template t = agk36::ProgramStartTemplate();
         const Template before = t;
@@ -374,16 +374,16 @@ private slots:
             sheet.Tabs()->setCurrentIndex(agk36::editor::kStartUpPage);
             changeWedge(sheet.Page(agk36::editor::kStartUpPage));
             QCOMPARE(t.blocks.barcodeSettings.Get(barcode::wedgeKeyboardType), 3);
-            agk36::test::WhenOpen<QMessageBox>(
-                [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+            // Only the dialog changed something: Esc closes without a question.
             QTest::keyClick(&sheet, Qt::Key_Escape);
             QCOMPARE(sheet.result(), int(QDialog::Rejected));
+            QVERIFY(!sheet.isVisible());
         }
-        // Discarded: what the dialog wrote is gone with the rest.
-        QCOMPARE(t.blocks.barcodeSettings.bytes, before.blocks.barcodeSettings.bytes);
-        QCOMPARE(t.blocks.extraSettings.wedgeAppendNewline,
-                 before.blocks.extraSettings.wedgeAppendNewline);
-        QVERIFY(!t.templateModified);
+        // Kept: the dialog's OK wrote into the template, and the template is modified.
+        QCOMPARE(t.blocks.barcodeSettings.Get(barcode::wedgeKeyboardType), 3);
+        QCOMPARE(t.blocks.extraSettings.wedgeAppendNewline, 0);
+        QVERIFY(t.templateModified);
+        QCOMPARE(before.blocks.extraSettings.wedgeAppendNewline, 1);
 
         // The lookup page writes back only its own bytes of the same record at the sheet's OK.
         t.blocks.extraSettings.wedgeAppendNewline = 1;

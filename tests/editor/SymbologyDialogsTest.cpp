@@ -268,9 +268,9 @@ private slots:
         }
     }
 
-    void Code39OptionGoesWithTheSheetsOtherChangesWhenDiscarded() {
-        // The dialog writes into the template at its own OK; discarding the sheet's changes
-        // takes that back too, so nothing of a discarded sheet remains.
+    void Code39OptionStaysWhenTheSheetsOtherChangesAreDiscarded() {
+        // The dialog writes into the template at its own OK; discarding the page's changes
+        // leaves it there, and the template counts as modified.
         Template t = agk36::ProgramStartTemplate();
         const Template before = t;
         agk36::editor::EditorSheet sheet(agk36::editor::EditorContext{t, {}});
@@ -282,8 +282,8 @@ private slots:
             Click(Control<QPushButton>(dialog, 1));
         });
         Click(Control<QPushButton>(page, 201));
-        QCOMPARE(t.blocks.barcodeSettings.Get(barcode::code39FullAscii),
-                 1 - before.blocks.barcodeSettings.Get(barcode::code39FullAscii));
+        const int fullAscii = 1 - before.blocks.barcodeSettings.Get(barcode::code39FullAscii);
+        QCOMPARE(t.blocks.barcodeSettings.Get(barcode::code39FullAscii), fullAscii);
         Click(Control<QCheckBox>(page, 101));  // unticked on the page, then discarded
         QString question;
         agk36::test::WhenOpen<QMessageBox>([&](QMessageBox* box) {
@@ -291,9 +291,11 @@ private slots:
             box->button(QMessageBox::Yes)->click();
         });
         QTest::keyClick(&sheet, Qt::Key_Escape);
-        QCOMPARE(question, QStringLiteral("放弃所做的修改吗?"));
-        QCOMPARE(t.blocks.barcodeSettings.bytes, before.blocks.barcodeSettings.bytes);
-        QVERIFY(!t.templateModified);
+        QCOMPARE(question, QStringLiteral("放弃各页所做的修改吗? 在对话框中已确定的设定会保留。"));
+        QCOMPARE(t.blocks.barcodeSettings.Get(barcode::code39FullAscii), fullAscii);
+        QCOMPARE(t.blocks.barcodeSettings.Get(barcode::enableCode39),
+                 before.blocks.barcodeSettings.Get(barcode::enableCode39));
+        QVERIFY(t.templateModified);
     }
 };
 

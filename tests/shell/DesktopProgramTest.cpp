@@ -1,9 +1,11 @@
 // The desktop program put together: the window shows the simulator on the terminal's main menu,
 // its command menu reaches the window's commands, and the engine's message boxes and posted
 // commands go through the Qt prompts.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -304,6 +306,50 @@ private slots:
             [](agk36::editor::EditorSheet* sheet) { sheet->accept(); });
         program.Window().RunCommand(agk36::command::kEdit);
         QCOMPARE(engine.State(), agk36::sim::EngineState::MainMenu);
+    }
+
+    void ADialogsOkOutlivesTheSheetsCancelAndTheNextSheetCanUndoIt() {
+        agk36::shell::DesktopProgram program;
+        program.Window().show();
+        agk36::Template& t = program.TheTemplate();
+        const auto before = t.blocks.barcodeSettings.bytes;
+        // Code 39 Full ASCII with its dialog's OK, then the sheet's Cancel: nothing to ask.
+        int asked = 0;
+        QTimer questions;  // answers the discard question, for as long as this test runs
+        connect(&questions, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++asked;
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        questions.start(5);
+        WhenOpen<agk36::editor::EditorSheet>([&](agk36::editor::EditorSheet* sheet) {
+            sheet->Tabs()->setCurrentIndex(agk36::editor::kBarcodePage);
+            WhenOpen<QDialog>([](QDialog* d) {
+                d->findChild<QAbstractButton*>(QStringLiteral("104"))->click();
+                d->accept();
+            });
+            sheet->Page(agk36::editor::kBarcodePage)
+                ->findChild<QAbstractButton*>(QStringLiteral("201"))
+                ->click();
+            sheet->reject();
+        });
+        program.Window().RunCommand(agk36::command::kEdit);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(asked, 0);
+        QVERIFY(t.blocks.barcodeSettings.bytes != before);
+        QVERIFY(program.Window().isWindowModified());
+        // The next sheet's Ctrl+Z takes it back.
+        WhenOpen<agk36::editor::EditorSheet>([](agk36::editor::EditorSheet* sheet) {
+            QVERIFY(sheet->CanUndo());
+            sheet->Undo();
+            sheet->reject();
+        });
+        program.Window().RunCommand(agk36::command::kEdit);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(t.blocks.barcodeSettings.bytes, before);
+        QVERIFY(!program.Window().isWindowModified());
+        QCOMPARE(asked, 0);
     }
 };
 
