@@ -91,6 +91,7 @@ void RuleEdit::CountBytes(std::size_t limit) {
     countShown_ = true;
     // Room at the right for the byte count.
     setTextMargins(0, 0, fontMetrics().horizontalAdvance(QStringLiteral("88/88")) + 6, 0);
+    Describe();
 }
 
 void RuleEdit::SetNumberEchoRule(std::function<std::optional<std::string>(const std::string&)> echo,
@@ -127,6 +128,7 @@ void RuleEdit::Show(const QString& text) {
     const QSignalBlocker quiet(this);
     setText(text);
     setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+    Describe();
 }
 
 void RuleEdit::MarkNumber(const QString& range, const QString& note) {
@@ -154,6 +156,7 @@ void RuleEdit::RunRule() {
     if (rule_) {
         rule_();
     }
+    Describe();
 }
 
 void RuleEdit::SetMark(Mark mark, const QString& note) {
@@ -197,7 +200,28 @@ void RuleEdit::ShowTip() {
         parts << help_;
     }
     setToolTip(parts.join(QLatin1Char('\n')));
-    setAccessibleDescription(mark);
+    markText_ = mark;
+    Describe();
+}
+
+void RuleEdit::Describe() {
+    // A screen reader hears the description, not what is painted: the byte count goes there
+    // first, as the user types, then the mark and what the edit is for (which a reader would
+    // otherwise take from the tooltip).
+    QStringList parts;
+    if (limit_ != 0) {
+        parts << tr("%1/%2 字节").arg(Bytes()).arg(limit_);
+    }
+    if (!markText_.isEmpty()) {
+        parts << markText_;
+    }
+    if (!help_.isEmpty()) {
+        parts << help_;
+    }
+    const QString description = parts.join(QLatin1Char('\n'));
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+    }
 }
 
 void RuleEdit::paintEvent(QPaintEvent* event) {

@@ -67,7 +67,8 @@ public:
     bool OutOfRange() const { return mark_ == Mark::OutOfRange; }
     // Whether the edit shows a text whose bytes it cannot show exactly (they are kept).
     bool ShowsUnshownBytes() const { return mark_ == Mark::UnshownBytes; }
-    // "12/15" for a text edit: its bytes against its limit; empty for other edits.
+    // "12/15" for a text edit: its bytes against its limit; empty for other edits. A screen
+    // reader hears it in the accessible description ("12/15 字节").
     QString ByteCount() const;
 
 protected:
@@ -79,11 +80,14 @@ private:
     void RunRule();
     void SetMark(Mark mark, const QString& note = {});
     void ShowTip();
+    // The accessible description: the byte count, the mark and the help, kept up to date.
+    void Describe();
     std::size_t Bytes() const;
 
     std::function<void()> rule_;
     Mark mark_ = Mark::None;
     QString markNote_;
+    QString markText_;  // the mark as the tooltip says it
     QString range_;
     QString help_;
     std::size_t limit_ = 0;    // a text edit's byte limit; 0 for other edits

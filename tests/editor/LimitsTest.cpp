@@ -1,12 +1,16 @@
 // Limits a person can see: texts count their bytes against the limit, every number edit of
 // every page and dialog marks a number that is not stored as it reads and says what will be
 // stored, and the target lists name their forms and menus.
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 
 #include "EditorDriver.h"
@@ -17,6 +21,7 @@
 #include "editor/RuleEdit.h"
 #include "editor/SymbologyDialog.h"
 #include "editor/SymbologyTable.h"
+#include "support/WhenOpen.h"
 #include "template/FieldText.h"
 
 using namespace agk36;
@@ -143,6 +148,74 @@ private slots:
         // Naming changes nothing that is stored.
         sheet.accept();
         QCOMPARE(t.blocks.forms[0].nextTarget, Byte{1});
+    }
+
+    // A screen reader hears what is painted: the count as the user types, and what a number
+    // will be stored as. Read as a reader reads it, in both languages.
+    void CountsAndNotesAreInTheAccessibleDescription_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Chinese") << false;
+        QTest::newRow("English") << true;
+    }
+    void CountsAndNotesAreInTheAccessibleDescription() {
+        QFETCH(bool, english);
+        QTranslator translator;
+        if (english) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/agk36_en.qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const QString bytes =
+            english ? QStringLiteral("%1/%2 bytes") : QStringLiteral("%1/%2 字节");
+        const auto description = [](QWidget* w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+        };
+        Template t = ProgramStartTemplate();
+        EditorSheet sheet(EditorContext{t});
+        sheet.show();
+        sheet.Tabs()->setCurrentIndex(kMenusPage);
+        auto* option = Existing<RuleEdit>(sheet.Page(kMenusPage), 601);
+        QVERIFY(description(option).startsWith(bytes.arg(0).arg(15)));
+        // Typed key by key, the description follows every key, double-byte characters counted
+        // as two; a text cut at the limit says so too.
+        option->setFocus();
+        QTest::keyClicks(option, QStringLiteral("AB"));
+        QVERIFY2(description(option).startsWith(bytes.arg(2).arg(15)),
+                 qPrintable(description(option)));
+        QTest::sendKeyEvent(QTest::Click, option, Qt::Key_unknown, QStringLiteral("库"),
+                            Qt::NoModifier);
+        QVERIFY2(description(option).startsWith(bytes.arg(4).arg(15)),
+                 qPrintable(description(option)));
+        Paste(option, QStringLiteral("ABCDEFGHIJKLMNOPQ"));
+        QVERIFY2(description(option).startsWith(bytes.arg(15).arg(15)),
+                 qPrintable(description(option)));
+        // What the edit is for stays heard after the count.
+        QVERIFY(description(option).endsWith(option->toolTip()));
+        QVERIFY(!option->toolTip().isEmpty());
+        // The password, counted as shown.
+        sheet.Tabs()->setCurrentIndex(kStartUpPage);
+        auto* password = Existing<RuleEdit>(sheet.Page(kStartUpPage), 605);
+        Paste(password, QStringLiteral("1234"));
+        QVERIFY(description(password).startsWith(bytes.arg(4).arg(10)));
+        // A number edit has no count; a number stored as another says what is stored.
+        sheet.Tabs()->setCurrentIndex(kBarcodePage);
+        bool seen = false;
+        agk36::test::WhenOpen<QDialog>([&](QDialog* d) {
+            const auto close = qScopeGuard([d] { d->reject(); });  // also when a check fails
+            auto* length1 = Existing<RuleEdit>(d, 601);
+            QVERIFY(!description(length1).contains(QLatin1Char('/')));
+            agk36::testing::TypeInto(length1, QStringLiteral("200"));
+            const QString note =
+                english ? QStringLiteral("127 will be stored") : QStringLiteral("将保存 127");
+            QVERIFY2(description(length1).contains(note), qPrintable(description(length1)));
+            agk36::testing::TypeInto(length1, QStringLiteral("20"));
+            QVERIFY2(!description(length1).contains(note), qPrintable(description(length1)));
+            QVERIFY(description(length1).endsWith(length1->toolTip()));
+            seen = true;
+        });
+        // Industrial 25's parameters.
+        Existing<QAbstractButton>(sheet.Page(kBarcodePage), 204)->click();
+        QVERIFY(seen);
+        QCoreApplication::removeTranslator(&translator);
     }
 };
 
