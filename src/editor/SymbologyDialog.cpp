@@ -163,9 +163,15 @@ void SymbologyDialog::ShowLengthLabels() {
     const QString label2 = Text(logic_.length2Label());
     length1Label_->setText(label1);
     length2Label_->setText(label2);
-    // The fields are named by the labels in front of them.
-    length1Label_->buddy()->setAccessibleName(AccessibleLabel(label1));
-    length2Label_->buddy()->setAccessibleName(AccessibleLabel(label2));
+    // The fields are named by the labels in front of them; in the fixed mode both labels read
+    // alike, as the mode's radio button does, so a screen reader hears which of the two it is.
+    const bool fixed = logic_.lengthMode() == 0;
+    length1Label_->buddy()->setAccessibleName(
+        fixed ? Text(QT_TRANSLATE_NOOP("SymbologyDialog", "第一个固定长度"))
+              : AccessibleLabel(label1));
+    length2Label_->buddy()->setAccessibleName(
+        fixed ? Text(QT_TRANSLATE_NOOP("SymbologyDialog", "第二个固定长度"))
+              : AccessibleLabel(label2));
 }
 
 void SymbologyDialog::accept() {

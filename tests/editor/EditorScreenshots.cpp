@@ -1,13 +1,21 @@
-// Grabs the editor sheet's pages and the advanced dialog into PNG files, for looking at the
+// Grabs the editor sheet's pages, the advanced dialog, Industrial 25's parameters in the fixed
+// mode and the sheet's discard question into PNG files, for looking at the
 // layout at any scale (QT_SCALE_FACTOR=2 for the large one). Not a test; run by
 // scripts/editor-screenshots.sh.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTabWidget>
+#include <QTimer>
+#include <string_view>
 
 #include "editor/AdvanceDialog.h"
 #include "editor/EditorSheet.h"
+#include "editor/SymbologyDialog.h"
+#include "editor/SymbologyTable.h"
 #include "template/FieldText.h"
 
 using namespace agk36;
@@ -69,5 +77,29 @@ int main(int argc, char** argv) {
     dialog.show();
     app.processEvents();
     dialog.grab().save(dir + "/AdvanceDlg" + suffix + ".png");
+
+    // The two length fields in the fixed mode, whose labels read alike.
+    for (const auto& spec : editor::SymbologyDialogs()) {
+        if (std::string_view(spec.name) == "Industrial25Dlg") {
+            BarcodeSettings fixed = t.blocks.barcodeSettings;
+            fixed.Set(barcode::industrial25LengthMode, 0);
+            editor::SymbologyDialog lengths(spec, fixed, nullptr);
+            lengths.show();
+            app.processEvents();
+            lengths.grab().save(dir + "/Industrial25Dlg-fixed" + suffix + ".png");
+        }
+    }
+
+    // The discard question after a change on a page, answered No.
+    sheet.Page(editor::kFormsPage)
+        ->findChild<QComboBox*>(QStringLiteral("751"))
+        ->setCurrentIndex(3);
+    QTimer::singleShot(200, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->grab().save(dir + "/discardQuestion" + suffix + ".png");
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    sheet.reject();
     return 0;
 }

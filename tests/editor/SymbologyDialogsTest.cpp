@@ -161,10 +161,16 @@ private slots:
         Click(Control<QRadioButton>(&dialog, fixedId));
         QCOMPARE(label1->text(), fixed);
         QCOMPARE(label2->text(), fixed);
-        QCOMPARE(Control<QLineEdit>(&dialog, 601)->accessibleName(), QStringLiteral("固定长度"));
+        // The labels read alike, the names do not: a reader tells the two fields apart.
+        QCOMPARE(Control<QLineEdit>(&dialog, 601)->accessibleName(),
+                 QStringLiteral("第一个固定长度"));
+        QCOMPARE(Control<QLineEdit>(&dialog, 602)->accessibleName(),
+                 QStringLiteral("第二个固定长度"));
         Click(Control<QRadioButton>(&dialog, fixedId + 1));
         QCOMPARE(label1->text(), QStringLiteral("最大长度："));
         QCOMPARE(label2->text(), QStringLiteral("最小长度："));
+        QCOMPARE(Control<QLineEdit>(&dialog, 601)->accessibleName(), QStringLiteral("最大长度"));
+        QCOMPARE(Control<QLineEdit>(&dialog, 602)->accessibleName(), QStringLiteral("最小长度"));
         Click(Control<QPushButton>(&dialog, 1));
         QCOMPARE(b.Get(spec.lengths->mode), 1);
     }
