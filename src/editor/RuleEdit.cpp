@@ -1,5 +1,6 @@
 #include "RuleEdit.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -221,6 +222,9 @@ void RuleEdit::Describe() {
     const QString description = parts.join(QLatin1Char('\n'));
     if (description != accessibleDescription()) {
         setAccessibleDescription(description);
+        // Told, not only there to be asked for: the reader says the new count as it changes.
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
     }
 }
 
