@@ -1,7 +1,7 @@
 // Grabs the editor sheet's pages, the advanced dialog, Industrial 25's parameters in the fixed
-// mode and the sheet's discard question into PNG files, for looking at the
-// layout at any scale (QT_SCALE_FACTOR=2 for the large one). Not a test; run by
-// scripts/editor-screenshots.sh.
+// mode and the sheet's discard question into PNG files, for looking at the layout at any scale
+// (QT_SCALE_FACTOR=2 for the large one) and in English (a suffix ending in "-en"). Not a test;
+// run by scripts/editor-screenshots.sh.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <string_view>
 
 #include "editor/AdvanceDialog.h"
@@ -53,6 +54,12 @@ int main(int argc, char** argv) {
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(dir);
+    // A suffix ending in "-en" takes the pictures in English.
+    QTranslator english;
+    if (suffix.endsWith(QStringLiteral("-en")) &&
+        english.load(QStringLiteral(":/i18n/agk36_en.qm"))) {
+        QCoreApplication::installTranslator(&english);
+    }
     Template t = SampleTemplate();
     editor::EditorSheet sheet(editor::EditorContext{t, {}});
     sheet.show();
