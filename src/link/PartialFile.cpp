@@ -183,6 +183,32 @@ bool CopyRecordLines(std::FILE* source, std::FILE* out, std::uintmax_t wholeByte
     return !writeFailed && !walk.readFailed;
 }
 
+// Whether out holds the record lines of source (as records counted them) right before byte end.
+bool HoldsRecordsEndingAt(std::FILE* out, std::FILE* source, const RecordScan& records,
+                          std::uintmax_t end) {
+    if (end < records.recordBytes ||
+        std::fseek(out, static_cast<long>(end - records.recordBytes), SEEK_SET) != 0) {
+        return false;
+    }
+    std::rewind(source);
+    std::uintmax_t seen = 0;
+    bool same = true;
+    std::string theirs;
+    WalkLines(source, [&](const std::string& line) {
+        seen += line.size();
+        if (seen > records.walk.wholeBytes) {
+            return false;
+        }
+        if (IsNoteLine(line)) {
+            return true;
+        }
+        theirs.resize(line.size());
+        same = std::fread(theirs.data(), 1, theirs.size(), out) == theirs.size() && theirs == line;
+        return same;
+    });
+    return same;
+}
+
 std::uintmax_t SizeOf(const std::string& path) {
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(PathFromUtf8(path), ec);
@@ -312,18 +338,24 @@ AsideResult AddRecordsToPartial(const std::string& source, const std::string& pa
     std::uintmax_t sizeBefore = created ? 0 : SizeOf(partialPath);
 
     // An earlier move of these records into this partial file that a kill cut short: when it
-    // got all of them there, nothing is added again; when it got part of them, that part goes.
+    // got all of them there, nothing is added again; when it got part of them, that part goes
+    // (nobody else adds to the file while the target's lock is held).
     if (const std::optional<NoteWords> kept = ReadNote(records.lastKept, true);
         kept && !identity.empty() && kept->identity == identity && sizeBefore >= kept->first) {
         if (sizeBefore >= kept->second) {
-            result.inFile = CountPartialRecords(partialPath);
-            return result;
+            // Only when they are there, at the end of that batch: a batch another receive
+            // added meanwhile does not count as this one.
+            if (HoldsRecordsEndingAt(out.get(), in.get(), records, kept->second)) {
+                result.inFile = CountPartialRecords(partialPath);
+                return result;
+            }
+        } else {
+            if (!TruncateFile(out.get(), kept->first)) {
+                result.problem = ErrnoReason();
+                return result;
+            }
+            sizeBefore = kept->first;
         }
-        if (!TruncateFile(out.get(), kept->first)) {
-            result.problem = ErrnoReason();
-            return result;
-        }
-        sizeBefore = kept->first;
     }
 
     bool needsLineEnd = false;

@@ -374,9 +374,12 @@ bool TruncateFile(std::FILE* f, std::uintmax_t size) {
     if (std::fflush(f) != 0) {
         return false;
     }
-    const errno_t e = _chsize_s(_fileno(f), static_cast<long long>(size));
-    if (e != 0) {
-        errno = e;
+    const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(size);
+    // Every write of ours seeks to where it writes first, so the handle's position may move.
+    if (!SetFilePointerEx(h, at, nullptr, FILE_BEGIN) || !SetEndOfFile(h)) {
+        SetErrnoFromWindows(GetLastError());
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -176,6 +177,7 @@ struct KillCase {
     ExistingData existing;
     int quietAfter;                           // -1: the terminal sends all five records and "OVER"
     std::optional<ReceiveStep> recoveryStep;  // the first recovery is killed there too
+    const char* addedMeanwhile = "";          // to the partial file after the kill, by someone else
 };
 
 void PrintTo(const KillCase& c, std::ostream* os) {
@@ -215,11 +217,20 @@ TEST_P(KillAtStep, RecoveryGivesEveryAcknowledgedRecordExactlyOnce) {
         });
         ASSERT_EQ(recoveryKilled, -SIGKILL) << "the recovery's step was never reached";
     }
+    if (*c.addedMeanwhile != '\0') {
+        std::ofstream(partial, std::ios::binary | std::ios::app) << c.addedMeanwhile;
+    }
     // The next receive's recovery, here on its own.
     const RecoveredRecords recovered = RecoverInterruptedReceives(out, partial, LocalTime{});
     EXPECT_TRUE(recovered.problems.empty());
 
     std::map<std::string, int> expected{{"old0\r\n", 1}, {"old1\r\n", 1}};
+    if (*c.addedMeanwhile != '\0') {
+        expected["other0\r\n"] = 1;
+        expected["other1\r\n"] = 1;
+        expected["other2\r\n"] = 1;
+        expected["other3\r\n"] = 1;
+    }
     for (int i = 0; i < acknowledged; ++i) {
         expected["n" + std::to_string(i) + "\r\n"] = 1;
     }
@@ -253,7 +264,13 @@ INSTANTIATE_TEST_SUITE_P(
         KillCase{"AppendJoinNotedThenRecoveryKeptNoted", ReceiveStep::JoinNoted,
                  ExistingData::Append, -1, ReceiveStep::KeptNoted},
         KillCase{"AppendRecordsClosedThenRecoveryKeptWritten", ReceiveStep::RecordsClosed,
-                 ExistingData::Append, -1, ReceiveStep::KeptWritten}),
+                 ExistingData::Append, -1, ReceiveStep::KeptWritten},
+        // Another batch went into the partial file after the note and before the recovery:
+        // the file is longer than the note said, but these records are not in it.
+        KillCase{"FailedKeptNotedThenAnotherBatch", ReceiveStep::KeptNoted, ExistingData::Append, 3,
+                 std::nullopt,
+                 "other0\r\nother1\r\nother2\r\nother3\r\n"
+                 "# agk36 2026-12-15 08:30:00 - 4 records kept from a failed receive\r\n"}),
     [](const auto& info) { return info.param.name; });
 
 // --- Files planted beside the data file by another user ---
