@@ -2,7 +2,8 @@
 """Random kills during receives, and appending receives two at a time, counting lost and doubled
 records.
 
-Usage: bench/receive_kill_sweep.py [BUILD_DIR] [--kills N] [--pairs N] [--megabytes M] [--seed S]
+Usage: bench/receive_kill_sweep.py [BUILD_DIR] [--kills N] [--pairs N] [--megabytes M]
+       [--kill-megabytes K] [--seed S]
 
 Kills: N times (200 by default) a virtual terminal (`agk36 emulate-terminal`) serves a batch of
 records no other batch shares ("K<run>-<i>", 20 to 300 of them) to `agk36 receive OUT --append`
@@ -12,7 +13,8 @@ its hidden files is counted at once; then `agk36 receive OUT --recover` runs. A 
 acknowledges a record after writing it, so a batch has lost nothing when OUT and OUT.partial
 then hold at least as many of its records, from its first on without a gap, as the hidden file
 held at the kill (all of them when the receive ended by itself); a record found twice is
-doubled.
+doubled. With K, OUT holds K megabytes of older records first (0 by default), so that the
+kills also land in the joins of the appending receives.
 
 Pairs: N times (50 by default) two terminals serve a batch each to two appending receives into
 one file started together; the file holds M megabytes (20) of older records first, so that each
@@ -96,9 +98,12 @@ def check_batch(found, stem, count, expected):
     return lost, doubled
 
 
-def kills(agk36, work, runs, rng):
+def kills(agk36, work, runs, rng, megabytes):
     out = os.path.join(work, "OUT.TXT")
-    lost = doubled = sanitizer = ended_alone = checked = 0
+    # Older records make each join take a while, so that kills land in it too.
+    with open(out, "wb") as f:
+        f.write(b"older,record,0000000000\r\n" * (megabytes * 1024 * 1024 // 25))
+    lost = doubled = sanitizer = ended_alone = checked = in_join = 0
     for run in range(runs):
         stem = "K%d-" % run
         count = rng.randint(20, 300)
@@ -111,7 +116,7 @@ def kills(agk36, work, runs, rng):
         receive = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                    text=True)
         # From before the request to somewhat past the whole receive.
-        time.sleep(rng.uniform(0, count * (delay + 1.5) / 1000.0 * 1.3 + 0.3))
+        time.sleep(rng.uniform(0, count * (delay + 1.5) / 1000.0 * 1.3 + 0.3 + megabytes * 0.03))
         finished = receive.poll() is not None
         if not finished:
             receive.send_signal(signal.SIGKILL)
@@ -122,8 +127,12 @@ def kills(agk36, work, runs, rng):
             expected = count if receive.returncode == 0 else 0
         else:
             expected = 0
+        joining = not finished and any(n.startswith(".OUT.TXT.saving-") for n in os.listdir(work))
         for hidden in hidden_files(work, "OUT.TXT"):
             expected = max(expected, len(lines_of(hidden)))
+            with open(hidden, "rb") as f:
+                joining = joining or b"# agk36 joined " in f.read()
+        in_join += joining
         if finished and receive.returncode != 0:
             expected = max(expected, len(lines_of(out + ".partial")))
         recover = subprocess.run([agk36, "receive", out, "--recover"], capture_output=True,
@@ -131,6 +140,11 @@ def kills(agk36, work, runs, rng):
         if sanitizer_report(err) or sanitizer_report(recover.stderr):
             sanitizer += 1
             print("sanitizer report in run %d:\n%s%s" % (run, err, recover.stderr))
+        # A join's file that a kill left is removed by the next save of OUT; here at once, so
+        # that the next run tells its own join from this one's.
+        for name in os.listdir(work):
+            if name.startswith(".OUT.TXT.saving-"):
+                os.remove(os.path.join(work, name))
         found = lines_of(out) + lines_of(out + ".partial")
         checked += expected
         run_lost, run_doubled = check_batch(found, stem, count, expected)
@@ -143,9 +157,9 @@ def kills(agk36, work, runs, rng):
                    run_doubled))
         lost += run_lost
         doubled += run_doubled
-    print("kills: %d receives, %d killed, %d ended before the kill, %d acknowledged records "
-          "checked; %d lost, %d doubled, %d with a sanitizer report" %
-          (runs, runs - ended_alone, ended_alone, checked, lost, doubled, sanitizer))
+    print("kills: %d receives, %d killed (%d of them in the join), %d ended before the kill, "
+          "%d acknowledged records checked; %d lost, %d doubled, %d with a sanitizer report" %
+          (runs, runs - ended_alone, in_join, ended_alone, checked, lost, doubled, sanitizer))
     return lost + doubled + sanitizer
 
 
@@ -202,7 +216,7 @@ def main():
         template = os.path.join(work, "t.ATC")
         subprocess.run([agk36, "new", template], check=True, capture_output=True)
         os.environ.setdefault("ASAN_OPTIONS", "detect_leaks=1")
-        failures = kills(agk36, work, option("--kills", 200), rng)
+        failures = kills(agk36, work, option("--kills", 200), rng, option("--kill-megabytes", 0))
         failures += pairs(agk36, work, option("--pairs", 50), rng, option("--megabytes", 20))
     sys.exit(1 if failures else 0)
 
