@@ -1073,6 +1073,30 @@ The file was changed by another program. Save anyway?</translation>
         <translation>Cannot save the file %1:
 %2</translation>
     </message>
+    <message>
+        <source>另一个接收正在写入 %1</source>
+        <translation>Another receive is writing to %1</translation>
+    </message>
+    <message>
+        <source>不使用文件 %1: %2</source>
+        <translation>Not using the file %1: %2</translation>
+    </message>
+    <message>
+        <source>这是一个符号链接</source>
+        <translation>it is a symbolic link</translation>
+    </message>
+    <message>
+        <source>文件属于其他用户</source>
+        <translation>the file belongs to another user</translation>
+    </message>
+    <message>
+        <source>其他用户可以读取或修改这个文件 (应只限本人, 0600)</source>
+        <translation>other users may read or change it (it must be yours only, 0600)</translation>
+    </message>
+    <message>
+        <source>这个链接指向其他用户的文件</source>
+        <translation>the link points to another user&apos;s file</translation>
+    </message>
 </context>
 <context>
     <name>PcKeyboard</name>

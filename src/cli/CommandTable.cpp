@@ -71,7 +71,8 @@ std::vector<OptionSpec> ReceiveOptions() {
     std::vector<OptionSpec> options = LinkOptions(false, true);
     options.push_back({"recover", nullptr,
                        "receive nothing: only add the records that killed receives into OUTFILE "
-                       "left to OUTFILE.partial, and print how many"});
+                       "(and into its OUTFILE-PORT files of several ports) left to the "
+                       "partial files, and print how many"});
     options.push_back({"append", nullptr,
                        "add the records to the end of OUTFILE when it is there, instead of "
                        "replacing it (in one step, once the terminal has sent all)"});
@@ -152,7 +153,9 @@ std::vector<Command> MakeTable() {
          "already acknowledged to the terminal, which may have deleted them, are added to\n"
          "OUTFILE.partial after a line '# agk36 DATE TIME - N records kept from a failed\n"
          "receive'. Records that a receive into OUTFILE left when it was killed are added there\n"
-         "by the next receive, or by --recover.\n\n" +
+         "by the next receive, or by --recover.\n"
+         "One receive at a time writes OUTFILE: another one waits a few seconds, then refuses\n"
+         "before it asks the terminal for anything. So is a read-only OUTFILE refused.\n\n" +
              SeveralPortsNote(true),
          RunReceive},
         {"lookup-import",

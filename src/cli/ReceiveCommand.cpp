@@ -7,27 +7,52 @@
 #include "LinkCommandLine.h"
 #include "link/InterruptedReceives.h"
 #include "link/ReceiveTarget.h"
+#include "link/SeveralPorts.h"
 #include "seams/Clock.h"
 
 namespace agk36::cli {
 
 namespace {
 
-int RecoverOnly(const CommandCall& call, const std::string& outFile) {
+// Recovers what killed receives into file left, under file's lock; false (and said why) when
+// the file cannot be recovered into.
+bool RecoverInto(const CommandCall& call, const std::string& file, const LocalTime& now,
+                 RecoveredRecords& recovered) {
     ResolvedTarget target;
-    if (const TransferResult resolved = ResolveReceiveTarget(outFile, target); !resolved.ok()) {
-        return call.Fail(outFile, resolved.reason);
+    if (const TransferResult resolved = ResolveReceiveTarget(file, target); !resolved.ok()) {
+        call.Fail(file, resolved.reason);
+        return false;
     }
+    // A receive into the file that runs now is waited for; it recovers them itself otherwise.
+    ReceiveLock lock;
+    if (const TransferResult locked = lock.Take(target.path, file, kReceiveLockWaitMs);
+        !locked.ok()) {
+        call.Fail(file, locked.reason);
+        return false;
+    }
+    recovered = RecoverInterruptedReceives(target.path, target.partialPath, now);
+    ReportRecovered(call, file, recovered);
+    return recovered.problems.empty();
+}
+
+int RecoverOnly(const CommandCall& call, const std::string& outFile) {
     SystemClock clock;
-    TransferResult result;
-    result.recovered =
-        RecoverInterruptedReceives(target.path, target.partialPath, clock.LocalNow());
-    ReportRecovered(call, outFile, result.recovered);
-    if (result.recovered.records == 0 && result.recovered.problems.empty()) {
+    const LocalTime now = clock.LocalNow();
+    RecoveredRecords recovered;
+    bool ok = RecoverInto(call, outFile, now, recovered);
+    int records = recovered.records;
+    // A receive from several ports wrote OUT-PORT files: what their killed receives left is
+    // recovered too, each into its own partial file, and the messages name each file.
+    for (const std::string& portFile : PortFilesWithLeftovers(outFile)) {
+        RecoveredRecords fromPort;
+        ok = RecoverInto(call, portFile, now, fromPort) && ok;
+        records += fromPort.records;
+    }
+    if (ok && records == 0) {
         call.Fail(outFile, Message(MessageId::NothingToRecover, outFile));
     }
-    std::printf("%d\n", result.recovered.records);
-    return result.recovered.problems.empty() ? kExitSuccess : kExitFailure;
+    std::printf("%d\n", records);
+    return ok ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "InterruptedReceives.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -11,6 +12,7 @@
 
 #include "PartialFile.h"
 #include "template/FilePath.h"
+#include "template/FileReplace.h"
 #include "template/FileSync.h"
 
 namespace agk36 {
@@ -21,6 +23,7 @@ namespace {
 
 constexpr std::size_t kNameLimit = 255;
 constexpr char kReceivingTag[] = ".receiving-";
+constexpr char kLockTag[] = ".lock";
 // Room for the dot, the tag, a process id, a dash and a counter around the name.
 constexpr std::size_t kSuffixRoom = 1 + sizeof(kReceivingTag) - 1 + 20 + 1 + 10;
 
@@ -37,16 +40,7 @@ bool IsInUse(const std::string& name) {
 
 // ".NAME.receiving-": the start of every temporary name of the target.
 std::string ReceivingNamePrefix(const std::string& targetName) {
-    std::string name = targetName;
-    if (name.size() + kSuffixRoom > kNameLimit) {
-        std::size_t keep = kNameLimit - kSuffixRoom;
-        // Never cut a UTF-8 character in half.
-        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
-            --keep;
-        }
-        name.resize(keep);
-    }
-    return "." + name + kReceivingTag;
+    return "." + ShortenedName(targetName, kNameLimit - kSuffixRoom) + kReceivingTag;
 }
 
 // The process id in "PID-N" after the prefix; nothing when the rest is not of that form.
@@ -69,6 +63,10 @@ std::string ReceivingName(const std::string& targetName, long pid, unsigned coun
 std::string NextReceivingName(const std::string& targetName) {
     static std::atomic<unsigned> counter{0};
     return ReceivingName(targetName, SyncProcessId(), counter++);
+}
+
+std::string ReceiveLockName(const std::string& targetName) {
+    return "." + ShortenedName(targetName, kNameLimit - 1 - (sizeof kLockTag - 1)) + kLockTag;
 }
 
 void MarkReceivingFileInUse(const std::string& path, bool inUse) {
@@ -104,12 +102,32 @@ RecoveredRecords RecoverInterruptedReceives(const std::string& target,
         }
         const bool gone = *pid == self ? !IsInUse(name) : !ProcessIsRunning(*pid);
         std::error_code typeError;
-        if (gone && it->is_regular_file(typeError)) {
+        // A link is never taken, whatever it points at.
+        if (gone && fs::is_regular_file(it->symlink_status(typeError))) {
             leftovers.push_back(it->path());
+        } else if (gone && fs::is_symlink(it->symlink_status(typeError))) {
+            result.problems.push_back(
+                Message(MessageId::RecoveryFailed, Utf8FromPath(it->path()), partialPath,
+                        Message(MessageId::OwnFileRefused, Utf8FromPath(it->path()),
+                                Message(MessageId::ReasonIsLink))));
         }
     }
 
     for (const fs::path& leftover : leftovers) {
+        // Another user's file, or one that others may read, is not ours to read or move.
+        const std::string leftoverName = Utf8FromPath(leftover);
+        if (const OwnFile looked = OpenOwnFile(leftoverName, OwnFileAccess::Read);
+            looked.file != nullptr) {
+            std::fclose(looked.file);
+        } else {
+            if (looked.problem != OwnFileProblem::System ||
+                looked.error != std::errc::no_such_file_or_directory) {
+                result.problems.push_back(Message(MessageId::RecoveryFailed, leftoverName,
+                                                  partialPath,
+                                                  OwnFileProblemMessage(leftoverName, looked)));
+            }
+            continue;
+        }
         // Taken over under a name of this process first, so that two receives starting at
         // the same moment never both add the same records; if this process is killed in turn,
         // the next one finds the file again.
@@ -122,6 +140,13 @@ RecoveredRecords RecoverInterruptedReceives(const std::string& target,
         if (renameError) {
             MarkReceivingFileInUse(takenName, false);
             continue;  // another receive took it, or it went
+        }
+        // A receive killed after its join's rename: the records are in the target already.
+        if (RecordsJoinedInto(takenName, target)) {
+            std::error_code removeError;
+            fs::remove(taken, removeError);
+            MarkReceivingFileInUse(takenName, false);
+            continue;
         }
         const AsideResult added =
             AddRecordsToPartial(takenName, partialPath, AsideReason::Recovered, now);
@@ -137,6 +162,50 @@ RecoveredRecords RecoverInterruptedReceives(const std::string& target,
         MarkReceivingFileInUse(takenName, false);
     }
     return result;
+}
+
+std::vector<std::string> PortTargetsWithLeftovers(const std::string& folderText,
+                                                  const std::string& stem,
+                                                  const std::string& extension) {
+    const fs::path folder = folderText.empty() ? fs::path(".") : PathFromUtf8(folderText);
+    const std::string start = stem + "-";
+    const auto isPortName = [&](const std::string& name) {
+        return name.size() > start.size() + extension.size() && name.rfind(start, 0) == 0 &&
+               name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
+    };
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        names.push_back(Utf8FromPath(it->path().filename()));
+    }
+    std::set<std::string> targets;
+    for (const std::string& name : names) {
+        // ".STEM-PORT.EXT.receiving-PID-N"
+        const std::size_t tag = name.rfind(kReceivingTag);
+        if (name.size() > 1 && name[0] == '.' && tag != std::string::npos &&
+            ProcessIdIn(name.substr(tag + sizeof kReceivingTag - 1))) {
+            const std::string target = name.substr(1, tag - 1);
+            if (isPortName(target)) {
+                targets.insert(target);
+            }
+            continue;
+        }
+        // A target whose hidden names are cut: its temporary files start with its prefix.
+        if (isPortName(name)) {
+            const std::string prefix = ReceivingNamePrefix(name);
+            for (const std::string& other : names) {
+                if (other.size() > prefix.size() && other.compare(0, prefix.size(), prefix) == 0) {
+                    targets.insert(name);
+                    break;
+                }
+            }
+        }
+    }
+    std::vector<std::string> paths;
+    for (const std::string& target : targets) {
+        paths.push_back(Utf8FromPath(folder / PathFromUtf8(target)));
+    }
+    return paths;
 }
 
 }  // namespace agk36

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <sstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
-#include "template/FileCheck.h"
 #include "template/FilePath.h"
-#include "template/FileSync.h"
+#include "template/FileReplace.h"
 
 namespace agk36 {
 
@@ -21,6 +24,10 @@ namespace {
 
 constexpr std::size_t kChunkBytes = 64 * 1024;
 constexpr std::size_t kBatchLineStartLength = sizeof(kBatchLineStart) - 1;
+// Note lines are short; a longer line that starts like one is kept only this far for reading.
+constexpr std::size_t kNoteLimit = 200;
+constexpr char kJoinedNote[] = "joined ";
+constexpr char kKeptNote[] = "kept ";
 
 Message ErrnoReason() {
     return Message::Verbatim(
@@ -37,51 +44,110 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-// Walks a file's lines ended by CR LF: how many there are that are not batch lines, and where
-// the last one ends.
-struct LineScan {
-    int records = 0;
+std::mutex hookMutex;
+ReceiveStepHook& Hook() {
+    static ReceiveStepHook hook;
+    return hook;
+}
+
+bool IsNoteLine(const std::string& line) {
+    return line.compare(0, kBatchLineStartLength, kBatchLineStart) == 0;
+}
+
+// Calls each for every line of f from where it stands that ends with CR LF (the CR LF
+// included), and tells how far those lines reach; what follows the last one is a torn piece.
+// each returns false to stop. False when a read failed.
+struct LineWalk {
     std::uintmax_t wholeBytes = 0;  // up to and with the last CR LF
-    bool endsWithLineEnd = true;    // an empty file counts as ended
+    std::uintmax_t totalBytes = 0;
+    bool endsWithLineEnd = true;  // an empty file counts as ended
     bool readFailed = false;
+    bool stopped = false;
 };
 
-LineScan ScanLines(std::FILE* f) {
-    LineScan scan;
+template <typename Each>
+LineWalk WalkLines(std::FILE* f, Each&& each) {
+    LineWalk walk;
     std::vector<char> buffer(kChunkBytes);
-    std::string head;  // the first bytes of the current line, enough to tell a batch line
-    bool afterCr = false;
-    std::uintmax_t offset = 0;
+    std::string line;
     char last = '\n';
     for (;;) {
         const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), f);
         for (std::size_t i = 0; i < n; ++i) {
-            const char c = buffer[i];
-            ++offset;
-            if (afterCr && c == '\n') {
-                if (head.compare(0, kBatchLineStartLength, kBatchLineStart) != 0) {
-                    ++scan.records;
+            line.push_back(buffer[i]);
+            ++walk.totalBytes;
+            if (buffer[i] == '\n' && line.size() >= 2 && line[line.size() - 2] == '\r') {
+                walk.wholeBytes = walk.totalBytes;
+                if (!each(line)) {
+                    walk.stopped = true;
+                    return walk;
                 }
-                scan.wholeBytes = offset;
-                head.clear();
-                afterCr = false;
-                continue;
+                line.clear();
             }
-            if (head.size() < kBatchLineStartLength) {
-                head.push_back(c);
-            }
-            afterCr = c == '\r';
         }
         if (n > 0) {
             last = buffer[n - 1];
         }
         if (n < buffer.size()) {
-            scan.readFailed = std::ferror(f) != 0;
+            walk.readFailed = std::ferror(f) != 0;
             break;
         }
     }
-    scan.endsWithLineEnd = last == '\n';
+    walk.endsWithLineEnd = last == '\n';
+    return walk;
+}
+
+// The records of a file and the last notes it holds.
+struct RecordScan {
+    int records = 0;
+    std::uintmax_t recordBytes = 0;  // of the record lines with their CR LF
+    LineWalk walk;
+    std::string lastJoined;  // the words after "# agk36 joined "
+    std::string lastKept;    // the words after "# agk36 kept "
+};
+
+RecordScan ScanRecords(std::FILE* f) {
+    RecordScan scan;
+    scan.walk = WalkLines(f, [&scan](const std::string& line) {
+        if (!IsNoteLine(line)) {
+            ++scan.records;
+            scan.recordBytes += line.size();
+            return true;
+        }
+        const std::string rest = line.substr(
+            kBatchLineStartLength, std::min(line.size(), kNoteLimit) - kBatchLineStartLength);
+        if (rest.rfind(kJoinedNote, 0) == 0) {
+            scan.lastJoined = rest.substr(sizeof kJoinedNote - 1);
+        } else if (rest.rfind(kKeptNote, 0) == 0) {
+            scan.lastKept = rest.substr(sizeof kKeptNote - 1);
+        }
+        return true;
+    });
     return scan;
+}
+
+// "ID SIZE" or "ID BEFORE AFTER" of a note; nothing when the words do not read so.
+struct NoteWords {
+    std::string identity;
+    std::uintmax_t first = 0;
+    std::uintmax_t second = 0;
+};
+
+std::optional<NoteWords> ReadNote(const std::string& words, bool twoNumbers) {
+    std::istringstream in(words);
+    NoteWords note;
+    if (!(in >> note.identity >> note.first) || (twoNumbers && !(in >> note.second))) {
+        return std::nullopt;
+    }
+    return note;
+}
+
+// Adds a note line at the end of f and puts it on the disk.
+bool WriteNote(std::FILE* f, const std::string& words) {
+    const std::string line = std::string(kBatchLineStart) + words + "\r\n";
+    return std::fseek(f, 0, SEEK_END) == 0 &&
+           std::fwrite(line.data(), 1, line.size(), f) == line.size() && std::fflush(f) == 0 &&
+           SyncFileToDisk(f);
 }
 
 const char* ReasonText(AsideReason reason) {
@@ -96,28 +162,96 @@ const char* ReasonText(AsideReason reason) {
     return "kept";
 }
 
-// Copies the first bytes of source to out.
-bool CopyBytes(std::FILE* source, std::FILE* out, std::uintmax_t bytes) {
-    std::vector<char> buffer(kChunkBytes);
-    while (bytes > 0) {
-        const std::size_t want =
-            static_cast<std::size_t>(std::min<std::uintmax_t>(bytes, buffer.size()));
-        const std::size_t got = std::fread(buffer.data(), 1, want, source);
-        if (got != want) {
-            if (errno == 0) {
-                errno = EIO;  // the source became shorter while we read it
-            }
+// Copies the record lines of source up to wholeBytes to out, leaving note lines out.
+bool CopyRecordLines(std::FILE* source, std::FILE* out, std::uintmax_t wholeBytes) {
+    std::uintmax_t seen = 0;
+    bool writeFailed = false;
+    const LineWalk walk = WalkLines(source, [&](const std::string& line) {
+        seen += line.size();
+        if (seen > wholeBytes) {
+            return false;  // the file grew after it was scanned: not ours to copy
+        }
+        if (!IsNoteLine(line) && std::fwrite(line.data(), 1, line.size(), out) != line.size()) {
+            writeFailed = true;
             return false;
         }
-        if (std::fwrite(buffer.data(), 1, got, out) != got) {
-            return false;
-        }
-        bytes -= got;
+        return true;
+    });
+    if (walk.readFailed && errno == 0) {
+        errno = EIO;
     }
-    return true;
+    return !writeFailed && !walk.readFailed;
+}
+
+// Whether out holds the record lines of source (as records counted them) right before byte end.
+bool HoldsRecordsEndingAt(std::FILE* out, std::FILE* source, const RecordScan& records,
+                          std::uintmax_t end) {
+    if (end < records.recordBytes ||
+        std::fseek(out, static_cast<long>(end - records.recordBytes), SEEK_SET) != 0) {
+        return false;
+    }
+    std::rewind(source);
+    std::uintmax_t seen = 0;
+    bool same = true;
+    std::string theirs;
+    WalkLines(source, [&](const std::string& line) {
+        seen += line.size();
+        if (seen > records.walk.wholeBytes) {
+            return false;
+        }
+        if (IsNoteLine(line)) {
+            return true;
+        }
+        theirs.resize(line.size());
+        same = std::fread(theirs.data(), 1, theirs.size(), out) == theirs.size() && theirs == line;
+        return same;
+    });
+    return same;
+}
+
+std::uintmax_t SizeOf(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(PathFromUtf8(path), ec);
+    return ec ? 0 : size;
 }
 
 }  // namespace
+
+void SetReceiveStepHook(ReceiveStepHook hook) {
+    const std::lock_guard lock(hookMutex);
+    Hook() = std::move(hook);
+}
+
+void ReachReceiveStep(ReceiveStep step) {
+    ReceiveStepHook hook;
+    {
+        const std::lock_guard lock(hookMutex);
+        hook = Hook();
+    }
+    if (hook) {
+        hook(step);
+    }
+}
+
+Message OwnFileProblemMessage(const std::string& path, const OwnFile& opened) {
+    switch (opened.problem) {
+        case OwnFileProblem::None:
+            return {};
+        case OwnFileProblem::Link:
+            return Message(MessageId::OwnFileRefused, path, Message(MessageId::ReasonIsLink));
+        case OwnFileProblem::NotRegular:
+            return Message(MessageId::OwnFileRefused, path,
+                           Message(MessageId::ReasonNotRegularFile));
+        case OwnFileProblem::OtherOwner:
+            return Message(MessageId::OwnFileRefused, path, Message(MessageId::ReasonOtherOwner));
+        case OwnFileProblem::OpenToOthers:
+            return Message(MessageId::OwnFileRefused, path, Message(MessageId::ReasonOpenToOthers));
+        case OwnFileProblem::System:
+            break;
+    }
+    return WriteErrorReason(opened.error ? opened.error
+                                         : std::make_error_code(std::errc::io_error));
+}
 
 std::string BatchLine(AsideReason reason, int records, const LocalTime& when) {
     char line[160];
@@ -128,21 +262,55 @@ std::string BatchLine(AsideReason reason, int records, const LocalTime& when) {
 }
 
 int CountPartialRecords(const std::string& partialPath) {
-    FilePtr f(OpenFile(partialPath, "rb"));
-    return f ? ScanLines(f.get()).records : 0;
+    const OwnFile opened = OpenOwnFile(partialPath, OwnFileAccess::Read);
+    FilePtr f(opened.file);
+    return f ? ScanRecords(f.get()).records : 0;
+}
+
+std::error_code NoteJoined(const std::string& source, const std::string& identity,
+                           std::uintmax_t size) {
+    const OwnFile opened = OpenOwnFile(source, OwnFileAccess::Append);
+    if (opened.file == nullptr) {
+        return opened.error ? opened.error : std::make_error_code(std::errc::permission_denied);
+    }
+    FilePtr f(opened.file);
+    errno = 0;
+    if (!WriteNote(f.get(), kJoinedNote + identity + " " + std::to_string(size))) {
+        return LastSystemError();
+    }
+    if (std::fclose(f.release()) != 0) {
+        return LastSystemError();
+    }
+    return {};
+}
+
+bool RecordsJoinedInto(const std::string& source, const std::string& target) {
+    const OwnFile opened = OpenOwnFile(source, OwnFileAccess::Read);
+    FilePtr f(opened.file);
+    if (!f) {
+        return false;
+    }
+    const RecordScan scan = ScanRecords(f.get());
+    const std::optional<NoteWords> note = ReadNote(scan.lastJoined, false);
+    if (!note || scan.walk.readFailed) {
+        return false;
+    }
+    const std::string identity = FileIdentity(target);
+    return !identity.empty() && identity == note->identity && SizeOf(target) >= note->first;
 }
 
 AsideResult AddRecordsToPartial(const std::string& source, const std::string& partialPath,
                                 AsideReason reason, const LocalTime& when) {
     AsideResult result;
     errno = 0;
-    FilePtr in(OpenFile(source, "rb"));
-    if (!in) {
-        result.problem = ErrnoReason();
+    const OwnFile openedSource = OpenOwnFile(source, OwnFileAccess::Append);
+    if (openedSource.file == nullptr) {
+        result.problem = OwnFileProblemMessage(source, openedSource);
         return result;
     }
-    const LineScan records = ScanLines(in.get());
-    if (records.readFailed) {
+    FilePtr in(openedSource.file);
+    const RecordScan records = ScanRecords(in.get());
+    if (records.walk.readFailed) {
         result.problem = ErrnoReason();
         return result;
     }
@@ -150,54 +318,78 @@ AsideResult AddRecordsToPartial(const std::string& source, const std::string& pa
         result.inFile = CountPartialRecords(partialPath);
         return result;
     }
+    // A piece after the last whole record was never acknowledged; the note must start a line.
+    if (records.walk.wholeBytes < records.walk.totalBytes &&
+        !TruncateFile(in.get(), records.walk.wholeBytes)) {
+        result.problem = ErrnoReason();
+        return result;
+    }
 
-    // A new partial file is private from its first byte; an existing one is only added to.
-    std::error_code ec;
-    bool created = false;
-    std::uintmax_t sizeBefore = 0;
+    // A new partial file is private from its first byte; an existing one is only added to,
+    // and only when it is this user's own regular file that nobody else may read.
+    const OwnFile openedPartial = OpenOwnFile(partialPath, OwnFileAccess::Append);
+    if (openedPartial.file == nullptr) {
+        result.problem = OwnFileProblemMessage(partialPath, openedPartial);
+        return result;
+    }
+    FilePtr out(openedPartial.file);
+    const bool created = openedPartial.created;
+    const std::string identity = FileIdentity(out.get());
+    std::uintmax_t sizeBefore = created ? 0 : SizeOf(partialPath);
+
+    // An earlier move of these records into this partial file that a kill cut short: when it
+    // got all of them there, nothing is added again; when it got part of them, that part goes
+    // (nobody else adds to the file while the target's lock is held).
+    if (const std::optional<NoteWords> kept = ReadNote(records.lastKept, true);
+        kept && !identity.empty() && kept->identity == identity && sizeBefore >= kept->first) {
+        if (sizeBefore >= kept->second) {
+            // Only when they are there, at the end of that batch: a batch another receive
+            // added meanwhile does not count as this one.
+            if (HoldsRecordsEndingAt(out.get(), in.get(), records, kept->second)) {
+                result.inFile = CountPartialRecords(partialPath);
+                return result;
+            }
+        } else {
+            if (!TruncateFile(out.get(), kept->first)) {
+                result.problem = ErrnoReason();
+                return result;
+            }
+            sizeBefore = kept->first;
+        }
+    }
+
     bool needsLineEnd = false;
-    FilePtr out;
-    if (!fs::exists(fs::symlink_status(PathFromUtf8(partialPath), ec))) {
-        std::error_code createError;
-        out.reset(CreateNewFile(partialPath, 0600, createError));
-        created = out != nullptr;
-        if (!out && createError != std::errc::file_exists) {
-            result.problem = Message::Verbatim(createError.message());
-            return result;
-        }
+    if (sizeBefore > 0 && std::fseek(out.get(), -1, SEEK_END) == 0) {
+        needsLineEnd = std::fgetc(out.get()) != '\n';
     }
-    if (!out) {
-        // A folder, a pipe or a device of that name is never written to (a pipe would block).
-        if (std::optional<Message> problem = ReadableFileProblem(partialPath)) {
-            result.problem = *problem;
-            return result;
-        }
-        errno = 0;
-        out.reset(OpenFile(partialPath, "a+b"));
-        if (!out) {
-            result.problem = ErrnoReason();
-            return result;
-        }
-        sizeBefore = fs::file_size(PathFromUtf8(partialPath), ec);
-        if (ec) {
-            result.problem = Message::Verbatim(ec.message());
-            return result;
-        }
-        if (sizeBefore > 0 && std::fseek(out.get(), -1, SEEK_END) == 0) {
-            needsLineEnd = std::fgetc(out.get()) != '\n';
-        }
-        std::fseek(out.get(), 0, SEEK_END);  // from reading to writing
-    }
+    std::fseek(out.get(), 0, SEEK_END);  // from reading to writing
 
     errno = 0;
     const std::string line = BatchLine(reason, records.records, when);
+    const std::uintmax_t sizeAfter =
+        sizeBefore + (needsLineEnd ? 2 : 0) + line.size() + records.recordBytes;
+    // Where the records go, on the disk before they go there.
+    if (!WriteNote(in.get(), kKeptNote + identity + " " + std::to_string(sizeBefore) + " " +
+                                 std::to_string(sizeAfter))) {
+        result.problem = ErrnoReason();
+        if (created) {
+            out.reset();
+            std::error_code undo;
+            fs::remove(PathFromUtf8(partialPath), undo);
+        }
+        return result;
+    }
+    ReachReceiveStep(ReceiveStep::KeptNoted);
+
     std::rewind(in.get());
     bool ok = (!needsLineEnd || std::fwrite("\r\n", 1, 2, out.get()) == 2) &&
               std::fwrite(line.data(), 1, line.size(), out.get()) == line.size() &&
-              CopyBytes(in.get(), out.get(), records.wholeBytes) && std::fflush(out.get()) == 0 &&
-              SyncFileToDisk(out.get());
+              CopyRecordLines(in.get(), out.get(), records.walk.wholeBytes) &&
+              std::fflush(out.get()) == 0 && SyncFileToDisk(out.get());
     if (!ok) {
         result.problem = ErrnoReason();
+        // Back to what the file held before: no torn batch line or record stays.
+        TruncateFile(out.get(), sizeBefore);
     }
     errno = 0;
     if (std::fclose(out.release()) != 0 && ok) {
@@ -205,15 +397,15 @@ AsideResult AddRecordsToPartial(const std::string& source, const std::string& pa
         result.problem = ErrnoReason();
     }
     if (!ok) {
-        // Back to what the file held before: no torn batch line or record stays.
         std::error_code undo;
         if (created) {
             fs::remove(PathFromUtf8(partialPath), undo);
-        } else {
+        } else if (SizeOf(partialPath) > sizeBefore) {
             fs::resize_file(PathFromUtf8(partialPath), sizeBefore, undo);
         }
         return result;
     }
+    ReachReceiveStep(ReceiveStep::KeptWritten);
     result.added = records.records;
     result.inFile = CountPartialRecords(partialPath);
     return result;

@@ -1,7 +1,9 @@
 #include "ReceiveTarget.h"
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "FileErrors.h"
 #include "InterruptedReceives.h"
@@ -18,6 +20,9 @@ namespace {
 
 constexpr int kTemporaryNameTries = 16;
 constexpr unsigned kPrivate = 0600;
+constexpr int kLockRetryMs = 100;
+// What a receive needs at least beside its target: a day's records are far less.
+constexpr std::uintmax_t kRoomForRecords = 256 * 1024;
 
 // Copies what from holds to the end of out; the error of the first read or write that failed.
 std::error_code AppendFileTo(const std::string& from, std::FILE* out, bool& endsWithLineEnd) {
@@ -57,14 +62,75 @@ TransferResult ResolveReceiveTarget(const std::string& path, ResolvedTarget& res
                            Message(MessageId::CannotCreateFileBecause, *problem));
         }
         // A link is followed: the file it names is the one replaced, and keeps its permissions.
+        // Only to a file of this user's own: another's is not for this user to replace.
+        const bool isLink = fs::is_symlink(fs::symlink_status(target, ec));
         if (fs::path canonical = fs::canonical(target, ec); !ec) {
             target = canonical;
+        }
+        if (isLink && !OwnedByUser(Utf8FromPath(target))) {
+            return Failure(TransferOutcome::FileNotCreated,
+                           Message(MessageId::CannotCreateFileBecause,
+                                   Message(MessageId::ReasonLinkToOthersFile)));
         }
         resolved.permissions = static_cast<unsigned>(status.permissions()) & 0777u;
     }
     resolved.path = Utf8FromPath(target);
     resolved.partialPath = resolved.path + ".partial";
     return {};
+}
+
+TransferResult ReceiveLock::Take(const std::string& targetPath, const std::string& shownName,
+                                 int waitMs) {
+    Release();
+    const fs::path target = PathFromUtf8(targetPath);
+    const std::string lockPath = Utf8FromPath(
+        target.parent_path() / PathFromUtf8(ReceiveLockName(Utf8FromPath(target.filename()))));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        const OwnFile opened = OpenOwnFile(lockPath, OwnFileAccess::Lock);
+        if (opened.file == nullptr) {
+            return Failure(TransferOutcome::FileNotCreated,
+                           opened.problem == OwnFileProblem::System
+                               ? WithSystemError(MessageId::CannotCreateFile,
+                                                 MessageId::CannotCreateFileBecause, opened.error)
+                               : OwnFileProblemMessage(lockPath, opened));
+        }
+        const std::error_code error = TryLockFile(opened.file);
+        // The holder before us removes the lock file as it lets go: a lock on a file that is no
+        // longer the one of that name locks nothing, and is taken again on the new one.
+        if (!error && FileIdentity(opened.file) == FileIdentity(lockPath)) {
+            file_ = opened.file;
+            path_ = lockPath;
+            return {};
+        }
+        std::fclose(opened.file);
+        if (!error) {
+            continue;
+        }
+        if (error != std::errc::resource_unavailable_try_again) {
+            return Failure(TransferOutcome::FileNotCreated,
+                           WithSystemError(MessageId::CannotCreateFile,
+                                           MessageId::CannotCreateFileBecause, error));
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return Failure(TransferOutcome::FileNotCreated,
+                           Message(MessageId::ReceiveLocked, shownName));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kLockRetryMs));
+    }
+}
+
+void ReceiveLock::Release() {
+    if (file_ == nullptr) {
+        return;
+    }
+    // Removed while still held, so nobody locks the old file after we let go (where the
+    // system keeps an open file from being removed, it simply stays).
+    std::error_code ignored;
+    fs::remove(PathFromUtf8(path_), ignored);
+    std::fclose(file_);  // the lock goes with the open file
+    file_ = nullptr;
+    path_.clear();
 }
 
 ReceiveTarget::~ReceiveTarget() {
@@ -89,6 +155,13 @@ TransferResult ReceiveTarget::Create(const std::string& targetPath, bool append)
     if (TransferResult resolved = ResolveReceiveTarget(targetPath, target_); !resolved.ok()) {
         return resolved;
     }
+    if (TransferResult locked = lock_.Take(target_.path, targetPath, lockWaitMs_); !locked.ok()) {
+        return locked;
+    }
+    if (TransferResult checked = CheckBeforeReceiving(); !checked.ok()) {
+        lock_.Release();
+        return checked;
+    }
     const fs::path target = PathFromUtf8(target_.path);
     std::error_code error;
     for (int i = 0; i < kTemporaryNameTries && !file_; ++i) {
@@ -98,7 +171,7 @@ TransferResult ReceiveTarget::Create(const std::string& targetPath, bool append)
         const std::string name = Utf8FromPath(temporary);
         MarkReceivingFileInUse(name, true);
         error.clear();
-        file_ = createFile_(name, target_.permissions, error);
+        file_ = createFile_(name, kPrivate, error);
         if (file_) {
             temporaryPath_ = name;
             break;
@@ -109,9 +182,50 @@ TransferResult ReceiveTarget::Create(const std::string& targetPath, bool append)
         }
     }
     if (!file_) {
+        lock_.Release();
         return Failure(TransferOutcome::FileNotCreated,
                        WithSystemError(MessageId::CannotCreateFile,
                                        MessageId::CannotCreateFileBecause, error));
+    }
+    return {};
+}
+
+TransferResult ReceiveTarget::CheckBeforeReceiving() const {
+    const auto refused = [](Message reason) {
+        return Failure(TransferOutcome::FileNotCreated,
+                       Message(MessageId::CannotCreateFileBecause, std::move(reason)));
+    };
+    std::error_code ec;
+    const fs::path target = PathFromUtf8(target_.path);
+    const bool exists = fs::exists(target, ec);
+    // A read-only data file is not replaced or added to, as saves do not replace one.
+    if (exists) {
+        if ((target_.permissions & 0222u) == 0) {
+            return refused(Message(MessageId::ReasonReadOnly));
+        }
+        if (const std::error_code error = CheckCanWrite(target_.path)) {
+            return refused(WriteErrorReason(error));
+        }
+    }
+    // The partial file must be able to take the records should the receive fail.
+    if (fs::exists(fs::symlink_status(PathFromUtf8(target_.partialPath), ec))) {
+        const OwnFile opened = OpenOwnFile(target_.partialPath, OwnFileAccess::Read);
+        if (opened.file == nullptr) {
+            return Failure(TransferOutcome::FileNotCreated,
+                           opened.problem == OwnFileProblem::System
+                               ? Message(MessageId::OwnFileRefused, target_.partialPath,
+                                         WriteErrorReason(opened.error))
+                               : OwnFileProblemMessage(target_.partialPath, opened));
+        }
+        std::fclose(opened.file);
+    }
+    // Room for the records, and for appending a second copy of the target while it is joined.
+    std::uintmax_t needed = kRoomForRecords;
+    if (append_ && exists) {
+        needed += fs::file_size(target, ec);
+    }
+    if (SpaceAvailableBeside(target_.path) < needed) {
+        return refused(Message(MessageId::ReasonDiskFull));
     }
     return {};
 }
@@ -132,10 +246,15 @@ TransferResult ReceiveTarget::Complete(int count) {
     TransferResult result = Success(count);
     result.partialPath = target_.partialPath;
     Message failed = Close();
+    if (failed.empty()) {
+        ReachReceiveStep(ReceiveStep::RecordsClosed);
+    }
     if (failed.empty() && append_ && PathExists(target_.path)) {
-        // The old records, a line end when their last line has none, then the new ones.
-        const WriteResult written =
-            ReplaceFileUsing(target_.path, [this](std::FILE* out, const std::string&) {
+        // The old records (read now, under the lock, so no other receive's records are left
+        // out), a line end when their last line has none, then the new ones.
+        const WriteResult written = ReplaceFileUsing(
+            target_.path,
+            [this](std::FILE* out, const std::string&) {
                 bool endsWithLineEnd = true;
                 std::error_code error = AppendFileTo(target_.path, out, endsWithLineEnd);
                 if (!error && !endsWithLineEnd && std::fwrite("\r\n", 1, 2, out) != 2) {
@@ -143,19 +262,47 @@ TransferResult ReceiveTarget::Complete(int count) {
                 }
                 bool ignored = true;
                 return error ? error : AppendFileTo(temporaryPath_, out, ignored);
+            },
+            [this](const std::string& joined) {
+                ReachReceiveStep(ReceiveStep::JoinWritten);
+                // The rename that follows is told to a later recovery first: killed after it,
+                // the records are in the target, and the temporary file must add nothing.
+                std::error_code sizeError;
+                const std::uintmax_t size = fs::file_size(PathFromUtf8(joined), sizeError);
+                if (sizeError) {
+                    return sizeError;
+                }
+                const std::error_code error =
+                    NoteJoined(temporaryPath_, FileIdentity(joined), size);
+                if (!error) {
+                    ReachReceiveStep(ReceiveStep::JoinNoted);
+                }
+                return error;
             });
         if (written) {
+            ReachReceiveStep(ReceiveStep::JoinRenamed);
             Discard();
             return result;
         }
         failed = Message(MessageId::CannotWriteFileBecause, written.reason);
     } else if (failed.empty()) {
+        // The permissions of the file it replaces, just before it does.
+        std::error_code ec;
+        if (target_.permissions != kPrivate) {
+            fs::permissions(PathFromUtf8(temporaryPath_),
+                            static_cast<fs::perms>(target_.permissions), ec);
+        }
         // Replaces an older file of that name in one step (on Windows too).
-        const std::error_code ec = MoveIntoPlace(temporaryPath_, target_.path);
+        if (!ec) {
+            ec = MoveIntoPlace(temporaryPath_, target_.path);
+        }
         if (!ec) {
             Forget();
             return result;
         }
+        // Private again, for the partial file or a later recovery to take its records.
+        std::error_code ignored;
+        fs::permissions(PathFromUtf8(temporaryPath_), static_cast<fs::perms>(kPrivate), ignored);
         failed = WithSystemError(MessageId::CannotWriteFile, MessageId::CannotWriteFileBecause, ec);
     }
     result = Failure(TransferOutcome::WriteFailed, failed, count);

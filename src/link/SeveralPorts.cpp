@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "InterruptedReceives.h"
+#include "template/FilePath.h"
+
 namespace agk36 {
 
 namespace {
@@ -50,18 +53,42 @@ std::string PortFileLabel(const std::string& portName) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-std::string PortFileName(const std::string& output, const std::string& portName) {
-    // Split at the last separator by hand, so the bytes of the name stay exactly as given.
+namespace {
+
+// "DIR/OUT.TXT" as "DIR/", "OUT" and ".TXT", split by hand so the bytes stay exactly as given.
+struct OutputParts {
+    std::string folder;
+    std::string stem;
+    std::string extension;
+};
+
+OutputParts SplitOutput(const std::string& output) {
     const std::size_t slash = output.find_last_of("/\\");
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const std::string folder = output.substr(0, nameStart);
     const std::string name = output.substr(nameStart);
     // A leading dot starts a hidden name, not an extension.
     const std::size_t dot = name.find_last_of('.');
     const bool hasExtension = dot != std::string::npos && dot > 0;
-    const std::string stem = hasExtension ? name.substr(0, dot) : name;
-    const std::string extension = hasExtension ? name.substr(dot) : std::string();
-    return folder + stem + "-" + PortFileLabel(portName) + extension;
+    return {output.substr(0, nameStart), hasExtension ? name.substr(0, dot) : name,
+            hasExtension ? name.substr(dot) : std::string()};
+}
+
+}  // namespace
+
+std::string PortFileName(const std::string& output, const std::string& portName) {
+    const OutputParts parts = SplitOutput(output);
+    return parts.folder + parts.stem + "-" + PortFileLabel(portName) + parts.extension;
+}
+
+std::vector<std::string> PortFilesWithLeftovers(const std::string& output) {
+    const OutputParts parts = SplitOutput(output);
+    std::vector<std::string> files;
+    for (const std::string& target :
+         PortTargetsWithLeftovers(parts.folder, parts.stem, parts.extension)) {
+        // Named as the user would name it: the folder as given, then the file's name.
+        files.push_back(parts.folder + Utf8FromPath(PathFromUtf8(target).filename()));
+    }
+    return files;
 }
 
 Message CheckPortSet(const std::vector<PortTarget>& ports, const std::string& receiveOutput) {

@@ -39,6 +39,10 @@ std::string PortFileLabel(const std::string& portName);
 // "OUT.TXT" and "COM1" give "OUT-COM1.TXT", "/dev/ttyUSB0" gives "OUT-ttyUSB0.TXT".
 std::string PortFileName(const std::string& output, const std::string& portName);
 
+// The port files beside output ("OUT-COM1.TXT", "OUT-2.TXT" for "OUT.TXT") whose receives
+// were killed and left records behind.
+std::vector<std::string> PortFilesWithLeftovers(const std::string& output);
+
 // Why a set of ports cannot run together, before anything is sent: more than kMostPortsAtOnce,
 // two ports on the same device (two transfers would fight over it), or, receiving, two ports
 // whose files are one. Empty when they can. receiveOutput is empty for downloads.

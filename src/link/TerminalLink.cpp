@@ -152,7 +152,7 @@ TransferResult TerminalLink::DownloadPreparedLookupFile(const PortChoice& port,
 TransferResult TerminalLink::ReceiveData(const PortChoice& port, const std::string& outputPath,
                                          CancelledRecords onCancel, ExistingData existing) {
     KeepHeldRecords();  // a stop nobody decided on loses nothing
-    auto target = std::make_unique<ReceiveTarget>(createRecordFile_);
+    auto target = std::make_unique<ReceiveTarget>(createRecordFile_, receiveLockWaitMs_);
     if (TransferResult created = target->Create(outputPath, existing == ExistingData::Append);
         !created.ok()) {
         return created;

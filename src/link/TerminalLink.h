@@ -84,7 +84,9 @@ public:
     // with CancelledRecords::Hold keeps them aside until KeepHeldRecords or DropHeldRecords
     // (recordsHeld; partialPath names the file they would be added to).
     // A target that exists and is not a regular file (a device, a pipe) is refused with
-    // NotARegularFile before the port is opened. Records that earlier receives into the same
+    // NotARegularFile before the port is opened; so is (FileNotCreated) one that another
+    // receive is writing, a read-only one, a partial file that is a link or another's, and a
+    // disk without room. Records that earlier receives into the same
     // target left when they were killed are added to the partial file first (recovered).
     // ExistingData::Append adds the records to the end of an existing target instead, with the
     // same guarantees: a failed receive leaves it as it was.
@@ -116,6 +118,9 @@ public:
     // How the received data file's temporary is created; tests put a file here that fails to
     // write.
     void SetRecordFileCreator(RecordFileCreator creator) { createRecordFile_ = std::move(creator); }
+    // How long a receive waits for another receive into the same file to end before it refuses
+    // (kReceiveLockWaitMs unless set).
+    void SetReceiveLockWait(int milliseconds) { receiveLockWaitMs_ = milliseconds; }
 
     const LineSettings& lineSettings() const { return portSetUp_.lineSettings(); }
     // What the transfers report to; the dialog flow tells it of the stretches of its own.
@@ -133,6 +138,7 @@ private:
     LinkIo io_;
     PortSetUp portSetUp_;
     RecordFileCreator createRecordFile_;
+    int receiveLockWaitMs_ = 3000;
     bool portOpen_ = false;  // by OpenDownloadPort, until the port is closed
     // A stopped receive's records, waiting for the caller's choice, and its result.
     std::unique_ptr<ReceiveTarget> held_;

@@ -156,6 +156,8 @@ constexpr CatalogueEntry kCatalogue[] = {
     {MessageId::NothingToRecover,
      QT_TRANSLATE_NOOP("Messages", "没有找到中断的接收留下的 %1 的数据")},
     {MessageId::ReceiveStatus, QT_TRANSLATE_NOOP("Messages", "Data received : %1")},
+    {MessageId::ReceiveLocked, QT_TRANSLATE_NOOP("Messages", "另一个接收正在写入 %1")},
+    {MessageId::OwnFileRefused, QT_TRANSLATE_NOOP("Messages", "不使用文件 %1: %2")},
 
     {MessageId::PortLost, QT_TRANSLATE_NOOP("Messages", "连接端口已断开!!")},
     {MessageId::Cancelled, QT_TRANSLATE_NOOP("Messages", "传输已取消!!")},
@@ -215,6 +217,12 @@ constexpr CatalogueEntry kCatalogue[] = {
     {MessageId::ReasonDiskFull, QT_TRANSLATE_NOOP("Messages", "磁盘已满")},
     {MessageId::ReasonDiskQuota, QT_TRANSLATE_NOOP("Messages", "磁盘已满 (超出配额)")},
     {MessageId::ReasonNameTooLong, QT_TRANSLATE_NOOP("Messages", "文件名太长")},
+    {MessageId::ReasonIsLink, QT_TRANSLATE_NOOP("Messages", "这是一个符号链接")},
+    {MessageId::ReasonOtherOwner, QT_TRANSLATE_NOOP("Messages", "文件属于其他用户")},
+    {MessageId::ReasonOpenToOthers,
+     QT_TRANSLATE_NOOP("Messages", "其他用户可以读取或修改这个文件 (应只限本人, 0600)")},
+    {MessageId::ReasonLinkToOthersFile,
+     QT_TRANSLATE_NOOP("Messages", "这个链接指向其他用户的文件")},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(MessageId::Count);

@@ -89,6 +89,9 @@ enum class MessageId {
     RecoveryFailed,         // %1 the file left, %2 the file, %3 the system's reason
     NothingToRecover,       // %1 the file
     ReceiveStatus,          // %1 the records so far
+    // One receive at a time into a data file, and the files a receive keeps for itself.
+    ReceiveLocked,   // %1 the data file
+    OwnFileRefused,  // %1 the file, %2 why it is not used
 
     // Any transfer.
     PortLost,
@@ -144,6 +147,11 @@ enum class MessageId {
     ReasonDiskFull,
     ReasonDiskQuota,
     ReasonNameTooLong,
+    // Why a file the receive keeps for itself, or its data file, is not used.
+    ReasonIsLink,
+    ReasonOtherOwner,
+    ReasonOpenToOthers,
+    ReasonLinkToOthersFile,
 
     Count  // not a message: the number of identifiers
 };

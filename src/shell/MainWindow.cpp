@@ -231,8 +231,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
         return;
     }
-    // Yes saves (and the window closes even when its dialog was cancelled, but not when the
-    // write failed), No closes, Cancel keeps everything as it was.
+    // Yes saves and closes once the changes are written (a failed write, a cancelled dialog or
+    // No to writing over a changed file keeps the window with them), No closes, Cancel keeps
+    // everything as it was.
     if (ConfirmSaveBeforeDiscarding(template_, prompts_)) {
         emit closing();
         event->accept();

@@ -14,6 +14,7 @@ class DeclineWatch final : public Prompts {
 public:
     explicit DeclineWatch(Prompts& inner) : inner_(inner) {}
     bool declined = false;
+    bool dialogCancelled = false;  // the file dialog, rather than a question, was turned down
 
     Answer ShowMessage(const Message& caption, const Message& text, MessageIcon icon,
                        MessageButtons buttons) override {
@@ -30,6 +31,7 @@ public:
         auto name = inner_.AskSaveFileName(request);
         if (!name || name->empty()) {
             declined = true;
+            dialogCancelled = true;
         }
         return name;
     }
@@ -40,7 +42,8 @@ private:
     Prompts& inner_;
 };
 
-SaveOutcome Save(Template& t, Prompts& prompts, bool saveAs) {
+// dialogCancelled, when given, tells whether a turned-down save ended at the file dialog.
+SaveOutcome Save(Template& t, Prompts& prompts, bool saveAs, bool* dialogCancelled = nullptr) {
     DeclineWatch watch(prompts);
     Message whyNot;
     const bool written =
@@ -49,6 +52,9 @@ SaveOutcome Save(Template& t, Prompts& prompts, bool saveAs) {
         return SaveOutcome::Saved;
     }
     if (watch.declined || t.templateFileName.empty()) {
+        if (dialogCancelled != nullptr) {
+            *dialogCancelled = watch.dialogCancelled || t.templateFileName.empty();
+        }
         return SaveOutcome::Cancelled;
     }
     const QString path = QDir::toNativeSeparators(QString::fromStdString(t.templateFileName));
@@ -72,10 +78,18 @@ bool ConfirmSaveBeforeDiscarding(Template& t, Prompts& prompts) {
     }
     switch (prompts.ShowMessage(Message(MessageId::ProgramCaption), Message(MessageId::SavePrompt),
                                 MessageIcon::Warning, MessageButtons::YesNoCancel)) {
-        case Answer::Yes:
-            // A save the user turned down lets the command go on; a failed write does not, or
-            // the changes would be lost right after the message about them.
-            return Save(t, prompts, false) != SaveOutcome::Failed;
+        case Answer::Yes: {
+            // The user asked for the changes to be kept: the command goes on only once they
+            // are written. A failed write stops it (the message about it has been shown); so
+            // does a cancelled file dialog. No to writing over a file that changed on disk
+            // leaves the other program's version there and offers another name instead.
+            bool dialogCancelled = false;
+            const SaveOutcome outcome = Save(t, prompts, false, &dialogCancelled);
+            if (outcome != SaveOutcome::Cancelled) {
+                return outcome == SaveOutcome::Saved;
+            }
+            return !dialogCancelled && Save(t, prompts, true) == SaveOutcome::Saved;
+        }
         case Answer::No:
             return true;
         default:

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "FilePath.h"
+#include "FileStamp.h"
 #include "FileSync.h"
 
 namespace agk36 {
@@ -91,17 +92,23 @@ Message WriteErrorReason(const std::error_code& error) {
     return Message::Verbatim(error.message());
 }
 
-std::string TemporaryNamePrefix(const std::string& targetName) {
-    std::string name = targetName;
-    if (1 + name.size() + kSuffixRoom > kNameLimit) {
-        std::size_t keep = kNameLimit - kSuffixRoom - 1;
-        // Never cut a UTF-8 character in half.
-        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
-            --keep;
-        }
-        name.resize(keep);
+std::string ShortenedName(const std::string& name, std::size_t limit) {
+    if (name.size() <= limit) {
+        return name;
     }
-    return "." + name + kSavingTag;
+    char tail[18];
+    std::snprintf(tail, sizeof tail, "~%016llx", static_cast<unsigned long long>(HashBytes(name)));
+    const std::size_t tailSize = sizeof tail - 1;
+    std::size_t keep = limit > tailSize ? limit - tailSize : 0;
+    // Never cut a UTF-8 character in half.
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
+        --keep;
+    }
+    return name.substr(0, keep) + tail;
+}
+
+std::string TemporaryNamePrefix(const std::string& targetName) {
+    return "." + ShortenedName(targetName, kNameLimit - kSuffixRoom - 1) + kSavingTag;
 }
 
 std::string TemporaryNameFor(const std::string& targetName, long processId, unsigned counter) {
@@ -119,6 +126,11 @@ WriteResult ReplaceFileContents(const std::string& path, std::string_view bytes)
 }
 
 WriteResult ReplaceFileUsing(const std::string& pathText, const FileWriter& write) {
+    return ReplaceFileUsing(pathText, write, nullptr);
+}
+
+WriteResult ReplaceFileUsing(const std::string& pathText, const FileWriter& write,
+                             const BeforeMove& beforeMove) {
     std::error_code ec;
     fs::path target = PathFromUtf8(pathText);
     if (target.filename().empty()) {
@@ -181,6 +193,10 @@ WriteResult ReplaceFileUsing(const std::string& pathText, const FileWriter& writ
         fs::permissions(temp, static_cast<fs::perms>(finalPerms), ec);
         ok = !ec;
         error = ec;
+    }
+    if (ok && beforeMove) {
+        error = beforeMove(Utf8FromPath(temp));
+        ok = !error;
     }
     if (ok) {
         error = MoveIntoPlace(Utf8FromPath(temp), Utf8FromPath(target));

@@ -1,6 +1,7 @@
 // Writing a whole file so that a failure never destroys what was there before.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -37,6 +38,18 @@ WriteResult ReplaceFileContents(const std::string& path, std::string_view bytes)
 // returns its error, and path stays as it was.
 using FileWriter = std::function<std::error_code(std::FILE* file, const std::string& tempPath)>;
 WriteResult ReplaceFileUsing(const std::string& path, const FileWriter& write);
+// The same, with beforeMove called once the complete temporary file is on the disk and just
+// before it takes path's place: an error it returns stops the replace (path stays as it was).
+// A caller notes there what the rename is about to do, for a recovery after a kill.
+using BeforeMove = std::function<std::error_code(const std::string& tempPath)>;
+WriteResult ReplaceFileUsing(const std::string& path, const FileWriter& write,
+                             const BeforeMove& beforeMove);
+
+// A file name shortened to at most limit bytes for a hidden name built on it. A name that fits
+// stays as it is; a longer one is cut (never inside a UTF-8 character) and ends with "~" and a
+// hash of the whole name, so that two long names that start alike ("...-COM1.TXT",
+// "...-COM2.TXT") never share their hidden names.
+std::string ShortenedName(const std::string& name, std::size_t limit);
 
 // The hidden temporary name a save of target uses beside it: "." + the name + ".saving-PID-N",
 // the name cut short (at a character boundary) when the whole would pass 255 bytes.

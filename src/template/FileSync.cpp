@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "FilePath.h"
 
@@ -13,6 +15,7 @@
 #else
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -21,6 +24,16 @@ namespace agk36 {
 
 std::error_code LastSystemError() {
     return {errno, std::generic_category()};
+}
+
+std::uintmax_t SpaceAvailableBeside(const std::string& path) {
+    std::filesystem::path folder = PathFromUtf8(path).parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    std::error_code ec;
+    const std::filesystem::space_info space = std::filesystem::space(folder, ec);
+    return ec ? UINTMAX_MAX : space.available;
 }
 
 #ifdef _WIN32
@@ -94,9 +107,9 @@ public:
         std::wstring wide = n > 0 && text != nullptr ? std::wstring(text, n) : std::wstring();
         LocalFree(text);
         // Without its line end and full stop: it stands in brackets after our own message.
-        while (!wide.empty() && (wide.back() == L'\n' || wide.back() == L'\r' ||
-                                 wide.back() == L' ' || wide.back() == L'.' ||
-                                 wide.back() == L'\x3002')) {
+        while (!wide.empty() &&
+               (wide.back() == L'\n' || wide.back() == L'\r' || wide.back() == L' ' ||
+                wide.back() == L'.' || wide.back() == L'\x3002')) {
             wide.pop_back();
         }
         std::string utf8(wide.size() * 3, '\0');
@@ -274,6 +287,134 @@ std::error_code CheckCanWrite(const std::string& path) {
     return {};
 }
 
+OwnFile OpenOwnFile(const std::string& path, OwnFileAccess access) {
+    OwnFile result;
+    const std::wstring wide = WidePath(path);
+    const DWORD want = access == OwnFileAccess::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+    // Others may open it too (a second receive tries the lock), never remove it under us.
+    const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    // A reparse point (a symbolic link, a junction) is opened as itself, never followed.
+    const DWORD flags = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    if (access != OwnFileAccess::Read) {
+        h = CreateFileW(wide.c_str(), want, share, nullptr, CREATE_NEW, flags, nullptr);
+        if (h != INVALID_HANDLE_VALUE) {
+            result.created = true;
+        } else if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) {
+            result.problem = OwnFileProblem::System;
+            result.error = WindowsError(GetLastError());
+            return result;
+        }
+    }
+    if (h == INVALID_HANDLE_VALUE) {
+        h = CreateFileW(wide.c_str(), want, share, nullptr, OPEN_EXISTING, flags, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            const DWORD code = GetLastError();
+            result.problem = code == ERROR_ACCESS_DENIED && IsFolder(wide)
+                                 ? OwnFileProblem::NotRegular
+                                 : OwnFileProblem::System;
+            result.error = WindowsError(code);
+            return result;
+        }
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(h, &info)) {
+        result.problem = OwnFileProblem::System;
+        result.error = WindowsError(GetLastError());
+    } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        result.problem = OwnFileProblem::Link;
+    } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+               GetFileType(h) != FILE_TYPE_DISK) {
+        result.problem = OwnFileProblem::NotRegular;
+    }
+    if (result.problem != OwnFileProblem::None) {
+        CloseHandle(h);
+        return result;
+    }
+    const int openFlags = _O_BINARY | (access == OwnFileAccess::Read     ? _O_RDONLY
+                                       : access == OwnFileAccess::Append ? _O_RDWR | _O_APPEND
+                                                                         : _O_RDWR);
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), openFlags);
+    if (fd < 0) {
+        result.problem = OwnFileProblem::System;
+        result.error = LastSystemError();
+        CloseHandle(h);
+        return result;
+    }
+    result.file = _fdopen(fd, access == OwnFileAccess::Read     ? "rb"
+                              : access == OwnFileAccess::Append ? "a+b"
+                                                                : "r+b");
+    if (result.file == nullptr) {
+        result.problem = OwnFileProblem::System;
+        result.error = LastSystemError();
+        _close(fd);
+    }
+    return result;
+}
+
+std::error_code TryLockFile(std::FILE* f) {
+    const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));
+    OVERLAPPED at{};
+    if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+        return {};
+    }
+    const DWORD code = GetLastError();
+    if (code == ERROR_LOCK_VIOLATION || code == ERROR_IO_PENDING) {
+        return std::make_error_code(std::errc::resource_unavailable_try_again);
+    }
+    return WindowsError(code);
+}
+
+bool OwnedByUser(const std::string& path) {
+    (void)path;
+    return true;
+}
+
+bool TruncateFile(std::FILE* f, std::uintmax_t size) {
+    if (std::fflush(f) != 0) {
+        return false;
+    }
+    const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(size);
+    // Every write of ours seeks to where it writes first, so the handle's position may move.
+    if (!SetFilePointerEx(h, at, nullptr, FILE_BEGIN) || !SetEndOfFile(h)) {
+        SetErrnoFromWindows(GetLastError());
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+std::string IdentityOfHandle(HANDLE h) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (h == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(h, &info)) {
+        return {};
+    }
+    return std::to_string(info.dwVolumeSerialNumber) + "-" +
+           std::to_string((static_cast<unsigned long long>(info.nFileIndexHigh) << 32) |
+                          info.nFileIndexLow);
+}
+
+}  // namespace
+
+std::string FileIdentity(const std::string& path) {
+    const HANDLE h = CreateFileW(WidePath(path).c_str(), 0,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return {};
+    }
+    std::string identity = IdentityOfHandle(h);
+    CloseHandle(h);
+    return identity;
+}
+
+std::string FileIdentity(std::FILE* f) {
+    return IdentityOfHandle(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f))));
+}
+
 std::error_code MoveIntoPlace(const std::string& from, const std::string& to) {
     const std::wstring wideFrom = WidePath(from);
     const std::wstring wideTo = WidePath(to);
@@ -399,6 +540,100 @@ std::error_code CheckCanWrite(const std::string& path) {
     }
     std::fclose(f);
     return {};
+}
+
+OwnFile OpenOwnFile(const std::string& path, OwnFileAccess access) {
+    OwnFile result;
+    // O_NONBLOCK: a named pipe put in its place cannot make the open wait.
+    const int flags = O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK |
+                      (access == OwnFileAccess::Read     ? O_RDONLY
+                       : access == OwnFileAccess::Append ? O_RDWR | O_APPEND
+                                                         : O_RDWR);
+    int fd = -1;
+    if (access != OwnFileAccess::Read) {
+        // O_EXCL never follows a link either.
+        fd = open(path.c_str(), flags | O_CREAT | O_EXCL, 0600);
+        if (fd >= 0) {
+            result.created = true;
+            fchmod(fd, 0600);  // past the file mode mask
+        } else if (errno != EEXIST) {
+            result.problem = OwnFileProblem::System;
+            result.error = LastSystemError();
+            return result;
+        }
+    }
+    if (fd < 0) {
+        fd = open(path.c_str(), flags);
+        if (fd < 0) {
+            const int e = errno;
+            result.problem = e == ELOOP ? OwnFileProblem::Link : OwnFileProblem::System;
+            result.error = {e, std::generic_category()};
+            return result;
+        }
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0) {
+        result.problem = OwnFileProblem::System;
+        result.error = LastSystemError();
+    } else if (!S_ISREG(info.st_mode)) {
+        result.problem = OwnFileProblem::NotRegular;
+    } else if (info.st_uid != geteuid()) {
+        result.problem = OwnFileProblem::OtherOwner;
+    } else if ((info.st_mode & 077) != 0) {
+        result.problem = OwnFileProblem::OpenToOthers;
+    }
+    if (result.problem == OwnFileProblem::None) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        result.file = fdopen(fd, access == OwnFileAccess::Read     ? "rb"
+                                 : access == OwnFileAccess::Append ? "a+b"
+                                                                   : "r+b");
+        if (result.file == nullptr) {
+            result.problem = OwnFileProblem::System;
+            result.error = LastSystemError();
+        }
+    }
+    if (result.file == nullptr) {
+        close(fd);
+    }
+    return result;
+}
+
+std::error_code TryLockFile(std::FILE* f) {
+    while (flock(fileno(f), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno == EWOULDBLOCK) {
+            return std::make_error_code(std::errc::resource_unavailable_try_again);
+        }
+        return LastSystemError();
+    }
+    return {};
+}
+
+bool TruncateFile(std::FILE* f, std::uintmax_t size) {
+    return std::fflush(f) == 0 && ftruncate(fileno(f), static_cast<off_t>(size)) == 0;
+}
+
+bool OwnedByUser(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) != 0 || info.st_uid == geteuid();
+}
+
+std::string FileIdentity(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        return {};
+    }
+    return std::to_string(info.st_dev) + "-" + std::to_string(info.st_ino);
+}
+
+std::string FileIdentity(std::FILE* f) {
+    struct stat info {};
+    if (fstat(fileno(f), &info) != 0) {
+        return {};
+    }
+    return std::to_string(info.st_dev) + "-" + std::to_string(info.st_ino);
 }
 
 std::error_code MoveIntoPlace(const std::string& from, const std::string& to) {

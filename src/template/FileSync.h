@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -44,6 +45,57 @@ std::error_code CheckCanWrite(const std::string& path);
 // indexers open files for a moment); when it stays held the error reads as
 // std::errc::device_or_resource_busy.
 std::error_code MoveIntoPlace(const std::string& from, const std::string& to);
+
+// The files a receive keeps for itself beside a data file (its lock, the records it is
+// receiving, the partial file) are opened without following a link, and only when they are
+// regular files of this user that nobody else may read or write: a link or a file planted by
+// someone else could otherwise send the records elsewhere or read another file into ours.
+enum class OwnFileProblem {
+    None,
+    Link,          // a symbolic link (or another reparse point on Windows)
+    NotRegular,    // a folder, a pipe, a device
+    OtherOwner,    // owned by another user
+    OpenToOthers,  // others may read or write it (anything beyond 0600)
+    System,        // the open itself failed: error says why
+};
+
+enum class OwnFileAccess {
+    Read,    // an existing file, to read
+    Append,  // read and add at the end; created 0600 when missing (created says so)
+    Lock,    // read and write, created 0600 when missing; for TryLockFile
+};
+
+struct OwnFile {
+    std::FILE* file = nullptr;  // the caller closes it
+    OwnFileProblem problem = OwnFileProblem::None;
+    std::error_code error;  // with OwnFileProblem::System
+    bool created = false;
+};
+
+// Opens path as above. Nothing (and the problem) when it is not such a file. On Windows the
+// owner and permission bits are not looked at: the folder's access rules decide there.
+OwnFile OpenOwnFile(const std::string& path, OwnFileAccess access);
+
+// Takes an exclusive advisory lock on the whole of an open file without waiting (flock,
+// LockFileEx); it lasts until the file is closed. std::errc::resource_unavailable_try_again when
+// another open file holds it (in this process too), another error when locks cannot be taken.
+std::error_code TryLockFile(std::FILE* f);
+
+// Whether the file path names (after following links) belongs to this user. True when that
+// cannot be told (Windows, where access rules stand in for it).
+bool OwnedByUser(const std::string& path);
+
+// The identity of the file path names (after following links) as "device-inode" (the volume and
+// file index on Windows): a rename keeps it, a new file gets another. Empty when missing.
+std::string FileIdentity(const std::string& path);
+std::string FileIdentity(std::FILE* f);
+
+// Cuts an open file back to size bytes (after flushing what f holds); false and errno when it
+// cannot.
+bool TruncateFile(std::FILE* f, std::uintmax_t size);
+
+// Space left for this user in the folder of path; max when it cannot be told.
+std::uintmax_t SpaceAvailableBeside(const std::string& path);
 
 // The error of the last failed C library call.
 std::error_code LastSystemError();

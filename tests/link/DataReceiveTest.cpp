@@ -445,7 +445,7 @@ TEST_P(ReceiveFailure, AddsTheAcknowledgedRecordsToThePartialFileAndLeavesTheTar
     const FailureAfterFive& c = GetParam();
     OutputPath out;
     WriteBytes(out.path(), "old data\r\n");
-    WriteBytes(out.partialPath(), "an older partial receive\r\n");
+    WritePrivateBytes(out.partialPath(), "an older partial receive\r\n");
     TerminalBehaviour terminal = c.terminal;
     for (int i = 0; i < 8; ++i) {
         terminal.records.push_back(Bytes("r" + std::to_string(i)));
@@ -721,7 +721,7 @@ TEST_P(StoppedReceive, AsksOnceAndWritesThePartialFileOnlyWhenTheRecordsAreKept)
     const StopCase& c = GetParam();
     OutputPath out;
     WriteBytes(out.path(), "old data\r\n");
-    WriteBytes(out.partialPath(), "older\r\n");
+    WritePrivateBytes(out.partialPath(), "older\r\n");
     std::vector<std::vector<Byte>> records;
     for (int i = 0; i < 8; ++i) {
         records.push_back(Bytes("r" + std::to_string(i)));

@@ -125,7 +125,8 @@ TEST_P(ReceivePermissions, TheReceivedFileKeepsThePermissionsOfTheOneItReplaces)
         fs::create_symlink(real, given);
     }
     LinkRig rig(TerminalBehaviour{.records = {Bytes("a")}});
-    // The temporary file has its permissions from the moment it exists.
+    // The temporary file is private from the moment it exists; the received file has the
+    // permissions of the one it replaced.
     std::vector<unsigned> modesAtCreation;
     rig.link->SetRecordFileCreator(
         [&](const std::string& path, unsigned permissions, std::error_code& error) {
@@ -134,7 +135,7 @@ TEST_P(ReceivePermissions, TheReceivedFileKeepsThePermissionsOfTheOneItReplaces)
             return file;
         });
     ASSERT_TRUE(rig.link->ReceiveData(rig.Port(), given).ok());
-    EXPECT_EQ(modesAtCreation, std::vector<unsigned>{c.expectedMode});
+    EXPECT_EQ(modesAtCreation, std::vector<unsigned>{0600u});
     EXPECT_EQ(ReadBytes(real), "a\r\n");
     EXPECT_EQ(ModeOf(real), c.expectedMode);
     if (c.throughLink) {
@@ -150,19 +151,17 @@ INSTANTIATE_TEST_SUITE_P(Files, ReceivePermissions,
                                                           0600u}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(PartialFile, ANewOneIsPrivateAndAnOlderOneKeepsItsPermissions) {
+TEST(PartialFile, ANewOneIsPrivateAndAPrivateOneIsAddedTo) {
     const MaskGuard mask(022);
     TempDir dir;
     const std::string out = dir.File("data.txt");
-    for (const bool older : {false, true}) {
-        SCOPED_TRACE(older);
-        if (older) {
-            fs::permissions(out + ".partial", static_cast<fs::perms>(0640));
-        }
+    for (const int receive : {1, 2}) {
+        SCOPED_TRACE(receive);
         LinkRig rig(TerminalBehaviour{.records = {Bytes("a"), Bytes("b")}, .quietAfterRecords = 1});
         const TransferResult result = rig.link->ReceiveData(rig.Port(), out);
         ASSERT_EQ(result.keptPath, out + ".partial");
-        EXPECT_EQ(ModeOf(out + ".partial"), older ? 0640u : 0600u);
+        EXPECT_EQ(result.keptInFile, receive);
+        EXPECT_EQ(ModeOf(out + ".partial"), 0600u);
     }
 }
 
@@ -214,11 +213,13 @@ TEST(InterruptedReceive, TheNextReceiveAddsTheRecordsOfAKilledOneToThePartialFil
     });
     ASSERT_EQ(killed, -SIGKILL);
     // The killed receive's temporary file holds the five records the terminal was told of.
+    // Its lock file stays too; the system let go of the lock itself.
     const std::vector<std::string> afterKill = Names(dir.Path());
-    ASSERT_EQ(afterKill.size(), 2u);
-    EXPECT_EQ(afterKill[1], "data.txt");
-    EXPECT_EQ(afterKill[0].rfind(".data.txt.receiving-", 0), 0u) << afterKill[0];
-    EXPECT_EQ(ReadBytes(dir.File(afterKill[0])), "r0\r\nr1\r\nr2\r\nr3\r\nr4\r\n");
+    ASSERT_EQ(afterKill.size(), 3u);
+    EXPECT_EQ(afterKill[0], ".data.txt.lock");
+    EXPECT_EQ(afterKill[2], "data.txt");
+    EXPECT_EQ(afterKill[1].rfind(".data.txt.receiving-", 0), 0u) << afterKill[1];
+    EXPECT_EQ(ReadBytes(dir.File(afterKill[1])), "r0\r\nr1\r\nr2\r\nr3\r\nr4\r\n");
 
     // What the next receive must leave alone: a receive into the same file that still runs
     // (process 1 always does), and one into another file.
@@ -278,7 +279,7 @@ TEST_P(FullDisk, NoTornRecordIsLeftAndTheAcknowledgedOnesAreRecoveredLater) {
     const std::string out = dir.File("data.txt");
     const std::string partial = out + ".partial";
     if (!c.olderPartial.empty()) {
-        WriteBytes(partial, c.olderPartial);
+        WritePrivateBytes(partial, c.olderPartial);
     }
     const int status = InChild([&] {
         rlimit limit{c.limit, RLIM_INFINITY};
@@ -308,14 +309,20 @@ TEST_P(FullDisk, NoTornRecordIsLeftAndTheAcknowledgedOnesAreRecoveredLater) {
     } else {
         EXPECT_EQ(ReadBytes(partial), c.olderPartial);
     }
-    // The temporary file holds the three acknowledged records, whole.
+    // The temporary file holds the three acknowledged records, whole, and at most the note of
+    // where they were to go (cut short where the limit hit it), which is no record.
     std::vector<std::string> names = Names(dir.Path());
     names.erase(std::remove(names.begin(), names.end(), "data.txt.partial"), names.end());
+    names.erase(std::remove(names.begin(), names.end(), ".data.txt.lock"), names.end());
     ASSERT_EQ(names.size(), 1u);
-    const std::string left = ReadBytes(dir.File(names[0]));
-    EXPECT_EQ(left.size(), 90u);
+    const std::string held = ReadBytes(dir.File(names[0]));
+    ASSERT_GE(held.size(), 90u);
+    const std::string left = held.substr(0, 90);
     EXPECT_EQ(std::count(left.begin(), left.end(), '\n'), 3);
     EXPECT_EQ(left.substr(left.size() - 2), "\r\n");
+    if (held.size() > 90) {
+        EXPECT_EQ(held.substr(90, 8), "# agk36 ");
+    }
 
     // With room again, the next receive (here only its recovery) adds them.
     const RecoveredRecords recovered = RecoverInterruptedReceives(out, partial, LocalTime{});

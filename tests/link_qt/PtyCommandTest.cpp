@@ -67,6 +67,12 @@ public:
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(path_ / name, std::ios::binary) << bytes;
     }
+    // A file the program keeps for itself, as it makes them: its owner's only.
+    void WritePrivate(const std::string& name, const std::string& bytes) const {
+        Write(name, bytes);
+        std::filesystem::permissions(
+            path_ / name, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
     std::string Read(const std::string& name) const {
         std::ifstream in(path_ / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -717,7 +723,7 @@ TEST_F(PtyCommand, EachPortOfASeveralPortsReceiveTellsTheRecordsItRecovered) {
     ASSERT_TRUE(one.ok() && two.ok());
     // A receive into the first port's file that was killed (its process is long gone).
     const std::string target = "OUT-" + PortFileLabel(one.devicePath()) + ".TXT";
-    folder.Write(ReceivingName(target, 999999999, 0), "old\r\n");
+    folder.WritePrivate(ReceivingName(target, 999999999, 0), "old\r\n");
     const CommandRun run = Agk36(
         {"receive", folder.File("OUT.TXT"), "--port", Device(one), "--port", Device(two)}, 60000);
     one.Stop();
@@ -729,6 +735,106 @@ TEST_F(PtyCommand, EachPortOfASeveralPortsReceiveTellsTheRecordsItRecovered) {
         << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 7) << run.err;
     EXPECT_EQ(folder.Read(target), "a1\r\n");
+}
+
+TEST_F(PtyCommand, RecoverAlsoFindsWhatKilledReceivesOfSeveralPortsLeftAndSaysWhich) {
+    const std::string com3 = "OUT-COM3.TXT";
+    const std::string second = "OUT-2.TXT";
+    folder.WritePrivate(ReceivingName(com3, 999999999, 0), "c3\r\n");
+    folder.WritePrivate(ReceivingName(second, 999999999, 1), "n2\r\nn3\r\n");
+    folder.WritePrivate(ReceivingName("OTHER-1.TXT", 999999999, 0), "x\r\n");
+    const CommandRun run = Agk36({"receive", folder.File("OUT.TXT"), "--recover"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "3\n");
+    for (const auto& [file, records] : {std::pair{com3, 1}, std::pair{second, 2}}) {
+        const std::string path = folder.File(file).toStdString();
+        EXPECT_TRUE(Contains(run.err, "agk36 receive: " + path + ": 上次中断的接收留下的 " +
+                                          std::to_string(records) + " 笔数据已添加到 " + path +
+                                          ".partial"))
+            << run.err;
+    }
+    EXPECT_EQ(RecordsOf(folder.Read(com3 + ".partial"),
+                        {"1 record recovered from an interrupted receive"}),
+              "c3\r\n");
+    EXPECT_EQ(RecordsOf(folder.Read(second + ".partial"),
+                        {"2 records recovered from an interrupted receive"}),
+              "n2\r\nn3\r\n");
+    EXPECT_FALSE(folder.Exists("OTHER-1.TXT.partial"));
+}
+
+// Two receives that add to one file at once, each from its own terminal: every record of a
+// receive that succeeded is in the file exactly once; one that did not was refused before it
+// asked its terminal for anything.
+TEST_F(PtyCommand, TwoAppendingReceivesIntoOneFileNeverLoseABatch) {
+    folder.Write("data.txt", "old\r\n");
+    const auto recordsOf = [](const std::string& stem, int n) {
+        std::vector<std::vector<Byte>> records;
+        for (int i = 0; i < n; ++i) {
+            records.push_back(TextBytes(stem + std::to_string(i)));
+        }
+        return records;
+    };
+    struct Round {
+        int firstRecords;  // the first receive's; long ones outlast the second's wait
+        std::uint32_t replyDelayMs;
+        bool secondRefused;
+    };
+    int round = 0;
+    for (const Round r : {Round{40, 1, false}, Round{40, 1, false}, Round{1500, 3, true}}) {
+        SCOPED_TRACE(round);
+        const std::string a = "a" + std::to_string(round) + "-";
+        const std::string b = "b" + std::to_string(round) + "-";
+        ++round;
+        PtyTerminal first(TerminalBehaviour{.replyDelayMs = r.replyDelayMs,
+                                            .records = recordsOf(a, r.firstRecords)});
+        PtyTerminal second(TerminalBehaviour{.replyDelayMs = 1, .records = recordsOf(b, 40)});
+        ASSERT_TRUE(first.ok() && second.ok());
+        QProcess one;
+        QProcess two;
+        one.start(AGK36_CLI,
+                  {"receive", folder.File("data.txt"), "--append", "--port", Device(first)});
+        ASSERT_TRUE(one.waitForStarted());
+        if (r.secondRefused) {
+            // The first is under way: it holds the file.
+            for (int i = 0; i < 1000 && folder.ReceivingBytes() == 0; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            ASSERT_GT(folder.ReceivingBytes(), 0u);
+        }
+        two.start(AGK36_CLI,
+                  {"receive", folder.File("data.txt"), "--append", "--port", Device(second)});
+        ASSERT_TRUE(two.waitForStarted());
+        ASSERT_TRUE(one.waitForFinished(120000));
+        ASSERT_TRUE(two.waitForFinished(120000));
+        first.Stop();
+        second.Stop();
+        const std::string data = folder.Read("data.txt");
+        EXPECT_EQ(data.rfind("old\r\n", 0), 0u);
+        const auto check = [&](QProcess& process, PtyTerminal& pty, const std::string& stem,
+                               int records, bool refused) {
+            const std::string err = process.readAllStandardError().toStdString();
+            if (refused) {
+                EXPECT_NE(process.exitCode(), 0);
+                EXPECT_TRUE(Contains(err, "另一个接收正在写入")) << err;
+                EXPECT_EQ(pty.terminal.log().readRequests, 0);
+            } else {
+                EXPECT_EQ(process.exitCode(), 0) << err;
+                EXPECT_EQ(process.readAllStandardOutput().toStdString(),
+                          std::to_string(records) + "\n");
+            }
+            for (int i = 0; i < records; ++i) {
+                const std::string line = "\n" + stem + std::to_string(i) + "\r\n";
+                const std::size_t at = data.find(line);
+                EXPECT_EQ(at == std::string::npos, refused) << line;
+                if (at != std::string::npos) {
+                    EXPECT_EQ(data.find(line, at + 1), std::string::npos) << "twice: " << line;
+                }
+            }
+        };
+        check(one, first, a, r.firstRecords, false);
+        check(two, second, b, 40, r.secondRefused);
+    }
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"data.txt", "t.ATC"}));
 }
 
 TEST_F(PtyCommand, AReceiveFromSeveralPortsWritesOneFilePerPort) {

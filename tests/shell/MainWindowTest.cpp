@@ -20,6 +20,7 @@
 #include "shell/RecentFiles.h"
 #include "simulator/qt/TerminalPicture.h"
 #include "support/ScriptedPrompts.h"
+#include "template/FileStamp.h"
 #include "template/TemplateDocument.h"
 #include "template/TemplateFile.h"
 
@@ -180,8 +181,8 @@ private slots:
         QTest::newRow("unmodified: no question") << false << Answer::Cancel << true << 0;
         QTest::newRow("Cancel keeps the program open") << true << Answer::Cancel << false << 0;
         QTest::newRow("No closes without saving") << true << Answer::No << true << 0;
-        QTest::newRow("Yes without a name asks for one; cancelled, still closes")
-            << true << Answer::Yes << true << 1;
+        QTest::newRow("Yes without a name asks for one; cancelled, stays open with the edits")
+            << true << Answer::Yes << false << 1;
     }
 
     void SavePromptOnClose() {
@@ -218,6 +219,52 @@ private slots:
                 QCOMPARE(f.t.templateModified, before.templateModified);
             }
         }
+    }
+
+    // Another program wrote the file since it was opened. No to writing over it offers another
+    // name; cancelling that keeps the program open with the edits, and the other program's file
+    // as it wrote it. A name given saves there, and only then the program closes.
+    void ExitNeverDropsEditsWhenTheFileChangedOnDisk() {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("shop.ATC").toStdString();
+        const std::string other = dir.filePath("mine.ATC").toStdString();
+        Fixture f;
+        f.t.templateFileName = path;
+        QVERIFY(agk36::WriteTemplateFile(agk36::ProgramStartTemplate(), path));
+        f.t.savedFile = agk36::StampFile(path);
+        Template theirs = agk36::ProgramStartTemplate();
+        theirs.blocks.menus[0].title[0] = 'T';
+        QVERIFY(agk36::WriteTemplateFile(theirs, path));
+        QFile theirFile(QString::fromStdString(path));
+        QVERIFY(theirFile.open(QIODevice::ReadOnly));
+        const QByteArray theirBytes = theirFile.readAll();
+        theirFile.close();
+        const Template before = f.t;
+        f.window.show();
+
+        f.prompts.answers = {Answer::Yes, Answer::No};
+        f.prompts.fileNames = {std::nullopt};
+        f.window.RunCommand(command::kExit);
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.prompts.messages.size(), size_t(2));
+        QCOMPARE(f.prompts.messages[1].message.id, agk36::MessageId::FileChangedOnDisk);
+        QCOMPARE(f.prompts.saveDialogs.size(), size_t(1));
+        QVERIFY(SameBlocks(f.t, before));
+        QVERIFY(f.t.templateModified);
+        QCOMPARE(f.t.templateFileName, path);
+        QVERIFY(theirFile.open(QIODevice::ReadOnly));
+        QCOMPARE(theirFile.readAll(), theirBytes);
+        theirFile.close();
+
+        f.prompts.answers = {Answer::Yes, Answer::No};
+        f.prompts.fileNames = {other};
+        f.window.RunCommand(command::kExit);
+        QVERIFY(!f.window.isVisible());
+        Template saved = agk36::ProgramStartTemplate();
+        QVERIFY(agk36::ReadTemplateFile(saved, other).result == agk36::ReadResult::Loaded);
+        QVERIFY(SameBlocks(saved, before));
+        QVERIFY(theirFile.open(QIODevice::ReadOnly));
+        QCOMPARE(theirFile.readAll(), theirBytes);
     }
 
     void YesOnCloseSavesToTheTemplatesFile() {

@@ -326,7 +326,7 @@ private slots:
         const std::string out = rig.dir.File("got.txt");
         const std::string partial = out + ".partial";
         agk36::testing::WriteBytes(out, "older data\r\n");
-        agk36::testing::WriteBytes(partial, "an earlier receive\r\n");
+        agk36::testing::WritePrivateBytes(partial, "an earlier receive\r\n");
         rig.prompts.fileNames = {out};
         rig.prompts.answers = {Answer::No, keep};  // replace got.txt; then keep the records?
         // While the question is shown, nothing has been added to the partial file yet.

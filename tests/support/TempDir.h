@@ -43,6 +43,14 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// A file the program keeps for itself (a partial file, a receive's temporary file) as the
+// program makes it: readable and writable by its owner only.
+inline void WritePrivateBytes(const std::string& path, const std::string& bytes) {
+    WriteBytes(path, bytes);
+    std::filesystem::permissions(PathFromUtf8(path), std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_write);
+}
+
 inline std::string ReadBytes(const std::string& path) {
     std::ifstream in(PathFromUtf8(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

@@ -222,10 +222,16 @@ TEST(FileReplace, LongNamesUpToTheLimitCanBeSaved) {
         EXPECT_TRUE(written) << written.reason;
         EXPECT_EQ(ReadBytes(dir.File(name)), "saved");
     }
-    // A cut never leaves half a character.
+    // A cut never leaves half a character; "~" and a hash of the whole name follow it.
     const std::string prefix = TemporaryNamePrefix(wide);
-    const std::string stem = prefix.substr(1, prefix.size() - 1 - 8);
+    const std::string stem = prefix.substr(1, prefix.size() - 1 - 8 - 17);
     EXPECT_EQ(stem.size() % 3, 0u);
+    EXPECT_EQ(prefix[1 + stem.size()], '~');
+    // Two long names that differ only past the cut keep hidden names of their own.
+    std::string port1 = std::string(240, 'n') + "-COM1.TXT";
+    std::string port2 = std::string(240, 'n') + "-COM2.TXT";
+    EXPECT_NE(TemporaryNamePrefix(port1), TemporaryNamePrefix(port2));
+    EXPECT_EQ(TemporaryNamePrefix(port1).rfind(TemporaryNamePrefix(port2), 0), std::string::npos);
     EXPECT_EQ(Names(dir.Path()).size(), 2u) << "no temporary file is left";
 }
 
