@@ -124,11 +124,7 @@ void ReceiveLock::Release() {
     if (file_ == nullptr) {
         return;
     }
-    // Removed while still held, so nobody locks the old file after we let go (where the
-    // system keeps an open file from being removed, it simply stays).
-    std::error_code ignored;
-    fs::remove(PathFromUtf8(path_), ignored);
-    std::fclose(file_);  // the lock goes with the open file
+    UnlockAndRemoveLockFile(file_, path_);  // the lock goes with the open file
     file_ = nullptr;
     path_.clear();
 }

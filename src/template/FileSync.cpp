@@ -365,6 +365,11 @@ std::error_code TryLockFile(std::FILE* f) {
     return WindowsError(code);
 }
 
+void UnlockAndRemoveLockFile(std::FILE* f, const std::string& path) {
+    std::fclose(f);
+    DeleteFileW(WidePath(path).c_str());
+}
+
 bool OwnedByUser(const std::string& path) {
     (void)path;
     return true;
@@ -609,6 +614,11 @@ std::error_code TryLockFile(std::FILE* f) {
         return LastSystemError();
     }
     return {};
+}
+
+void UnlockAndRemoveLockFile(std::FILE* f, const std::string& path) {
+    unlink(path.c_str());
+    std::fclose(f);
 }
 
 bool TruncateFile(std::FILE* f, std::uintmax_t size) {

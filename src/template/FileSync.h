@@ -81,6 +81,13 @@ OwnFile OpenOwnFile(const std::string& path, OwnFileAccess access);
 // another open file holds it (in this process too), another error when locks cannot be taken.
 std::error_code TryLockFile(std::FILE* f);
 
+// Lets go of a lock taken with TryLockFile and removes its file, so that nobody locks the old
+// file after us. POSIX removes the name while the lock is still held (a waiter then finds its
+// lock on a file no longer of that name and tries again); Windows cannot remove an open file, so
+// there the file is closed first and removed only when no waiter holds it open, since the lock
+// files are opened without sharing deletion.
+void UnlockAndRemoveLockFile(std::FILE* f, const std::string& path);
+
 // Whether the file path names (after following links) belongs to this user. True when that
 // cannot be told (Windows, where access rules stand in for it).
 bool OwnedByUser(const std::string& path);
