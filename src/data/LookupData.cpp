@@ -48,7 +48,7 @@ LookupDataReport PreparedLookupData::Prepare(const std::string& path,
     LookupDataReport report;
     report.encoding = shape.encoding;
     TextReader reader(file.get(), shape);
-    LineReader lines(reader, shape.hasCr, options.maxRecordBytes);
+    LineReader lines(reader, options.maxRecordBytes);
     TextLine line;
     std::FILE* out = spool_.get();
     while (lines.NextLine(line)) {

@@ -50,6 +50,13 @@ Template TemplateWithLookups() {
     return t;
 }
 
+// A template whose collected records' fields are separated by one character.
+Template WithSeparator(char separator) {
+    Template t = agk36::ProgramStartTemplate();
+    t.blocks.fieldSeparators = agk36::FieldSeparators{static_cast<agk36::Byte>(separator), 0};
+    return t;
+}
+
 void Write(const QString& path, const std::string& bytes) {
     std::ofstream(path.toStdString(), std::ios::binary) << bytes;
 }
@@ -227,7 +234,7 @@ private slots:
         ScriptedPrompts prompts;
         ImportWindow import(t, prompts);
         import.SetSourceFile(File("items.csv").toStdString());
-        RecordsWindow records(agk36::FieldSeparators{'|', 0}, prompts);
+        RecordsWindow records(WithSeparator('|'), prompts);
         QVERIFY(records.Load(File("DATA.TXT").toStdString()));
         for (QWidget* window : {static_cast<QWidget*>(&import), static_cast<QWidget*>(&records)}) {
             ShowActive(window);
@@ -260,7 +267,7 @@ private slots:
         // "亅" (0x81 0x7C) ends in the separator's byte; "000123" must stay text.
         Write(File("DATA.TXT"), "000123|5\r\n\x81\x7C|\xD6\xD0\xCE\xC4|x\r\n");
         ScriptedPrompts prompts;
-        RecordsWindow window(agk36::FieldSeparators{'|', 0}, prompts);
+        RecordsWindow window(WithSeparator('|'), prompts);
         QVERIFY(window.Load(File("DATA.TXT").toStdString()));
         ShowActive(&window);
         QTableView* view = window.view();
@@ -318,7 +325,7 @@ private slots:
     void WithoutAProgramToOpenTheFileTheWindowSaysWhereItIs() {
         Write(File("DATA.TXT"), "a,b\r\n");
         ScriptedPrompts prompts;
-        RecordsWindow window(agk36::FieldSeparators{',', 0}, prompts);
+        RecordsWindow window(WithSeparator(','), prompts);
         QVERIFY(window.Load(File("DATA.TXT").toStdString()));
         QList<QUrl> asked;
         window.SetUrlOpener([&](const QUrl& url) {

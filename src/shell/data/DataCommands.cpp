@@ -63,7 +63,7 @@ void DataCommands::ViewReceivedData() {
 }
 
 RecordsWindow* DataCommands::ShowRecords(const std::string& path) {
-    auto* window = new RecordsWindow(template_.blocks.fieldSeparators, prompts_, owner_);
+    auto* window = new RecordsWindow(template_, prompts_, owner_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (!window->Load(path)) {
         delete window;
