@@ -3,6 +3,7 @@
 #include <expat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -577,7 +578,7 @@ std::string DateFromSerial(double serial, bool from1904) {
     const long long d = doy - (153 * mp + 2) / 5 + 1;
     const long long m = mp < 10 ? mp + 3 : mp - 9;
     y += m <= 2 ? 1 : 0;
-    char text[32];
+    char text[80];
     std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", y, m, d);
     return text;
 }
