@@ -107,6 +107,66 @@ class DataCommandsTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 2)
         self.assertFalse(os.path.exists(self.path("o.TXT")))
 
+    WORKBOOKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "workbooks")
+
+    def workbook_template(self):
+        """Lookup file 1: code, name, quantity and date joined by "|" (13, 8, 20, 10 bytes)."""
+        with open(self.template, "rb") as f:
+            data = bytearray(f.read())
+        data[OFFSET_F:OFFSET_F + 19] = bytes([60, 4, 0, 1, 1, 1, 1, 1, 1, 1, 1,
+                                              13, 8, 20, 10, 0, 0, 0, 0])
+        data[OFFSET_J + 2] = ord("|")
+        path = self.path("wb.ATC")
+        with open(path, "wb") as f:
+            f.write(data)
+        return path
+
+    def test_workbooks_are_read_as_the_spreadsheet_shows_them(self):
+        template = self.workbook_template()
+        expected = ("000123|螺丝|12|2024-01-05\r\n"
+                    "0690123456789|螺母|2.5|2024-02-29\r\n"
+                    "007||1000000000000000000|\r\n"
+                    "螺丝|螺丝|0.1|\r\n").encode("gbk")
+        for name in ("libreoffice-products.xlsx", "libreoffice-products.ods",
+                     "openpyxl-products.xlsx"):
+            source = os.path.join(self.WORKBOOKS, name)
+            with self.subTest(workbook=name):
+                out = self.path(name + ".TXT")
+                result = run("lookup-import", template, "--lookup", "1", source, out)
+                self.assertEqual(result.returncode, 0, result.stderr.decode())
+                self.assertEqual(result.stdout, b"4\n")
+                self.assertEqual(self.read(name + ".TXT"), expected)
+                # The second sheet, by name and by number.
+                for sheet in ("其他", "2"):
+                    result = run("lookup-import", template, "--lookup", "1", "--sheet", sheet,
+                                 source, out)
+                    self.assertEqual(result.returncode, 0, result.stderr.decode())
+                    self.assertEqual(self.read(name + ".TXT"), "X1|第二页||\r\n".encode("gbk"))
+                result = run("lookup-import", template, "--lookup", "1", "--sheet", "9", source,
+                             out)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn("工作簿中没有工作表 9", result.stderr.decode())
+
+    def test_old_and_damaged_workbooks_are_refused_clearly(self):
+        template = self.workbook_template()
+        with open(os.path.join(self.WORKBOOKS, "libreoffice-products.xlsx"), "rb") as f:
+            whole = f.read()
+        cases = [
+            ("old.xls", b"\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1" + bytes(504),
+             "这是旧格式的工作簿 (.xls), 无法读取: 请在表格程序中另存为 .xlsx 或 CSV"),
+            ("cut.xlsx", whole[:len(whole) // 2], "工作簿已损坏, 无法读取"),
+            ("text.ods", b"A1,b\r\n", "工作簿已损坏, 无法读取"),
+        ]
+        for name, data, words in cases:
+            with self.subTest(name=name):
+                source = self.write(name, data)
+                out = self.write("OUT.TXT", b"old\r\n")
+                result = run("lookup-import", template, "--lookup", "1", source, out)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn("agk36 lookup-import: %s: %s" % (source, words),
+                              result.stderr.decode())
+                self.assertEqual(self.read("OUT.TXT"), b"old\r\n")
+
     def records_file(self):
         # "亅" ends in the byte "|": the record is split around it, never through it.
         return self.write("DATA.TXT", b"000123|5\r\n" + "亅".encode("gbk") + b"|" +
