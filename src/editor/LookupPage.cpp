@@ -162,7 +162,7 @@ void LookupPage::WireFormColumn() {
         RecheckLengths();
     });
     separator_->SetNumberRule(
-        [](const std::string& text) { return ReadNumberEdit(text, kSeparatorRule); },
+        [](const std::string& text) { return ReadSeparatorEdit(text); },
         [this](Byte v) { copy_.extra.lookupSeparator[CurrentFile()] = v; }, tr("0 到 255"),
         [this] { return copy_.extra.lookupSeparator[CurrentFile()]; });
     connect(uploadable_, &QCheckBox::clicked, this, [this] {

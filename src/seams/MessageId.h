@@ -139,6 +139,7 @@ enum class MessageId {
     XlsxCellNotWritten,       // %1 row, %2 column
     XlsxNotWritten,
     LookupIsSpreadsheet,      // %1 the command that imports it
+    LookupIsSpreadsheetQuestion,  // %1 the command that imports it
     WorkbookOldXls,
     WorkbookDamaged,          // %1 what is wrong
     WorkbookNoSuchSheet,      // %1 the sheet asked for

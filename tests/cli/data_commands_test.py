@@ -167,6 +167,31 @@ class DataCommandsTest(unittest.TestCase):
                               result.stderr.decode())
                 self.assertEqual(self.read("OUT.TXT"), b"old\r\n")
 
+    def test_download_lookup_refuses_spreadsheet_data_before_any_port(self):
+        workbook = os.path.join(self.WORKBOOKS, "openpyxl-products.xlsx")
+        cases = [
+            self.write("items.csv", b"A1,b\r\n"),
+            workbook,
+            self.write("quoted.txt", b'"A1","b"\r\n'),
+            self.write("header.txt", "编号,名称\r\n000123,螺丝\r\n".encode("gbk")),
+            self.write("zip.dat", open(workbook, "rb").read()),
+        ]
+        for source in cases:
+            with self.subTest(source=os.path.basename(source)):
+                # The port does not exist: a refusal that came after opening it would say so.
+                result = run("download-lookup", source, "--port", self.path("no-such-port"))
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr.decode(),
+                                 "agk36 download-lookup: %s: 这是表格数据, 请用 agk36 lookup-import "
+                                 "转换成索引文件后再下载, 文件没有下载!!\n" % source)
+        # Lookup records as the terminal takes them are not taken for spreadsheet data.
+        for name, data in (("L.TXT", b"000123|Bolt|5\r\nA7|x|1\r\n"),
+                           ("F.TXT", b"000123 Bolt    5  \r\n")):
+            with self.subTest(source=name):
+                result = run("download-lookup", self.write(name, data), "--port",
+                             self.path("no-such-port"))
+                self.assertNotIn("表格数据", result.stderr.decode())
+
     def records_file(self):
         # "亅" ends in the byte "|": the record is split around it, never through it.
         return self.write("DATA.TXT", b"000123|5\r\n" + "亅".encode("gbk") + b"|" +

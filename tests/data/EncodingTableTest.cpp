@@ -80,7 +80,7 @@ TEST_P(EncodingTable, EveryLookupPathGivesTheSameAnswer) {
 
     // Download: the records as they go, each ended by CR.
     const TempDir dir;
-    const std::string path = dir.File("items.csv");
+    const std::string path = dir.File("items.txt");
     WriteBytes(path, c.input);
     data::PreparedLookupData prepared;
     const data::LookupDataReport report = prepared.Prepare(path, {});

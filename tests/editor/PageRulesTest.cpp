@@ -350,10 +350,18 @@ TEST(LookupPageRules, ApplyWritesOnlyThePerFileBytesOfExtraSettings) {
 TEST(LookupPageRules, ChoosingTheSeparatorFormWithoutASeparatorKeepsTheFixedForm) {
     Template t = ProgramStartTemplate();
     LookupWorkingCopy copy = LookupWorkingCopy::From(t);
-    for (const char* text : {"0", "", "abc", "300"}) {
+    // CR and LF end a record, and a double-byte lead byte joins the next byte to itself: none
+    // of them can separate fields.
+    for (const char* text : {"0", "", "abc", "300", "13", "10", "129", "254"}) {
         copy.ChooseSeparatorForm(0, text);
         EXPECT_FALSE(copy.SeparatorForm(0)) << text;
     }
+    for (const char* text : {"13", "10", "129", "254"}) {
+        EXPECT_FALSE(ReadSeparatorEdit(text).value) << text;
+        EXPECT_TRUE(ReadSeparatorEdit(text).outOfRange) << text;
+    }
+    EXPECT_EQ(ReadSeparatorEdit("128").value, 128);
+    EXPECT_EQ(ReadSeparatorEdit("255").value, 255);
     copy.ChooseSeparatorForm(0, "59");
     EXPECT_TRUE(copy.SeparatorForm(0));
     copy.ChooseFixedForm(0);

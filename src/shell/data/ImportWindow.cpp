@@ -18,6 +18,7 @@
 #include "DataCommands.h"
 #include "ImportPreviewModel.h"
 #include "data/LookupLayout.h"
+#include "data/workbook/WorkbookImport.h"
 #include "seams/qt/MessageTranslation.h"
 #include "template/FileReplace.h"
 
@@ -270,7 +271,7 @@ void ImportWindow::SetSourceFile(const std::string& path) {
 
 void ImportWindow::ChooseFile() {
     FileDialogRequest request;
-    request.filters = {{Text(tr("表格数据 (*.csv *.txt)")), "*.csv *.txt"},
+    request.filters = {{Text(tr("表格数据 (*.csv *.xlsx *.ods *.txt)")), "*.csv *.xlsx *.ods *.txt"},
                        {Message(MessageId::AllFilesFilter), "*.*"}};
     request.fileMustExist = true;
     request.initialPath = sourcePath_;
@@ -290,8 +291,9 @@ void ImportWindow::Reload() {
     }
     const data::LookupLayout layout = data::LayoutOf(template_, lookup);
     std::vector<data::ImportRow> rows;
-    summary_ = data::ReadLookupCsv(sourcePath_, layout, Options(),
-                                   [&rows](const data::ImportRow& row) { rows.push_back(row); });
+    // A workbook is read as one (its first sheet), anything else as CSV.
+    summary_ = data::ReadLookupData(sourcePath_, std::string(), layout, Options(),
+                                    [&rows](const data::ImportRow& row) { rows.push_back(row); });
     model_->SetRows(layout, std::move(rows));
     {
         const QSignalBlocker block(headerBox_);
