@@ -1090,8 +1090,8 @@ The file was changed by another program. Save anyway?</translation>
         <translation>Form %1 stores no field and cannot give the headers</translation>
     </message>
     <message>
-        <source>第 %1 行第 %2 列太长 (%3 个字符, 一格最多 %4 个字符)</source>
-        <translation>Row %1, column %2 is too long (%3 characters, a cell holds at most %4)</translation>
+        <source>第 %1 行第 %2 个字段太长 (%3 个字符, 一格最多 %4 个字符)</source>
+        <translation>Line %1, field %2 is too long (%3 characters, a cell holds at most %4)</translation>
     </message>
     <message>
         <source>列太多 (%1 列, 一个工作表最多 %2 列)</source>
@@ -1102,8 +1102,8 @@ The file was changed by another program. Save anyway?</translation>
         <translation>Too many records: a worksheet holds at most %1. Export as CSV</translation>
     </message>
     <message>
-        <source>第 %1 行第 %2 列无法写入</source>
-        <translation>Row %1, column %2 could not be written</translation>
+        <source>第 %1 行第 %2 个字段无法写入</source>
+        <translation>Line %1, field %2 could not be written</translation>
     </message>
     <message>
         <source>工作簿无法写完</source>

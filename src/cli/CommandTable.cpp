@@ -161,8 +161,12 @@ std::vector<Command> MakeTable() {
           {"IN", "IN.csv, IN.xlsx or IN.ods: one row per record, the fields in order", true},
           {"OUT.TXT", "the lookup data file to write (GBK, CR LF)"}},
          {LookupNumberOption("the lookup file (1 to 3) whose layout the data is for; required"),
-          DelimiterOption(), HeaderOption(), NoHeaderOption(), EncodingOption(),
-          {"sheet", "NAME|N", "the workbook's sheet to read, by name or number (default: the first)"}},
+          DelimiterOption(),
+          HeaderOption(),
+          NoHeaderOption(),
+          EncodingOption(),
+          {"sheet", "NAME|N",
+           "the workbook's sheet to read, by name or number (default: the first)"}},
          "Fixed form: each field at its start position, padded with spaces to its length.\n"
          "Separator form: the fields joined with the separator. Prints the records written.\n"
          "A field too long, holding the separator or a line break, a row with too many columns\n"

@@ -1,4 +1,5 @@
-// lookup-import: spreadsheet data (CSV, .xlsx, .ods) into the terminal's lookup file for a lookup layout.
+// lookup-import: spreadsheet data (CSV, .xlsx, .ods) into the terminal's lookup file for a lookup
+// layout.
 #include <cstdio>
 
 #include "CliSupport.h"

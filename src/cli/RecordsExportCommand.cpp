@@ -67,7 +67,9 @@ int RunRecordsExport(const CommandCall& call) {
     texts.lineHeader = MessageLine(Message(MessageId::RecordsLineHeader));
     texts.dateHeader = MessageLine(Message(MessageId::RecordsDateHeader));
     texts.timeHeader = MessageLine(Message(MessageId::RecordsTimeHeader));
-    texts.fieldHeader = [](int c) { return MessageLine(Message(MessageId::RecordsFieldHeader, c)); };
+    texts.fieldHeader = [](int c) {
+        return MessageLine(Message(MessageId::RecordsFieldHeader, c));
+    };
     const data::ExportPlan plan = data::PlanExport(t, form, shape, texts);
     const data::ExportResult result =
         xlsx ? data::ExportRecordsXlsx(inPath, separator, plan,
@@ -77,9 +79,9 @@ int RunRecordsExport(const CommandCall& call) {
         return call.Fail(result.readFailed ? inPath : outPath, result.written.reason);
     }
     if (result.undisplayable > 0) {
-        std::fprintf(stderr, "agk36 %s: %s: %s\n", call.command().name, inPath.c_str(),
-                     MessageLine(Message(MessageId::RecordsUndisplayable, result.undisplayable))
-                         .c_str());
+        std::fprintf(
+            stderr, "agk36 %s: %s: %s\n", call.command().name, inPath.c_str(),
+            MessageLine(Message(MessageId::RecordsUndisplayable, result.undisplayable)).c_str());
     }
     std::printf("%lld\n", result.records);
     return kExitSuccess;

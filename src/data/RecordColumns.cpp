@@ -56,8 +56,8 @@ std::vector<RecordColumn> FormColumns(const FormRecord& form) {
             continue;
         }
         RecordColumn column;
-        column.kind = type == kTypeInteger || type == kTypeReal ? RecordColumn::kNumber
-                                                                : RecordColumn::kText;
+        column.kind =
+            type == kTypeInteger || type == kTypeReal ? RecordColumn::kNumber : RecordColumn::kText;
         column.prompt = Cp936ToUtf8(FieldText(form.prompt[static_cast<std::size_t>(k)]));
         lines.push_back(std::move(column));
     }

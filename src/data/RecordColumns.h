@@ -33,9 +33,9 @@ std::vector<RecordColumn> FormColumns(const FormRecord& form);
 // How many records of each field count a file holds, for finding the form that made them.
 struct RecordsShape {
     long long records = 0;
-    int columns = 0;                 // the most fields of any record
-    std::vector<int> fieldCounts;    // the field counts seen, each once, in their order
-    std::vector<bool> numeric;       // per column: every record's field there is a number or empty
+    int columns = 0;               // the most fields of any record
+    std::vector<int> fieldCounts;  // the field counts seen, each once, in their order
+    std::vector<bool> numeric;     // per column: every record's field there is a number or empty
 };
 
 // The one form (0 to 9) that stores into the data file and whose columns match every record:

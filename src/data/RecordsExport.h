@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "RecordColumns.h"
 #include "ReceivedRecords.h"
+#include "RecordColumns.h"
 #include "seams/Message.h"
 #include "template/FileReplace.h"
 #include "template/Template.h"
@@ -22,16 +22,16 @@ std::optional<Message> ScanRecords(const std::string& path, std::string_view sep
 
 // The words of the headers that do not come from a form, in the user's language.
 struct ExportTexts {
-    std::string lineHeader;                     // "行号"
-    std::string dateHeader;                     // "日期"
-    std::string timeHeader;                     // "时间"
+    std::string lineHeader;                       // "行号"
+    std::string dateHeader;                       // "日期"
+    std::string timeHeader;                       // "时间"
     std::function<std::string(int)> fieldHeader;  // "字段 3", for a field from 1
 };
 
 struct ExportPlan {
-    std::optional<int> form;                 // 0 to 9: the form whose columns are used
-    std::vector<std::string> headers;        // the line number's, then one per field column
-    std::vector<RecordColumn::Kind> kinds;   // one per field column
+    std::optional<int> form;                // 0 to 9: the form whose columns are used
+    std::vector<std::string> headers;       // the line number's, then one per field column
+    std::vector<RecordColumn::Kind> kinds;  // one per field column
 };
 
 // The columns for the records: those of form (0 to 9) when given, else of the one form that

@@ -261,7 +261,7 @@ bool TextReader::SkipLf() {
         return false;
     }
     const Byte* p = buffer_.data() + pos_;
-    const bool lf = unit == 1 ? p[0] == 0x0A
+    const bool lf = unit == 1                            ? p[0] == 0x0A
                     : encoding_ == TextEncoding::Utf16Le ? (p[0] == 0x0A && p[1] == 0)
                                                          : (p[0] == 0 && p[1] == 0x0A);
     if (lf) {

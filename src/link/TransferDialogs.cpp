@@ -164,10 +164,10 @@ TransferResult TransferDialogs::DownloadLookupFile(const PortChoice& port,
         }
     } else if (checked.reason.id == MessageId::LookupIsSpreadsheet && lookup.offerImport) {
         // Nothing is sent; the import that makes lookup records of it is offered.
-        if (prompts_.ShowMessage(Message(MessageId::ErrorCaption),
-                                 Message(MessageId::LookupIsSpreadsheetQuestion,
-                                         lookup.importCommand),
-                                 MessageIcon::Question, MessageButtons::YesNo) == Answer::Yes) {
+        if (prompts_.ShowMessage(
+                Message(MessageId::ErrorCaption),
+                Message(MessageId::LookupIsSpreadsheetQuestion, lookup.importCommand),
+                MessageIcon::Question, MessageButtons::YesNo) == Answer::Yes) {
             lookup.offerImport(path);
         }
         return checked;

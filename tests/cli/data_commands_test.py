@@ -307,6 +307,22 @@ class DataCommandsTest(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn("窗体 3 不存入任何字段", result.stderr.decode())
 
+    def test_xlsx_failures_are_told_in_the_programs_words(self):
+        cases = [
+            ("long.TXT", b"a|b\r\nc|" + b"x" * 40000 + b"\r\n",
+             "第 2 行第 2 个字段太长 (40000 个字符, 一格最多 32767 个字符)"),
+            ("wide.TXT", b"|" * 20000 + b"\r\n", "列太多 (20002 列, 一个工作表最多 16384 列)"),
+        ]
+        for name, data, words in cases:
+            with self.subTest(name=name):
+                out = self.write("out.xlsx", b"old")
+                result = run("records-export", self.template, self.write(name, data), out)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr.decode(),
+                                 "agk36 records-export: %s: %s\n" % (out, words))
+                self.assertNotIn(b"[ERROR]", result.stdout + result.stderr)
+                self.assertEqual(self.read("out.xlsx"), b"old")
+
     def test_records_export_refuses_other_formats_and_keeps_a_file_it_cannot_replace(self):
         self.assertEqual(run("records-export", self.template, self.records_file(),
                              self.path("out.ods")).returncode, 2)

@@ -15,8 +15,8 @@ namespace {
 
 struct EncodingCase {
     const char* name;
-    const char* iconvName;  // the input's encoding as iconv names it
-    std::string input;      // two lines at most, each "field,field", CR LF or LF
+    const char* iconvName;             // the input's encoding as iconv names it
+    std::string input;                 // two lines at most, each "field,field", CR LF or LF
     std::vector<std::string> records;  // the download's records; empty when refused
     long long row = 0;                 // refused: where
     long long lineColumn = 0;          // in characters of the line (download)
@@ -143,20 +143,24 @@ TEST_P(EncodingTable, EveryLookupPathGivesTheSameAnswer) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EncodingTable,
     ::testing::Values(
-        EncodingCase{"GbkText", "CP936", "A1," + kZhongWenGbk + "\r\nA2," + kPipeTrailGbk + "\r\n",
+        EncodingCase{"GbkText",
+                     "CP936",
+                     "A1," + kZhongWenGbk + "\r\nA2," + kPipeTrailGbk + "\r\n",
                      {"A1," + kZhongWenGbk, "A2," + kPipeTrailGbk}},
-        EncodingCase{"Utf8Text", "UTF-8", "A1," + kZhongWenUtf8 + "\nA2,x\n",
+        EncodingCase{"Utf8Text",
+                     "UTF-8",
+                     "A1," + kZhongWenUtf8 + "\nA2,x\n",
                      {"A1," + kZhongWenGbk, "A2,x"}},
         // GB18030's four bytes for U+301C and for U+20000, which GBK has not.
-        EncodingCase{"Gb18030WaveDash", "CP936", "A1,\xD5\xD0\r\nA2,\x81\x39\xA6\x36\r\n", {}, 2,
-                     4, 2},
+        EncodingCase{
+            "Gb18030WaveDash", "CP936", "A1,\xD5\xD0\r\nA2,\x81\x39\xA6\x36\r\n", {}, 2, 4, 2},
         EncodingCase{"Gb18030Plane2", "CP936", "A1,x\x95\x32\x82\x36\r\n", {}, 1, 5, 2},
         EncodingCase{"LoneLeadByteBeforeTheComma", "CP936", "A1\xA1,x\r\n", {}, 1, 3, 1},
         EncodingCase{"LoneLeadByteAtTheEndOfALine", "CP936", "A1,x\x81\r\nA2,y\r\n", {}, 1, 5, 2},
         EncodingCase{"Byte0xFF", "CP936", "A1,\xFF\r\n", {}, 1, 4, 2},
         EncodingCase{"Byte0x80", "CP936", "A1,\x80\r\n", {}, 1, 4, 2, true},
-        EncodingCase{"EuroInUtf8", "UTF-8", "A1," + kZhongWenUtf8 + "\xE2\x82\xAC\n", {}, 1, 6, 2,
-                     true}),
+        EncodingCase{
+            "EuroInUtf8", "UTF-8", "A1," + kZhongWenUtf8 + "\xE2\x82\xAC\n", {}, 1, 6, 2, true}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

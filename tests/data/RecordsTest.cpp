@@ -75,8 +75,8 @@ TEST(ReceivedRecords, WhatCannotBeShownIsMarkedAndCounted) {
     WriteBytes(path, bytes);
     data::RecordsTable table;
     ASSERT_FALSE(data::ReadRecordsTable(path, {',', 0}, table));
-    EXPECT_EQ(table.fields, (std::vector<Fields>{{"(01)123\u241D(10)A", "\uFFFD\uFFFD"},
-                                                 {"\u4E2D\tx"}}));
+    EXPECT_EQ(table.fields,
+              (std::vector<Fields>{{"(01)123\u241D(10)A", "\uFFFD\uFFFD"}, {"\u4E2D\tx"}}));
     EXPECT_EQ(table.undisplayable, 3);
     EXPECT_EQ(ReadBytes(path), bytes);
 }

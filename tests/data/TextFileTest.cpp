@@ -89,10 +89,9 @@ TEST(Cp936, TheStrictReadingAgreesWithIconvOnEveryPair) {
     for (std::size_t k = 0; k < order.size(); ++k) {
         const auto [lead, trail] = order[k];
         const std::optional<char32_t> iconv =
-            lines[k].size() == 1 && lines[k][0] >= 0x80 ? std::optional(lines[k][0])
-                                                         : std::nullopt;
-        ASSERT_EQ(DecodeCp936PairStrict(lead, trail), iconv) << std::hex << int(lead) << " "
-                                                              << int(trail);
+            lines[k].size() == 1 && lines[k][0] >= 0x80 ? std::optional(lines[k][0]) : std::nullopt;
+        ASSERT_EQ(DecodeCp936PairStrict(lead, trail), iconv)
+            << std::hex << int(lead) << " " << int(trail);
         ++agreed;
     }
     EXPECT_EQ(agreed, 23940);
@@ -216,8 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"NotUtf8WhenUtf8IsForced", "A\r\nxy" + kZhongWenGbk + "\r\n",
                     EncodingChoice::Utf8, 2, 3, TextChar::kBadUtf8},
         // Code page 936 taken strictly: what it does not define is refused where it stands.
-        ProblemCase{"Gbk0x80", "ok\r\nA\x80\r\n", EncodingChoice::Auto, 2, 2,
-                    TextChar::kBadCp936},
+        ProblemCase{"Gbk0x80", "ok\r\nA\x80\r\n", EncodingChoice::Auto, 2, 2, TextChar::kBadCp936},
         ProblemCase{"Gbk0xFF", "\xD6\xD0\xFF\n", EncodingChoice::Auto, 1, 2, TextChar::kBadCp936},
         ProblemCase{"LoneLeadByteAtTheEndOfALine", "AB\x81\r\nC\n", EncodingChoice::Auto, 1, 3,
                     TextChar::kBadCp936},
@@ -228,8 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
         // GB18030's four-byte form of a character outside GBK (U+301C).
         ProblemCase{"Gb18030FourBytes", "A\x81\x39\xA6\x36\n", EncodingChoice::Auto, 1, 2,
                     TextChar::kBadCp936},
-        ProblemCase{"NulInGbk", "A\r\nB" + std::string(1, '\0') + "C\r\n", EncodingChoice::Auto, 2, 2, TextChar::kNul},
-        ProblemCase{"NulInUtf8", "\xE4\xB8\xAD" + std::string(1, '\0') + "\n", EncodingChoice::Auto, 1, 2, TextChar::kNul},
+        ProblemCase{"NulInGbk", "A\r\nB" + std::string(1, '\0') + "C\r\n", EncodingChoice::Auto, 2,
+                    2, TextChar::kNul},
+        ProblemCase{"NulInUtf8", "\xE4\xB8\xAD" + std::string(1, '\0') + "\n", EncodingChoice::Auto,
+                    1, 2, TextChar::kNul},
         ProblemCase{"PrivateUseFromUtf8", "\xEE\x80\x80\n", EncodingChoice::Auto, 1, 1,
                     TextChar::kNoCp936}),
     [](const auto& info) { return info.param.name; });

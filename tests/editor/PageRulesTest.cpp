@@ -131,7 +131,9 @@ TEST(Cp936Text, OneEncoderForEveryEdit) {
     // Bytes the code page does not define read as U+FFFD; a lead byte before a byte that cannot
     // be its second does not swallow it.
     EXPECT_EQ(FromCp936("\x80\xff"), QString(2, QChar::ReplacementCharacter));
-    EXPECT_EQ(FromCp936("\xd6" "1"), QString(QChar::ReplacementCharacter) + u'1');
+    EXPECT_EQ(FromCp936("\xd6"
+                        "1"),
+              QString(QChar::ReplacementCharacter) + u'1');
     // The euro sign is no GB character: it is refused, as the lookup data check refuses it.
     EXPECT_EQ(EncodeCp936(QString::fromUtf8("\u20ac")), std::nullopt);
 }

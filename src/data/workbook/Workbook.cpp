@@ -221,7 +221,7 @@ struct WorkbookReader::State {
     // Reading text.
     std::string text;
     bool inText = false;
-    int textDepth = 0;    // inside <si>, or a cell's <is>, or an .ods paragraph
+    int textDepth = 0;  // inside <si>, or a cell's <is>, or an .ods paragraph
     bool inPhonetic = false;
 
     // The row being read.
@@ -235,8 +235,8 @@ struct WorkbookReader::State {
     std::string cellValue;
     bool inValue = false;
     // An .ods sheet.
-    int tableIndex = 0;      // tables seen so far
-    int wantedTable = 0;     // from 1
+    int tableIndex = 0;   // tables seen so far
+    int wantedTable = 0;  // from 1
     bool inWantedTable = false;
     long long rowRepeat = 1;
     long long cellRepeat = 1;
@@ -457,8 +457,7 @@ void XMLCALL OdsStart(void* user, const XML_Char* name, const XML_Char** attribu
         st->rowRepeat = std::max(1LL, Number(Attribute(attributes, "number-rows-repeated"), 1));
         st->column = 0;
     } else if ((local == "table-cell" || local == "covered-table-cell") && st->inRow) {
-        st->cellRepeat =
-            std::max(1LL, Number(Attribute(attributes, "number-columns-repeated"), 1));
+        st->cellRepeat = std::max(1LL, Number(Attribute(attributes, "number-columns-repeated"), 1));
         st->text.clear();
         st->odsValue.clear();
         st->odsCellHasText = false;
@@ -480,7 +479,7 @@ void XMLCALL OdsStart(void* user, const XML_Char* name, const XML_Char** attribu
         } else {
             st->odsCellHasText = true;
         }
-    } else if (local == "p" && st->inRow) {
+    } else if (local == "p" && st->inRow && !st->inPhonetic) {
         if (st->paragraphs++ > 0) {
             st->text += '\n';
         }
@@ -511,7 +510,7 @@ void XMLCALL OdsEnd(void* user, const XML_Char* name) {
     if (!st->inWantedTable) {
         return;
     }
-    if (local == "p") {
+    if (local == "p" && !st->inPhonetic) {
         st->inText = false;
     } else if (local == "annotation") {
         st->inPhonetic = false;
@@ -608,7 +607,7 @@ WorkbookKind WorkbookKindOf(const std::string& path) {
     if (zip == nullptr) {
         // A zip that cannot be opened: still a workbook by its name, refused as damaged.
         const std::string lower = Lower(path);
-        return EndsWith(lower, ".ods") ? WorkbookKind::kOds
+        return EndsWith(lower, ".ods")    ? WorkbookKind::kOds
                : EndsWith(lower, ".xlsx") ? WorkbookKind::kXlsx
                                           : WorkbookKind::kNone;
     }
@@ -703,7 +702,8 @@ std::optional<Message> WorkbookReader::Open(const std::string& path, const std::
         }
         int wanted = 0;
         for (std::size_t i = 0; i < names.size(); ++i) {
-            if ((sheet.empty() && i == 0) || (byNumber && number == static_cast<long long>(i + 1)) ||
+            if ((sheet.empty() && i == 0) ||
+                (byNumber && number == static_cast<long long>(i + 1)) ||
                 (!byNumber && !sheet.empty() && names[i] == sheet)) {
                 wanted = static_cast<int>(i) + 1;
                 break;

@@ -113,10 +113,11 @@ ExportResult ExportRecordsXlsx(const std::string& inPath, std::string_view separ
         }
         lxw_worksheet* sheet = book.sheet();
         std::vector<double> widths(plan.headers.size(), 0);
+        long long line = 0;  // the record's line in the data file, for the messages
         // Every cell is checked before it goes to the library, which would only print its own
         // complaint and drop the cell.
-        const auto put = [&](long long row, std::size_t col, const std::string& text,
-                             bool number, lxw_format* format) -> std::optional<Message> {
+        const auto put = [&](long long row, std::size_t col, const std::string& text, bool number,
+                             lxw_format* format) -> std::optional<Message> {
             if (col >= kMostColumns) {
                 return Message(MessageId::XlsxTooManyColumns,
                                static_cast<unsigned long long>(col + 1),
@@ -126,8 +127,9 @@ ExportResult ExportRecordsXlsx(const std::string& inPath, std::string_view separ
             double width = 0;
             Measure(text, characters, width);
             if (characters > kMostCellCharacters) {
-                return Message(MessageId::XlsxCellTooLong, row + 1,
-                               static_cast<unsigned long long>(col + 1),
+                // Named as the user finds it in the data file: its line and the field.
+                return Message(MessageId::XlsxCellTooLong, line,
+                               static_cast<unsigned long long>(col),
                                static_cast<unsigned long long>(characters),
                                static_cast<unsigned long long>(kMostCellCharacters));
             }
@@ -139,14 +141,14 @@ ExportResult ExportRecordsXlsx(const std::string& inPath, std::string_view separ
             const auto c = static_cast<lxw_col_t>(col);
             lxw_error error = LXW_NO_ERROR;
             if (number) {
-                error = worksheet_write_number(sheet, r, c, std::strtod(text.c_str(), nullptr),
-                                               format);
+                error =
+                    worksheet_write_number(sheet, r, c, std::strtod(text.c_str(), nullptr), format);
             } else if (!text.empty()) {
                 error = worksheet_write_string(sheet, r, c, text.c_str(), format);
             }
             if (error != LXW_NO_ERROR) {
-                return Message(MessageId::XlsxCellNotWritten, row + 1,
-                               static_cast<unsigned long long>(col + 1));
+                return Message(MessageId::XlsxCellNotWritten, line,
+                               static_cast<unsigned long long>(col));
             }
             return std::nullopt;
         };
@@ -156,7 +158,6 @@ ExportResult ExportRecordsXlsx(const std::string& inPath, std::string_view separ
             }
         }
         long long row = 0;
-        long long line = 0;
         std::vector<std::string> cells;
         std::size_t lastColumn = plan.headers.size() - 1;
         while (rows.Next(line, cells)) {
@@ -164,8 +165,7 @@ ExportResult ExportRecordsXlsx(const std::string& inPath, std::string_view separ
             if (row >= kMostRows) {
                 return refuse(Message(MessageId::XlsxTooManyRows, kMostRows - 1));
             }
-            if (std::optional<Message> p =
-                    put(row, 0, std::to_string(line), true, nullptr)) {
+            if (std::optional<Message> p = put(row, 0, std::to_string(line), true, nullptr)) {
                 return refuse(*p);
             }
             for (std::size_t c = 0; c < cells.size(); ++c) {
@@ -188,8 +188,8 @@ ExportResult ExportRecordsXlsx(const std::string& inPath, std::string_view separ
         for (std::size_t c = 0; c < widths.size(); ++c) {
             // A little room beside the text, and the filter's button in the header.
             const double width = std::min(kMostWidth, std::max(widths[c], 4.0) + 3);
-            worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                                 width, nullptr);
+            worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width,
+                                 nullptr);
         }
         worksheet_freeze_panes(sheet, 1, 0);
         worksheet_autofilter(sheet, 0, 0, static_cast<lxw_row_t>(row),

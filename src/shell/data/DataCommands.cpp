@@ -1,5 +1,6 @@
 #include "DataCommands.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QWidget>
 
@@ -26,8 +27,7 @@ DataCommands::DataCommands(Template& t, Prompts& prompts, QWidget* owner)
 void DataCommands::ImportLookupData() {
     FileDialogRequest request;
     request.filters = {
-        {Message::Verbatim(
-             ImportWindow::tr("表格数据 (*.csv *.xlsx *.ods *.txt)").toStdString()),
+        {Message::Verbatim(ImportWindow::tr("表格数据 (*.csv *.xlsx *.ods *.txt)").toStdString()),
          "*.csv *.xlsx *.ods *.txt"},
         {Message(MessageId::AllFilesFilter), "*.*"}};
     request.fileMustExist = true;
@@ -89,7 +89,8 @@ std::optional<LookupDownloadRequest> DataCommands::ChooseLookupCheck() {
         }
     }
     LookupDownloadRequest request;
-    request.importCommand = ImportWindow::tr("导入索引数据...").toStdString();
+    request.importCommand =
+        QCoreApplication::translate("CommandMenu", "导入索引数据...").toStdString();
     // Spreadsheet data is never sent raw: the import is offered, once the transfer has let go.
     request.offerImport = [this](const std::string& path) {
         QMetaObject::invokeMethod(

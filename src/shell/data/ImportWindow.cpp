@@ -271,8 +271,9 @@ void ImportWindow::SetSourceFile(const std::string& path) {
 
 void ImportWindow::ChooseFile() {
     FileDialogRequest request;
-    request.filters = {{Text(tr("表格数据 (*.csv *.xlsx *.ods *.txt)")), "*.csv *.xlsx *.ods *.txt"},
-                       {Message(MessageId::AllFilesFilter), "*.*"}};
+    request.filters = {
+        {Text(tr("表格数据 (*.csv *.xlsx *.ods *.txt)")), "*.csv *.xlsx *.ods *.txt"},
+        {Message(MessageId::AllFilesFilter), "*.*"}};
     request.fileMustExist = true;
     request.initialPath = sourcePath_;
     if (const std::optional<std::string> path = prompts_.AskOpenFileName(request)) {

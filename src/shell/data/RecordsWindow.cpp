@@ -228,9 +228,11 @@ std::optional<std::string> RecordsWindow::AskExportName(const char* extension,
 }
 
 bool RecordsWindow::ExportCsv() {
-    return Export("csv", tr("CSV 表格 (UTF-8, 表格程序打开时会去掉代码的前导零; XLSX 会保留) (*.csv)"), [this](const std::string& path) {
-        return data::ExportRecordsCsv(path_, data::RecordSeparator(separators_), plan_, path);
-    });
+    return Export(
+        "csv", tr("CSV 表格 (UTF-8, 表格程序打开时会去掉代码的前导零; XLSX 会保留) (*.csv)"),
+        [this](const std::string& path) {
+            return data::ExportRecordsCsv(path_, data::RecordSeparator(separators_), plan_, path);
+        });
 }
 
 bool RecordsWindow::ExportXlsx() {
@@ -249,8 +251,8 @@ bool RecordsWindow::Export(const char* extension, const QString& description,
     }
     const data::ExportResult result = write(*path);
     if (!result.written) {
-        prompts_.ShowError(Message(MessageId::CannotWriteOutput,
-                                   result.readFailed ? path_ : *path, result.written.reason));
+        prompts_.ShowError(Message(MessageId::CannotWriteOutput, result.readFailed ? path_ : *path,
+                                   result.written.reason));
         return false;
     }
     TellExported(*path, result);
