@@ -82,6 +82,13 @@ bool LooksLikeSpreadsheetData(const std::string& path) {
     std::vector<CsvRow> rows;
     CsvRow row;
     while (rows.size() < 21 && csv.NextRow(row)) {
+        // Bytes that are no text say nothing of the row (GB18030's four-byte characters hold
+        // ASCII digits): such a cell counts as empty here, and the reading proper refuses it.
+        for (CsvCell& cell : row.cells) {
+            if (cell.badCharacter) {
+                cell.text.clear();
+            }
+        }
         rows.push_back(row);
     }
     // A header row names columns: it takes more than one cell.

@@ -169,12 +169,14 @@ class DataCommandsTest(unittest.TestCase):
 
     def test_download_lookup_refuses_spreadsheet_data_before_any_port(self):
         workbook = os.path.join(self.WORKBOOKS, "openpyxl-products.xlsx")
+        with open(workbook, "rb") as f:
+            zipped = f.read()
         cases = [
             self.write("items.csv", b"A1,b\r\n"),
             workbook,
             self.write("quoted.txt", b'"A1","b"\r\n'),
             self.write("header.txt", "编号,名称\r\n000123,螺丝\r\n".encode("gbk")),
-            self.write("zip.dat", open(workbook, "rb").read()),
+            self.write("zip.dat", zipped),
         ]
         for source in cases:
             with self.subTest(source=os.path.basename(source)):

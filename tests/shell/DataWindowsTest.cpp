@@ -343,7 +343,6 @@ private slots:
         QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("\uFFFD"));
         auto* status = Child<QLabel>(&window, "status");
         QCOMPARE(status->text(), QStringLiteral("2 个字符无法显示"));
-        window.grab().save(File("records-form.png"));
         if (const char* shots = std::getenv("AGK36_SCREENSHOTS")) {
             window.grab().save(QString::fromLocal8Bit(shots) + "/received-records-form.png");
         }
@@ -378,6 +377,10 @@ private slots:
         // The code is longer than lookup file 1's six bytes: marked, as in a CSV.
         QVERIFY(model.IsMarked(1, 0));
         QVERIFY(!model.IsMarked(0, 0));
+        if (const char* shots = std::getenv("AGK36_SCREENSHOTS")) {
+            ShowActive(&window);
+            window.grab().save(QString::fromLocal8Bit(shots) + "/import-workbook.png");
+        }
     }
 
     void AtTheEndOfAReceiveTheRecordsOpenAsATable() {
