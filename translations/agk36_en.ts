@@ -2413,7 +2413,11 @@ Stop the transfer and quit?</translation>
     </message>
     <message>
         <source>导入索引数据...</source>
-        <translation>Import lookup data...</translation>
+        <translation type="vanished">Import lookup data...</translation>
+    </message>
+    <message>
+        <source>工作表：</source>
+        <translation>Sheet:</translation>
     </message>
 </context>
 <context>

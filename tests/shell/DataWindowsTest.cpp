@@ -324,7 +324,8 @@ private slots:
             "# agk36 2026-12-15 08:30:00 - 2 records kept from a failed receive\r\n"
             "0012\x1D"
             "34,5,08:30:00\r\n"
-            "0099,\xFF,08:31:00\n";
+            "\xFF"
+            "99,7,08:31:00\n";
         Write(File("DATA.TXT"), bytes);
         ScriptedPrompts prompts;
         RecordsWindow window(t, prompts);
@@ -340,7 +341,7 @@ private slots:
         QCOMPARE(headers, (QStringList{"行号", "条码", "数量", "时间"}));
         QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("2"));
         QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("0012\u241D34"));
-        QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("\uFFFD"));
+        QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("\uFFFD99"));
         auto* status = Child<QLabel>(&window, "status");
         QCOMPARE(status->text(), QStringLiteral("2 个字符无法显示"));
         if (const char* shots = std::getenv("AGK36_SCREENSHOTS")) {
@@ -381,6 +382,14 @@ private slots:
             ShowActive(&window);
             window.grab().save(QString::fromLocal8Bit(shots) + "/import-workbook.png");
         }
+        // The workbook's sheets to choose from; the second holds one row.
+        auto* sheets = Child<QComboBox>(&window, "sheet");
+        QCOMPARE(sheets->count(), 2);
+        QCOMPARE(sheets->itemText(1), QStringLiteral("其他"));
+        sheets->setCurrentIndex(1);
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.data(model.index(0, 1), Qt::DisplayRole).toString(),
+                 QStringLiteral("第二页"));
     }
 
     void AtTheEndOfAReceiveTheRecordsOpenAsATable() {

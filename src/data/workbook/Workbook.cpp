@@ -210,6 +210,7 @@ struct WorkbookReader::State {
 
     // The workbook: its sheets in order (name, part).
     std::vector<std::pair<std::string, std::string>> sheets;
+    std::vector<std::string> sheetNames;
     std::map<std::string, std::string> relations;  // id to target
     bool from1904 = false;
     std::vector<std::string> sharedStrings;
@@ -634,6 +635,10 @@ const std::optional<Message>& WorkbookReader::Problem() const {
     return state_->problem;
 }
 
+const std::vector<std::string>& WorkbookReader::sheetNames() const {
+    return state_->sheetNames;
+}
+
 unsigned long long WorkbookReader::xmlBytes() const {
     return state_->sheet.bytes();
 }
@@ -700,6 +705,7 @@ std::optional<Message> WorkbookReader::Open(const std::string& path, const std::
                 return *part.problem();
             }
         }
+        st.sheetNames = names;
         int wanted = 0;
         for (std::size_t i = 0; i < names.size(); ++i) {
             if ((sheet.empty() && i == 0) ||
@@ -750,6 +756,9 @@ std::optional<Message> WorkbookReader::Open(const std::string& path, const std::
     }
     if (auto p = parseWhole("xl/sharedStrings.xml", SharedStart, SharedEnd, CollectText, false)) {
         return p;
+    }
+    for (const auto& [name, id] : st.sheets) {
+        st.sheetNames.push_back(name);
     }
     std::string part;
     for (std::size_t i = 0; i < st.sheets.size(); ++i) {

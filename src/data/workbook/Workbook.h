@@ -47,6 +47,8 @@ public:
     // The next row that holds anything; false at the end or on a problem (then Problem says).
     bool NextRow(WorkbookRow& row);
     const std::optional<Message>& Problem() const;
+    // The names of the workbook's sheets, in order, once Open has read them.
+    const std::vector<std::string>& sheetNames() const;
     // Bytes of the sheet's XML read so far.
     unsigned long long xmlBytes() const;
 

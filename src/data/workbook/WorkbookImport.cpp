@@ -50,6 +50,17 @@ ImportSummary ReadLookupData(const std::string& path, const std::string& sheet,
     return ReadLookupCsv(path, layout, options, onRow);
 }
 
+std::vector<std::string> WorkbookSheets(const std::string& path) {
+    if (WorkbookKindOf(path) == WorkbookKind::kNone && !HasWorkbookName(path)) {
+        return {};
+    }
+    WorkbookReader reader;
+    if (reader.Open(path, std::string())) {
+        return {};
+    }
+    return reader.sheetNames();
+}
+
 ImportSummary ImportLookupData(const std::string& inPath, const std::string& sheet,
                                const LookupLayout& layout, const ImportOptions& options,
                                const std::string& outPath) {

@@ -19,6 +19,9 @@ ImportSummary ReadLookupData(const std::string& path, const std::string& sheet,
                              const LookupLayout& layout, const ImportOptions& options,
                              const std::function<void(const ImportRow&)>& onRow);
 
+// The sheets of a workbook, in order; empty for a file that is no workbook or cannot be read.
+std::vector<std::string> WorkbookSheets(const std::string& path);
+
 // ReadLookupData, then the lookup file written at outPath when no row has a problem.
 ImportSummary ImportLookupData(const std::string& inPath, const std::string& sheet,
                                const LookupLayout& layout, const ImportOptions& options,
