@@ -140,7 +140,9 @@ std::vector<Command> MakeTable() {
          DownloadLookupOptions(),
          "Lines end in CR LF, LF or CR; UTF-8 and UTF-16 text is converted to GBK (code page 936)\n"
          "first. Nothing is sent when a character has no GBK form, when a line is too long for a\n"
-         "packet, or (with --lookup, unless --force) when records do not fit the layout.\n\n" +
+         "packet, or (with --lookup, unless --force) when records do not fit the layout.\n"
+         "Spreadsheet data (.csv, .xlsx, .ods, or a first line that is quoted or a header row) is\n"
+         "never sent as it stands: make it a lookup file with agk36 lookup-import first.\n\n" +
              SeveralPortsNote(false),
          RunDownloadLookup},
         {"receive",
