@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"BlankLine", "A\r\n\r\nB\r\n", {"A", "", "B"}},
         FileCase{"LastLineWithoutCr", "A\r\nB", {"A", "B"}},
         FileCase{"LfOnly", "A\nB\nC\n", {"A", "B", "C"}},
-        // Once a file has a CR, an LF goes nowhere, as it always went.
-        FileCase{"LfInsideACrLfFile", "A\nB\r\nC\r\n", {"AB", "C"}},
+        // Every line end ends a record, also mixed in one file: merging records was a fault.
+        FileCase{"MixedLineEnds", "A\nB\r\nC\rD\r\n", {"A", "B", "C", "D"}},
         FileCase{"CrOnly", "A\rB\r", {"A", "B"}}, FileCase{"Empty", "", {}},
         // 0x06 + 0x07 = 0x0D: the low sum byte goes as 0x0E; a 0x0E in the data stays.
         FileCase{"SumByte0x0D", "\x06\x07\r\n\x0E\r\n", {"\x06\x07", "\x0E"}},
