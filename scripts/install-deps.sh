@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev libqt6serialport6
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
-    libxlsxwriter-dev python3-openpyxl
+    libxlsxwriter-dev libzip-dev libexpat1-dev python3-openpyxl
     fonts-wqy-microhei fonts-dejavu-core
     python3 xvfb xauth
 )

@@ -1097,6 +1097,70 @@ The file was changed by another program. Save anyway?</translation>
         <source>这个链接指向其他用户的文件</source>
         <translation>the link points to another user&apos;s file</translation>
     </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>%1 个字符无法显示</source>
+        <translation>%1 characters cannot be shown</translation>
+    </message>
+    <message>
+        <source>窗体 %1 不存入任何字段, 无法用作表头</source>
+        <translation>Form %1 stores no field and cannot give the headers</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 个字段太长 (%3 个字符, 一格最多 %4 个字符)</source>
+        <translation>Line %1, field %2 is too long (%3 characters, a cell holds at most %4)</translation>
+    </message>
+    <message>
+        <source>列太多 (%1 列, 一个工作表最多 %2 列)</source>
+        <translation>Too many columns (%1; a worksheet holds at most %2)</translation>
+    </message>
+    <message>
+        <source>数据太多, 一个工作表最多 %1 笔数据: 请导出为 CSV</source>
+        <translation>Too many records: a worksheet holds at most %1. Export as CSV</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 个字段无法写入</source>
+        <translation>Line %1, field %2 could not be written</translation>
+    </message>
+    <message>
+        <source>工作簿无法写完</source>
+        <translation>The workbook could not be finished</translation>
+    </message>
+    <message>
+        <source>这是表格数据, 请用 %1 转换成索引文件后再下载, 文件没有下载!!</source>
+        <translation>This is spreadsheet data: use %1 to make it a lookup file first. The file was not downloaded!!</translation>
+    </message>
+    <message>
+        <source>这是表格数据, 请用 %1 转换成索引文件, 文件没有下载。现在导入吗?</source>
+        <translation>This is spreadsheet data: use %1 to make it a lookup file. The file was not downloaded. Import it now?</translation>
+    </message>
+    <message>
+        <source>这是旧格式的工作簿 (.xls), 无法读取: 请在表格程序中另存为 .xlsx 或 CSV</source>
+        <translation>This is a workbook in the old format (.xls), which cannot be read: save it as .xlsx or CSV in the spreadsheet program</translation>
+    </message>
+    <message>
+        <source>工作簿已损坏, 无法读取 (%1)</source>
+        <translation>The workbook is damaged and cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>工作簿中没有工作表 %1</source>
+        <translation>The workbook has no sheet %1</translation>
+    </message>
+    <message>
+        <source>这不是 .xlsx 或 .ods 工作簿, 无法读取</source>
+        <translation>This is not an .xlsx or .ods workbook and cannot be read</translation>
+    </message>
+    <message>
+        <source>第 %1 索引文件的分隔符号 (代码 %2) 无法分隔字段: 不能是 CR, LF, NUL 或双字节字符的首字节</source>
+        <translation>The separator of lookup file %1 (code %2) cannot separate fields: it cannot be CR, LF, NUL or a byte that starts a double-byte character</translation>
+    </message>
 </context>
 <context>
     <name>PcKeyboard</name>
@@ -2281,7 +2345,7 @@ Stop the transfer and quit?</translation>
     </message>
     <message>
         <source>表格数据 (*.csv *.txt)</source>
-        <translation>Spreadsheet data (*.csv *.txt)</translation>
+        <translation type="vanished">Spreadsheet data (*.csv *.txt)</translation>
     </message>
     <message>
         <source>下载索引文件</source>
@@ -2383,6 +2447,18 @@ Stop the transfer and quit?</translation>
         <source>问题</source>
         <translation>Problems</translation>
     </message>
+    <message>
+        <source>表格数据 (*.csv *.xlsx *.ods *.txt)</source>
+        <translation>Spreadsheet data (*.csv *.xlsx *.ods *.txt)</translation>
+    </message>
+    <message>
+        <source>导入索引数据...</source>
+        <translation type="vanished">Import lookup data...</translation>
+    </message>
+    <message>
+        <source>工作表：</source>
+        <translation>Sheet:</translation>
+    </message>
 </context>
 <context>
     <name>agk36::shell::ProgressWindow</name>
@@ -2456,7 +2532,7 @@ Stop the transfer and quit?</translation>
     </message>
     <message>
         <source>CSV 表格 (UTF-8) (*.csv)</source>
-        <translation>CSV spreadsheet (UTF-8) (*.csv)</translation>
+        <translation type="vanished">CSV spreadsheet (UTF-8) (*.csv)</translation>
     </message>
     <message>
         <source>已导出到 %1</source>
@@ -2483,6 +2559,22 @@ The table shows all of its data.</translation>
     <message>
         <source>数据表格</source>
         <translation>Records table</translation>
+    </message>
+    <message>
+        <source>表头取自窗体(&amp;F)：</source>
+        <translation>Headers from &amp;form:</translation>
+    </message>
+    <message>
+        <source>自动 (字段相符的窗体)</source>
+        <translation>Automatic (the form whose fields match)</translation>
+    </message>
+    <message>
+        <source>窗体 %1</source>
+        <translation>Form %1</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (UTF-8, 表格程序打开时会去掉代码的前导零; XLSX 会保留) (*.csv)</source>
+        <translation>CSV (UTF-8; spreadsheets drop the leading zeros of codes when they open it, XLSX keeps them) (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,9 @@ std::vector<Command> MakeTable() {
          DownloadLookupOptions(),
          "Lines end in CR LF, LF or CR; UTF-8 and UTF-16 text is converted to GBK (code page 936)\n"
          "first. Nothing is sent when a character has no GBK form, when a line is too long for a\n"
-         "packet, or (with --lookup, unless --force) when records do not fit the layout.\n\n" +
+         "packet, or (with --lookup, unless --force) when records do not fit the layout.\n"
+         "Spreadsheet data (.csv, .xlsx, .ods, or a first line that is quoted or a header row) is\n"
+         "never sent as it stands: make it a lookup file with agk36 lookup-import first.\n\n" +
              SeveralPortsNote(false),
          RunDownloadLookup},
         {"receive",
@@ -159,12 +161,17 @@ std::vector<Command> MakeTable() {
              SeveralPortsNote(true),
          RunReceive},
         {"lookup-import",
-         "make the terminal's lookup file for a lookup layout from spreadsheet data (CSV)",
+         "make the terminal's lookup file for a lookup layout from spreadsheet data",
          {{"TEMPLATE", "the template whose lookup file layout to use", true},
-          {"IN.csv", "the spreadsheet data: one row per record, the fields in order", true},
+          {"IN", "IN.csv, IN.xlsx or IN.ods: one row per record, the fields in order", true},
           {"OUT.TXT", "the lookup data file to write (GBK, CR LF)"}},
          {LookupNumberOption("the lookup file (1 to 3) whose layout the data is for; required"),
-          DelimiterOption(), HeaderOption(), NoHeaderOption(), EncodingOption()},
+          DelimiterOption(),
+          HeaderOption(),
+          NoHeaderOption(),
+          EncodingOption(),
+          {"sheet", "NAME|N",
+           "the workbook's sheet to read, by name or number (default: the first)"}},
          "Fixed form: each field at its start position, padded with spaces to its length.\n"
          "Separator form: the fields joined with the separator. Prints the records written.\n"
          "A field too long, holding the separator or a line break, a row with too many columns\n"
@@ -176,9 +183,13 @@ std::vector<Command> MakeTable() {
          {{"TEMPLATE", "the template whose data field separator splits the records", true},
           {"IN.TXT", "the received data file", true},
           {"OUT", "OUT.csv (UTF-8 with byte order mark) or OUT.xlsx"}},
-         {},
-         "One row per record, its line number first; every field is written as text, so codes\n"
-         "keep their leading zeros. Prints the records written.",
+         {{"form", "N", "the form (1 to 10) whose prompts and line types give the columns"}},
+         "One row per record, its line number first, then the fields under the prompts of the\n"
+         "form that stored them (by default the one form whose fields match the records; else\n"
+         "'field 1', 'field 2' ...). In the XLSX, integer and real lines are numbers and every\n"
+         "other field is text, so codes keep their leading zeros; a spreadsheet that opens the\n"
+         "CSV drops them. The program's note lines ('# agk36 ...') are skipped. Prints the\n"
+         "records written, and on stderr how many characters cannot be shown.",
          RunRecordsExport},
         {"emulate-terminal",
          "a virtual terminal on a pseudo-terminal, to try the transfers",

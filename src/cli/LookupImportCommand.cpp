@@ -1,10 +1,12 @@
-// lookup-import: spreadsheet data (CSV) into the terminal's lookup file for a lookup layout.
+// lookup-import: spreadsheet data (CSV, .xlsx, .ods) into the terminal's lookup file for a lookup
+// layout.
 #include <cstdio>
 
 #include "CliSupport.h"
 #include "Commands.h"
 #include "DataOptions.h"
 #include "data/LookupImport.h"
+#include "data/workbook/WorkbookImport.h"
 #include "template/Template.h"
 
 namespace agk36::cli {
@@ -48,7 +50,8 @@ int RunLookupImport(const CommandCall& call) {
     if (!layout) {
         return kExitFailure;
     }
-    const data::ImportSummary summary = data::ImportLookupCsv(inPath, *layout, options, outPath);
+    const data::ImportSummary summary =
+        data::ImportLookupData(inPath, call.Value("sheet"), *layout, options, outPath);
     if (summary.failure) {
         // The layout's problem is the template's; any other is the input's or the output's
         // (that message names the output itself).

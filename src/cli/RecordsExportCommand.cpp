@@ -1,11 +1,12 @@
 // records-export: received records as a spreadsheet (CSV or XLSX), split at the template's
-// data-field separator.
+// data-field separator, under the columns of the form that stored them.
 #include <cstdio>
+#include <cstdlib>
 
 #include "CliSupport.h"
 #include "Commands.h"
 #include "Messages.h"
-#include "data/ReceivedRecords.h"
+#include "data/RecordsExport.h"
 #include "data/xlsx/RecordsXlsx.h"
 #include "template/FileReplace.h"
 #include "template/Template.h"
@@ -40,26 +41,49 @@ int RunRecordsExport(const CommandCall& call) {
     if (!xlsx && !EndsWithNoCase(outPath, ".csv")) {
         return call.UsageError("OUT must end in .csv or .xlsx");
     }
+    std::optional<int> form;
+    if (call.IsSet("form")) {
+        const std::string value = call.Value("form");
+        char* end = nullptr;
+        const long n = std::strtol(value.c_str(), &end, 10);
+        if (value.empty() || *end != '\0' || n < 1 || n > kFormCount) {
+            return call.UsageError("--form must be a number from 1 to 10");
+        }
+        form = static_cast<int>(n) - 1;
+    }
     Template t = ProgramStartTemplate();
     if (!LoadTemplateFile(call, templatePath, t)) {
         return kExitFailure;
     }
-    data::RecordsTable table;
-    if (const std::optional<Message> problem =
-            data::ReadRecordsTable(inPath, t.blocks.fieldSeparators, table)) {
+    if (form && data::FormColumns(t.blocks.forms[static_cast<std::size_t>(*form)]).empty()) {
+        return call.Fail(templatePath, Message(MessageId::RecordsNoSuchForm, *form + 1));
+    }
+    const std::string separator = data::RecordSeparator(t.blocks.fieldSeparators);
+    data::RecordsShape shape;
+    if (const std::optional<Message> problem = data::ScanRecords(inPath, separator, shape)) {
         return call.Fail(inPath, *problem);
     }
-    const std::vector<std::string> headers = data::RecordsHeaders(
-        table, MessageLine(Message(MessageId::RecordsLineHeader)),
-        [](int c) { return MessageLine(Message(MessageId::RecordsFieldHeader, c)); });
-    const WriteResult written =
-        xlsx ? data::WriteRecordsXlsx(outPath, table, headers,
-                                      MessageLine(Message(MessageId::RecordsSheetName)))
-             : ReplaceFileContents(outPath, data::RecordsCsv(table, headers));
-    if (!written) {
-        return call.Fail(outPath, written.reason);
+    data::ExportTexts texts;
+    texts.lineHeader = MessageLine(Message(MessageId::RecordsLineHeader));
+    texts.dateHeader = MessageLine(Message(MessageId::RecordsDateHeader));
+    texts.timeHeader = MessageLine(Message(MessageId::RecordsTimeHeader));
+    texts.fieldHeader = [](int c) {
+        return MessageLine(Message(MessageId::RecordsFieldHeader, c));
+    };
+    const data::ExportPlan plan = data::PlanExport(t, form, shape, texts);
+    const data::ExportResult result =
+        xlsx ? data::ExportRecordsXlsx(inPath, separator, plan,
+                                       MessageLine(Message(MessageId::RecordsSheetName)), outPath)
+             : data::ExportRecordsCsv(inPath, separator, plan, outPath);
+    if (!result.written) {
+        return call.Fail(result.readFailed ? inPath : outPath, result.written.reason);
     }
-    std::printf("%zu\n", table.fields.size());
+    if (result.undisplayable > 0) {
+        std::fprintf(
+            stderr, "agk36 %s: %s: %s\n", call.command().name, inPath.c_str(),
+            MessageLine(Message(MessageId::RecordsUndisplayable, result.undisplayable)).c_str());
+    }
+    std::printf("%lld\n", result.records);
     return kExitSuccess;
 }
 

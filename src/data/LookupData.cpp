@@ -1,5 +1,9 @@
 #include "LookupData.h"
 
+#include <cstring>
+
+#include "CsvReader.h"
+#include "LookupImport.h"
 #include "template/FilePath.h"
 #include "template/FileSync.h"
 
@@ -24,7 +28,72 @@ Message CharacterProblem(const TextLine& line, TextEncoding encoding) {
     return Message(MessageId::LookupNotText, line.number, p.column, EncodingName(encoding));
 }
 
+bool EndsWithNoCase(const std::string& text, std::string_view ending) {
+    if (text.size() < ending.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < ending.size(); ++i) {
+        char c = text[text.size() - ending.size() + i];
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+        if (c != ending[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+bool LooksLikeSpreadsheetData(const std::string& path) {
+    for (const std::string_view ending : {".csv", ".xlsx", ".ods", ".xls"}) {
+        if (EndsWithNoCase(path, ending)) {
+            return true;
+        }
+    }
+    InputFile file;
+    if (file.Open(path)) {
+        return false;  // Prepare says why it cannot be read
+    }
+    unsigned char head[8] = {};
+    const std::size_t n = std::fread(head, 1, sizeof head, file.get());
+    static const unsigned char kOle[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    if ((n >= 4 && std::memcmp(head, "PK\x03\x04", 4) == 0) ||
+        (n == 8 && std::memcmp(head, kOle, 8) == 0)) {
+        return true;
+    }
+    file.Rewind();
+    TextFileShape shape;
+    if (LookAtTextFile(file, EncodingChoice::Auto, shape)) {
+        return false;
+    }
+    TextReader sniffer(file.get(), shape);
+    const char32_t delimiter = SniffDelimiter(sniffer);
+    file.Rewind();
+    TextReader reader(file.get(), shape);
+    TextChar first;
+    if (reader.Next(first) && first.ok() && first.unicode == U'"') {
+        return true;
+    }
+    file.Rewind();
+    TextReader rowsReader(file.get(), shape);
+    CsvReader csv(rowsReader, delimiter);
+    std::vector<CsvRow> rows;
+    CsvRow row;
+    while (rows.size() < 21 && csv.NextRow(row)) {
+        // Bytes that are no text say nothing of the row (GB18030's four-byte characters hold
+        // ASCII digits): such a cell counts as empty here, and the reading proper refuses it.
+        for (CsvCell& cell : row.cells) {
+            if (cell.badCharacter) {
+                cell.text.clear();
+            }
+        }
+        rows.push_back(row);
+    }
+    // A header row names columns: it takes more than one cell.
+    return !rows.empty() && rows[0].cells.size() > 1 && LooksLikeHeader(rows);
+}
 
 LookupDataReport PreparedLookupData::Prepare(const std::string& path,
                                              const LookupDataOptions& options) {
@@ -40,6 +109,10 @@ LookupDataReport PreparedLookupData::Prepare(const std::string& path,
     if (const std::optional<Message> problem = LookAtTextFile(file, options.encoding, shape)) {
         return Refused(LookupDataReport::kUnreadable, *problem);
     }
+    if (LooksLikeSpreadsheetData(path)) {
+        return Refused(LookupDataReport::kSpreadsheetData,
+                       Message(MessageId::LookupIsSpreadsheet, options.importCommand));
+    }
     if (const std::error_code ec = spool_.Create("lookup")) {
         return Refused(LookupDataReport::kNoTemporaryFile,
                        Message(MessageId::CannotCreateFileBecause, ec.message()));
@@ -48,7 +121,7 @@ LookupDataReport PreparedLookupData::Prepare(const std::string& path,
     LookupDataReport report;
     report.encoding = shape.encoding;
     TextReader reader(file.get(), shape);
-    LineReader lines(reader, shape.hasCr, options.maxRecordBytes);
+    LineReader lines(reader, options.maxRecordBytes);
     TextLine line;
     std::FILE* out = spool_.get();
     while (lines.NextLine(line)) {

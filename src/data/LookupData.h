@@ -25,6 +25,8 @@ struct LookupDataOptions {
     EncodingChoice encoding = EncodingChoice::Auto;
     std::optional<LookupLayout> layout;  // nothing: no layout to check against
     std::size_t maxRecordBytes = 253;    // what a packet carries
+    // How the user makes spreadsheet data into lookup records, for the refusal's words.
+    std::string importCommand = "agk36 lookup-import";
 };
 
 struct LookupDataReport {
@@ -36,6 +38,7 @@ struct LookupDataReport {
         kNotText,          // bytes that are not text in the file's encoding
         kNoCp936Form,      // a character the terminal's code page cannot hold
         kNoTemporaryFile,  // the converted records have nowhere to go
+        kSpreadsheetData,  // a spreadsheet's file or rows: to be imported, never sent raw
     };
     Problem problem = kNone;
     Message reason;  // for any problem
@@ -63,6 +66,12 @@ private:
     TemporaryFile spool_;
     std::uint64_t size_ = 0;
 };
+
+// Whether a file is spreadsheet data rather than the terminal's lookup records: named .csv,
+// .xlsx, .ods or .xls, a workbook by its first bytes (a zip or the old binary format), or text
+// whose first line is quoted or is a header row over rows of codes (a spreadsheet's CSV). Sent
+// raw, its header and quotes would go as records that no key ever matches.
+bool LooksLikeSpreadsheetData(const std::string& path);
 
 // "第 5 行: 字段 2 长 12 字节, 最多 10 字节": one record that does not fit.
 Message MisfitMessage(const Misfit& misfit);

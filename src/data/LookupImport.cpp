@@ -49,6 +49,10 @@ std::optional<Message> ImportLayoutProblem(const LookupLayout& layout) {
         return Message(MessageId::LookupNotDefined, layout.lookupNumber);
     }
     if (layout.separatorForm) {
+        if (!SeparatorCanSeparate(layout.separator)) {
+            return Message(MessageId::LookupSeparatorCannotSeparate, layout.lookupNumber,
+                           static_cast<int>(layout.separator));
+        }
         return std::nullopt;
     }
     for (int k = 0; k < layout.fieldCount; ++k) {
@@ -188,11 +192,21 @@ ImportSummary ReadLookupCsv(const std::string& path, const LookupLayout& layout,
     }
     TextReader reader(file.get(), shape);
     CsvReader csv(reader, summary.delimiter);
+    ReadLookupRows(
+        layout, options, [&csv](CsvRow& row) { return csv.NextRow(row); }, onRow, summary);
+    if (std::optional<Message> problem = file.ReadError()) {
+        summary.failure = std::move(problem);
+    }
+    return summary;
+}
 
+void ReadLookupRows(const LookupLayout& layout, const ImportOptions& options,
+                    const RowSource& nextRow, const std::function<void(const ImportRow&)>& onRow,
+                    ImportSummary& summary) {
     // The first rows wait until it is known whether the first of them is a header.
     std::vector<CsvRow> firstRows;
     CsvRow row;
-    while (static_cast<int>(firstRows.size()) <= kHeaderSampleRows && csv.NextRow(row)) {
+    while (static_cast<int>(firstRows.size()) <= kHeaderSampleRows && nextRow(row)) {
         if (!IsBlank(row)) {
             firstRows.push_back(row);
         }
@@ -210,23 +224,46 @@ ImportSummary ReadLookupCsv(const std::string& path, const LookupLayout& layout,
         }
         take(std::move(firstRows[i]));
     }
-    while (csv.NextRow(row)) {
+    while (nextRow(row)) {
         if (!IsBlank(row)) {
             take(row);
         }
     }
-    if (std::optional<Message> problem = file.ReadError()) {
-        summary.failure = std::move(problem);
-    }
-    return summary;
 }
 
-ImportSummary ImportLookupCsv(const std::string& inPath, const LookupLayout& layout,
-                              const ImportOptions& options, const std::string& outPath) {
+CsvCell CellFromUtf8(std::string_view text) {
+    CsvCell cell;
+    cell.text = std::string(text);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<Byte>(text[i]);
+        std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        n = std::min(n, text.size() - i);
+        char32_t u = n == 1 ? b : (b & (0x7F >> n));
+        for (std::size_t k = 1; k < n; ++k) {
+            u = (u << 6) | (static_cast<Byte>(text[i + k]) & 0x3F);
+        }
+        i += n;
+        cell.hasLineBreak = cell.hasLineBreak || u == U'\r' || u == U'\n';
+        const std::optional<std::uint16_t> code =
+            u == 0 || IsPrivateUse(u) ? std::nullopt : EncodeCp936(u);
+        if (!code) {
+            if (!cell.badCharacter) {
+                cell.badCharacter = TextChar{u, 0, u == 0 ? TextChar::kNul : TextChar::kNoCp936};
+            }
+            continue;
+        }
+        TextChar{u, *code, TextChar::kOk}.AppendCp936(cell.bytes);
+    }
+    return cell;
+}
+
+ImportSummary WriteLookupFile(
+    const std::string& outPath,
+    const std::function<ImportSummary(const std::function<void(const ImportRow&)>&)>& read) {
     ImportSummary summary;
     const WriteResult written = ReplaceFileUsing(outPath, [&](std::FILE* f, const std::string&) {
         std::error_code error;
-        summary = ReadLookupCsv(inPath, layout, options, [&](const ImportRow& row) {
+        summary = read([&](const ImportRow& row) {
             if (!row.problems.empty() || error) {
                 return;
             }
@@ -245,6 +282,13 @@ ImportSummary ImportLookupCsv(const std::string& inPath, const LookupLayout& lay
         summary.failure = Message(MessageId::CannotWriteOutput, outPath, written.reason);
     }
     return summary;
+}
+
+ImportSummary ImportLookupCsv(const std::string& inPath, const LookupLayout& layout,
+                              const ImportOptions& options, const std::string& outPath) {
+    return WriteLookupFile(outPath, [&](const std::function<void(const ImportRow&)>& onRow) {
+        return ReadLookupCsv(inPath, layout, options, onRow);
+    });
 }
 
 std::string LookupFileBytes(const std::vector<ImportRow>& rows) {

@@ -78,6 +78,25 @@ ImportRow ImportCsvRow(const LookupLayout& layout, CsvRow row, std::size_t maxRe
 // (codes, numbers) but none in the first, which is not empty there.
 bool LooksLikeHeader(const std::vector<CsvRow>& firstRows);
 
+// The next row of spreadsheet data; false at the end.
+using RowSource = std::function<bool(CsvRow&)>;
+
+// The rows of any source (a CSV file, a workbook's sheet): blank rows skipped, the header row
+// found (or as options say), every data row given to onRow, in order.
+void ReadLookupRows(const LookupLayout& layout, const ImportOptions& options,
+                    const RowSource& nextRow, const std::function<void(const ImportRow&)>& onRow,
+                    ImportSummary& summary);
+
+// A cell's UTF-8 text as the lookup file holds it: its code page 936 bytes, or the first
+// character the code page has no form for (also NUL) as its problem.
+CsvCell CellFromUtf8(std::string_view text);
+
+// Writes the lookup file at outPath (replacing it in one step) from the rows read gives to its
+// argument, when no row has a problem; otherwise nothing is written.
+ImportSummary WriteLookupFile(
+    const std::string& outPath,
+    const std::function<ImportSummary(const std::function<void(const ImportRow&)>&)>& read);
+
 // Reads the whole CSV file and gives every data row to onRow, in order (blank rows are
 // skipped). Memory stays the same for any size of file.
 ImportSummary ReadLookupCsv(const std::string& path, const LookupLayout& layout,

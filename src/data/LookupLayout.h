@@ -29,6 +29,13 @@ LookupLayout LayoutOf(const Template& t, int lookupNumber);
 // Whether the template describes lookup file n: it has at least one field.
 bool LayoutDefined(const Template& t, int lookupNumber);
 
+// Whether a lookup separator can separate fields: not CR or LF (they end the record), and not
+// a byte that starts a double-byte character (it would join the next byte to itself). NUL is
+// no separator: it means the fixed form.
+constexpr bool SeparatorCanSeparate(Byte separator) {
+    return separator != 0x0D && separator != 0x0A && !(separator >= 0x81 && separator <= 0xFE);
+}
+
 // Why a record does not fit a layout.
 struct Misfit {
     enum Kind { kRecordTooLong, kTooManyFields, kFieldTooLong };

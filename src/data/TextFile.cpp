@@ -147,6 +147,34 @@ void InputFile::Rewind() {
     }
 }
 
+namespace {
+
+// UTF-16 without a byte order mark, told by its NUL bytes: text that is mostly ASCII has a NUL
+// in every other byte, and every line end brings one. At least two and a quarter of the units
+// of the first chunk must show it, with no NUL at all in the other half; else the file is taken
+// as a byte encoding, where any NUL is refused.
+std::optional<TextEncoding> Utf16ByNuls(const Byte* bytes, std::size_t n) {
+    if (n < 4 || n % 2 != 0) {
+        return std::nullopt;
+    }
+    std::size_t even = 0;
+    std::size_t odd = 0;
+    for (std::size_t i = 0; i + 1 < n; i += 2) {
+        even += bytes[i] == 0 ? 1 : 0;
+        odd += bytes[i + 1] == 0 ? 1 : 0;
+    }
+    const std::size_t units = n / 2;
+    if (even == 0 && odd >= 2 && odd * 4 >= units) {
+        return TextEncoding::Utf16Le;
+    }
+    if (odd == 0 && even >= 2 && even * 4 >= units) {
+        return TextEncoding::Utf16Be;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Message> LookAtTextFile(InputFile& file, EncodingChoice choice,
                                       TextFileShape& shape) {
     shape = TextFileShape{};
@@ -154,10 +182,8 @@ std::optional<Message> LookAtTextFile(InputFile& file, EncodingChoice choice,
     std::vector<Byte> chunk(kChunk);
     Utf8Check utf8;
     bool utf8Valid = true;
-    bool byteCr = false;
-    bool unitCr = false;  // a CR among the UTF-16 units after a byte order mark
     bool first = true;
-    std::uint64_t offset = 0;
+    bool decided = false;
     std::size_t n = 0;
     while ((n = std::fread(chunk.data(), 1, chunk.size(), f)) > 0) {
         if (first) {
@@ -165,6 +191,7 @@ std::optional<Message> LookAtTextFile(InputFile& file, EncodingChoice choice,
             const bool utf8Bom = n >= 3 && chunk[0] == 0xEF && chunk[1] == 0xBB && chunk[2] == 0xBF;
             const bool le = n >= 2 && chunk[0] == 0xFF && chunk[1] == 0xFE;
             const bool be = n >= 2 && chunk[0] == 0xFE && chunk[1] == 0xFF;
+            decided = true;
             if (choice == EncodingChoice::Cp936) {
                 shape.encoding = TextEncoding::Cp936;
             } else if (utf8Bom) {
@@ -175,36 +202,26 @@ std::optional<Message> LookAtTextFile(InputFile& file, EncodingChoice choice,
                 shape.bomLength = 2;
             } else if (choice == EncodingChoice::Utf8) {
                 shape.encoding = TextEncoding::Utf8;
+            } else if (const std::optional<TextEncoding> utf16 = Utf16ByNuls(chunk.data(), n)) {
+                shape.encoding = *utf16;
+            } else {
+                decided = false;
             }
         }
-        for (std::size_t i = 0; i < n; ++i) {
-            const Byte b = chunk[i];
-            byteCr = byteCr || b == 0x0D;
-            if (utf8Valid) {
-                utf8Valid = utf8.Take(b);
-            }
+        if (decided) {
+            continue;  // nothing more to learn; read on only to find a read error
         }
-        if (shape.encoding == TextEncoding::Utf16Le || shape.encoding == TextEncoding::Utf16Be) {
-            // Units never straddle chunks: the chunk size and the mark's length are even.
-            const bool le = shape.encoding == TextEncoding::Utf16Le;
-            for (std::size_t i = (offset == 0 ? 2 : 0); i + 1 < n; i += 2) {
-                const Byte lo = le ? chunk[i] : chunk[i + 1];
-                const Byte hi = le ? chunk[i + 1] : chunk[i];
-                unitCr = unitCr || (lo == 0x0D && hi == 0);
-            }
+        for (std::size_t i = 0; i < n && utf8Valid; ++i) {
+            utf8Valid = utf8.Take(chunk[i]);
         }
-        offset += n;
     }
     if (std::ferror(f) != 0) {
         return CannotRead(errno);
     }
-    if (choice == EncodingChoice::Auto && shape.bomLength == 0) {
+    if (!decided) {
         shape.encoding = utf8Valid && utf8.complete() && utf8.nonAscii() ? TextEncoding::Utf8
                                                                          : TextEncoding::Cp936;
     }
-    const bool utf16 =
-        shape.encoding == TextEncoding::Utf16Le || shape.encoding == TextEncoding::Utf16Be;
-    shape.hasCr = utf16 ? unitCr : byteCr;
     std::rewind(f);
     return std::nullopt;
 }
@@ -234,9 +251,34 @@ bool TextReader::Fill() {
     return n > 0;
 }
 
+bool TextReader::SkipLf() {
+    const std::size_t unit =
+        encoding_ == TextEncoding::Utf16Le || encoding_ == TextEncoding::Utf16Be ? 2 : 1;
+    if (end_ - pos_ < unit) {
+        Fill();
+    }
+    if (end_ - pos_ < unit) {
+        return false;
+    }
+    const Byte* p = buffer_.data() + pos_;
+    const bool lf = unit == 1                            ? p[0] == 0x0A
+                    : encoding_ == TextEncoding::Utf16Le ? (p[0] == 0x0A && p[1] == 0)
+                                                         : (p[0] == 0 && p[1] == 0x0A);
+    if (lf) {
+        pos_ += unit;
+    }
+    return lf;
+}
+
 void TextReader::FromUnicode(char32_t u, TextChar& c) {
     c.unicode = u;
-    if (const std::optional<std::uint16_t> code = EncodeCp936(u)) {
+    if (u == 0) {
+        c.cp936 = 0;
+        c.kind = TextChar::kNul;
+        return;
+    }
+    const std::optional<std::uint16_t> code = IsPrivateUse(u) ? std::nullopt : EncodeCp936(u);
+    if (code) {
         c.cp936 = *code;
         c.kind = TextChar::kOk;
     } else {
@@ -340,13 +382,9 @@ bool LineReader::NextLine(TextLine& line) {
         if (!reader_.Next(c)) {
             break;
         }
-        if (c.kind == TextChar::kOk && c.cp936 == 0x0D) {
-            if (crEnds_) {
-                return true;
-            }
-        } else if (c.kind == TextChar::kOk && c.cp936 == 0x0A) {
-            if (crEnds_) {
-                continue;  // dropped wherever it stands
+        if (c.kind == TextChar::kOk && (c.cp936 == 0x0D || c.cp936 == 0x0A)) {
+            if (c.cp936 == 0x0D) {
+                reader_.SkipLf();  // CR LF is one line end
             }
             return true;
         }

@@ -34,6 +34,9 @@ struct TextChar {
         kNoCp936,   // a character the code page has no form for
         kBadUtf8,   // a byte that is no part of a UTF-8 character
         kBadUtf16,  // a lone surrogate, or an odd byte at the end
+        kBadCp936,  // bytes code page 936 does not define: 0x80, 0xFF, a lead byte without its
+                    // trail, a pair in no table or in the user-defined areas
+        kNul,       // U+0000: no line of lookup data may hold it
     };
     char32_t unicode = 0;     // for messages and for showing; U+FFFD for bytes that are no text
     std::uint16_t cp936 = 0;  // its code page bytes: below 0x100 one byte, else lead byte high
@@ -50,12 +53,10 @@ struct TextChar {
     std::size_t cp936Length() const { return cp936 > 0xFF ? 2 : 1; }
 };
 
-// What a first look at the whole file found: its encoding, how long its byte order mark is,
-// and whether any CR ends a line in it (then CR ends the lines, else LF does).
+// What a first look at the whole file found: its encoding and how long its byte order mark is.
 struct TextFileShape {
     TextEncoding encoding = TextEncoding::Cp936;
     std::size_t bomLength = 0;
-    bool hasCr = false;
 };
 
 // An open file to read from; closes it when it goes.
@@ -81,14 +82,17 @@ private:
     bool notRegular_ = false;
 };
 
-// Reads the whole file once: the byte order mark, or (Auto) whether it is UTF-8 (valid UTF-8
-// holding at least one byte above 0x7F) or code page 936; and whether it has a CR. The file is
-// left at its start. A read error gives its message.
+// Reads the whole file once: the byte order mark, or (Auto) whether it is UTF-16 without a mark
+// (NUL bytes in every other place of its first chunk, the pattern of text that is mostly ASCII),
+// UTF-8 (valid UTF-8 holding at least one byte above 0x7F) or code page 936. The file is left at
+// its start. A read error gives its message.
 std::optional<Message> LookAtTextFile(InputFile& file, EncodingChoice choice, TextFileShape& shape);
 
-// The characters of a file, in the encoding LookAtTextFile found. Code page 936 bytes come as
-// they are, a lead byte with its trail byte as one character; so joining every character's
-// bytes gives the file again, byte for byte.
+// The characters of a file, in the encoding LookAtTextFile found. Code page 936 is taken
+// strictly, as iconv's CP936 reads it: a lead byte with its trail byte is one character when
+// the code page defines the pair outside its user-defined areas; any other byte above 0x7F is
+// one kBadCp936 character. 0x80 is refused on every path (the terminal's table has no
+// character there, and UTF-8's euro sign has no form either). NUL comes as kNul.
 class TextReader {
 public:
     TextReader(std::FILE* file, const TextFileShape& shape);
@@ -105,7 +109,7 @@ public:
             return NextCp936(b, c);
         }
         if (encoding_ == TextEncoding::Utf8 && b < 0x80) {
-            c = TextChar{b, b, TextChar::kOk};
+            c = TextChar{b, b, b == 0 ? TextChar::kNul : TextChar::kOk};
             ++pos_;
             return true;
         }
@@ -114,7 +118,10 @@ public:
 
     std::uint64_t bytesRead() const { return consumed_ + pos_; }
 
-    // The plain ASCII characters but CR and LF that come next, taken straight from the buffer
+    // Takes an LF when it comes next; whether it did.
+    bool SkipLf();
+
+    // The plain ASCII characters but CR, LF and NUL that come next, taken straight from the buffer
     // (the common case, without a character at a time): at most room of them are appended to
     // out; returns how many were taken.
     std::size_t TakeAscii(std::string& out, std::size_t room) {
@@ -124,7 +131,7 @@ public:
         std::size_t i = pos_;
         while (i < end_) {
             const Byte b = buffer_[i];
-            if (b >= 0x80 || b == 0x0D || b == 0x0A) {
+            if (b >= 0x80 || b == 0x0D || b == 0x0A || b == 0) {
                 break;
             }
             ++i;
@@ -138,20 +145,23 @@ public:
 private:
     bool NextCp936(Byte b, TextChar& c) {
         if (b < 0x80) {
-            c = TextChar{b, b, TextChar::kOk};
+            c = TextChar{b, b, b == 0 ? TextChar::kNul : TextChar::kOk};
             ++pos_;
             return true;
         }
-        if (IsDoubleByteLead(b) && pos_ + 1 < end_ && IsCp936TrailByte(buffer_[pos_ + 1])) {
+        if (pos_ + 1 < end_) {
             const Byte t = buffer_[pos_ + 1];
-            c.cp936 = static_cast<std::uint16_t>(b << 8 | t);
-            c.unicode = DecodeCp936Pair(b, t).value_or(U'\uFFFD');
-            c.kind = TextChar::kOk;
-            pos_ += 2;
-            return true;
+            if (const std::optional<char32_t> u = DecodeCp936PairStrict(b, t)) {
+                c.cp936 = static_cast<std::uint16_t>(b << 8 | t);
+                c.unicode = *u;
+                c.kind = TextChar::kOk;
+                pos_ += 2;
+                return true;
+            }
         }
-        // 0x80, 0xFF or a lead byte without its trail: one byte that goes as it is.
-        c = TextChar{U'\uFFFD', b, TextChar::kOk};
+        // One byte that starts no character: it is refused alone, so a separator or a line end
+        // after it is still read as what it is.
+        c = TextChar{U'\uFFFD', b, TextChar::kBadCp936};
         ++pos_;
         return true;
     }
@@ -183,21 +193,19 @@ struct TextLine {
     std::optional<LineProblem> problem;  // the first character that could not be taken
 };
 
-// The lines of a text: CR ends a line when the file has a CR anywhere (an LF is then dropped
-// wherever it stands, as a file with CR LF line ends has always been read); in a file without
-// any CR, LF ends a line. A last line without its end is a line when it holds anything.
+// The lines of a text: every line end ends a line, CR LF, LF or CR, also mixed in one file;
+// only an LF right after a CR belongs to it. A last line without its end is a line when it
+// holds anything.
 class LineReader {
 public:
     // keep: the most bytes of a line that are kept; the rest are only counted.
-    LineReader(TextReader& reader, bool crEndsLines, std::size_t keep)
-        : reader_(reader), crEnds_(crEndsLines), keep_(keep) {}
+    LineReader(TextReader& reader, std::size_t keep) : reader_(reader), keep_(keep) {}
 
     // The next line; false when there is none.
     bool NextLine(TextLine& line);
 
 private:
     TextReader& reader_;
-    bool crEnds_;
     std::size_t keep_;
     long long number_ = 0;
     bool atEnd_ = false;

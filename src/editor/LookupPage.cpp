@@ -161,10 +161,10 @@ void LookupPage::WireFormColumn() {
         ShowForm(true);
         RecheckLengths();
     });
-    separator_->SetNumberRule(
-        [](const std::string& text) { return ReadNumberEdit(text, kSeparatorRule); },
-        [this](Byte v) { copy_.extra.lookupSeparator[CurrentFile()] = v; }, tr("0 到 255"),
-        [this] { return copy_.extra.lookupSeparator[CurrentFile()]; });
+    separator_->SetNumberRule([](const std::string& text) { return ReadSeparatorEdit(text); },
+                              [this](Byte v) { copy_.extra.lookupSeparator[CurrentFile()] = v; },
+                              tr("0 到 255"),
+                              [this] { return copy_.extra.lookupSeparator[CurrentFile()]; });
     connect(uploadable_, &QCheckBox::clicked, this, [this] {
         ShowChecked(uploadable_, FlipFlag(copy_.extra.lookupUploadable[CurrentFile()]));
     });

@@ -1,5 +1,7 @@
 #include "LookupPageRules.h"
 
+#include "data/LookupLayout.h"
+
 #include <algorithm>
 
 namespace agk36::editor {
@@ -72,8 +74,17 @@ LookupWorkingCopy LookupWorkingCopy::From(const Template& t) {
     return copy;
 }
 
+NumberEditResult ReadSeparatorEdit(const std::string& text) {
+    NumberEditResult r = ReadNumberEdit(text, kSeparatorRule);
+    if (r.value && !data::SeparatorCanSeparate(*r.value)) {
+        r.value.reset();
+        r.outOfRange = true;
+    }
+    return r;
+}
+
 void LookupWorkingCopy::ChooseSeparatorForm(int file, const std::string& separatorText) {
-    const NumberEditResult r = ReadNumberEdit(separatorText, kSeparatorRule);
+    const NumberEditResult r = ReadSeparatorEdit(separatorText);
     extra.lookupSeparator[file] = r.value.value_or(0);
 }
 

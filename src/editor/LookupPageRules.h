@@ -11,6 +11,10 @@ constexpr int kLookupLengthLimit = 250;  // record length, starts and field leng
 constexpr NumberRule kLookupNumberRule{kLookupLengthLimit, "0"};
 constexpr NumberRule kSeparatorRule{255, "0"};
 
+// The separator edit: a number the separator rule takes, but not one that cannot separate
+// (CR, LF, or a byte that starts a double-byte character), which the edit keeps marked.
+NumberEditResult ReadSeparatorEdit(const std::string& text);
+
 // The number of fields a record describes: a damaged file may claim more than eight.
 int FieldCountOf(const LookupRecord& record);
 

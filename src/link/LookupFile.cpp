@@ -21,6 +21,7 @@ TransferOutcome OutcomeOf(data::LookupDataReport::Problem problem) {
             return TransferOutcome::LineTooLong;
         case data::LookupDataReport::kNotText:
         case data::LookupDataReport::kNoCp936Form:
+        case data::LookupDataReport::kSpreadsheetData:
             return TransferOutcome::NotText;
         case data::LookupDataReport::kUnreadable:
         case data::LookupDataReport::kNoTemporaryFile:
@@ -37,6 +38,7 @@ TransferResult PrepareLookupFile(const std::string& path, const LookupFileOption
     dataOptions.encoding = options.encoding;
     dataOptions.layout = options.layout;
     dataOptions.maxRecordBytes = static_cast<std::size_t>(kMaxLookupLineBytes);
+    dataOptions.importCommand = options.importCommand;
     const data::LookupDataReport report = prepared.Prepare(path, dataOptions);
     if (!report.ok()) {
         return Failure(OutcomeOf(report.problem), report.reason);

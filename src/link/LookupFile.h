@@ -23,6 +23,8 @@ struct LookupFileOptions {
     std::optional<data::LookupLayout> layout;
     // Send records that do not fit the layout all the same.
     bool force = false;
+    // How a refusal of spreadsheet data names the import.
+    std::string importCommand = "agk36 lookup-import";
 };
 
 // Reads, converts and checks the file at path into prepared. Done when it can be sent; else

@@ -32,6 +32,7 @@
 #include <string>
 
 #include "seams/Clock.h"
+#include "data/NoteLine.h"
 #include "seams/Message.h"
 #include "template/FileSync.h"
 
@@ -41,7 +42,7 @@ namespace agk36 {
 enum class AsideReason { Failed, Cancelled, Recovered };
 
 // Every batch line starts with this.
-inline constexpr char kBatchLineStart[] = "# agk36 ";
+inline constexpr const auto& kBatchLineStart = data::kNoteLineStart;
 
 // "# agk36 2026-12-15 08:30:00 - 5 records kept from a failed receive\r\n".
 std::string BatchLine(AsideReason reason, int records, const LocalTime& when);

@@ -146,6 +146,7 @@ TransferResult TransferDialogs::DownloadLookupFile(const PortChoice& port,
     LookupFileOptions options;
     options.encoding = lookup.encoding;
     options.layout = lookup.layout;
+    options.importCommand = lookup.importCommand;
     data::PreparedLookupData prepared;
     // A big file takes a while to read and convert: off the caller's thread like the transfer,
     // and told.
@@ -158,9 +159,18 @@ TransferResult TransferDialogs::DownloadLookupFile(const PortChoice& port,
         Message question = checked.reason;
         question.id = MessageId::LookupMisfitsQuestion;
         if (prompts_.ShowMessage(Message(MessageId::ErrorCaption), question, MessageIcon::Question,
-                                 MessageButtons::YesNo) != Answer::Yes) {
+                                 MessageButtons::YesNoSafeNo) != Answer::Yes) {
             return checked;
         }
+    } else if (checked.reason.id == MessageId::LookupIsSpreadsheet && lookup.offerImport) {
+        // Nothing is sent; the import that makes lookup records of it is offered.
+        if (prompts_.ShowMessage(
+                Message(MessageId::ErrorCaption),
+                Message(MessageId::LookupIsSpreadsheetQuestion, lookup.importCommand),
+                MessageIcon::Question, MessageButtons::YesNo) == Answer::Yes) {
+            lookup.offerImport(path);
+        }
+        return checked;
     } else if (!checked.ok()) {
         ShowFailure(checked, false);
         return checked;

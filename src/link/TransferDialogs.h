@@ -31,6 +31,11 @@ struct LookupDownloadRequest {
     data::EncodingChoice encoding = data::EncodingChoice::Auto;
     // The template's lookup layout the records are checked against; nothing: no layout check.
     std::optional<data::LookupLayout> layout;
+    // Offered when the file is spreadsheet data: opens the import with it. Nothing: the refusal
+    // is only told.
+    std::function<void(const std::string& path)> offerImport;
+    // How the refusal of spreadsheet data names the import, in the reader's words.
+    std::string importCommand = "agk36 lookup-import";
 };
 
 class TransferDialogs {

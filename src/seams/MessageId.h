@@ -131,6 +131,24 @@ enum class MessageId {
     RecordsFieldHeader,  // %1 the field's number
     RecordsSheetName,
 
+    // The spreadsheet border: exports by the form's columns, workbooks read, data refused.
+    RecordsDateHeader,
+    RecordsTimeHeader,
+    RecordsUndisplayable,  // %1 the characters shown as a mark
+    RecordsNoSuchForm,     // %1 the form asked for
+    XlsxCellTooLong,       // %1 the data file's line, %2 the field, %3 its characters, %4 the most
+    XlsxTooManyColumns,    // %1 the columns, %2 the most
+    XlsxTooManyRows,       // %1 the most records
+    XlsxCellNotWritten,    // %1 the data file's line, %2 the field
+    XlsxNotWritten,
+    LookupIsSpreadsheet,          // %1 the command that imports it
+    LookupIsSpreadsheetQuestion,  // %1 the command that imports it
+    WorkbookOldXls,
+    WorkbookDamaged,      // %1 what is wrong
+    WorkbookNoSuchSheet,  // %1 the sheet asked for
+    WorkbookNotAWorkbook,
+    LookupSeparatorCannotSeparate,  // %1 the lookup file, %2 the separator's code
+
     // Why a file could not be read or written: the value of the messages above that take a
     // reason, when the program itself knows it (else the system's own text is the value).
     ReasonNoSuchFile,

@@ -14,7 +14,9 @@
 namespace agk36 {
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
-enum class MessageButtons { Ok, YesNo, YesNoCancel, RetryCancel };
+// YesNoSafeNo: Yes and No with No the default, for a question whose Yes sends or keeps data
+// that may be wrong; Enter alone must not say Yes to it.
+enum class MessageButtons { Ok, YesNo, YesNoCancel, RetryCancel, YesNoSafeNo };
 enum class Answer { Ok, Yes, No, Cancel, Retry };
 
 struct FileFilter {

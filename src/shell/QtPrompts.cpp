@@ -38,6 +38,7 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
 QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
     switch (buttons) {
         case MessageButtons::YesNo:
+        case MessageButtons::YesNoSafeNo:
             return QMessageBox::Yes | QMessageBox::No;
         case MessageButtons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -67,7 +68,9 @@ Answer FromQtButton(int button, MessageButtons buttons) {
             if (buttons == MessageButtons::Ok) {
                 return Answer::Ok;
             }
-            return buttons == MessageButtons::YesNo ? Answer::No : Answer::Cancel;
+            return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoSafeNo
+                       ? Answer::No
+                       : Answer::Cancel;
     }
 }
 
@@ -127,6 +130,9 @@ Answer QtPrompts::ShowMessage(const Message& caption, const Message& text, Messa
     QMessageBox box(ToQtIcon(icon), TranslatedText(caption), TranslatedText(text),
                     ToQtButtons(buttons), owner_);
     box.setObjectName(QStringLiteral("messageBox"));
+    if (buttons == MessageButtons::YesNoSafeNo) {
+        box.setDefaultButton(QMessageBox::No);
+    }
     return FromQtButton(box.exec(), buttons);
 }
 

@@ -48,6 +48,14 @@ std::optional<char32_t> DecodeCp936Pair(Byte lead, Byte trail) {
     return u;
 }
 
+std::optional<char32_t> DecodeCp936PairStrict(Byte lead, Byte trail) {
+    const std::optional<char32_t> u = DecodeCp936Pair(lead, trail);
+    if (u && IsPrivateUse(*u)) {
+        return std::nullopt;
+    }
+    return u;
+}
+
 std::optional<std::uint16_t> EncodeCp936(char32_t character) {
     if (character < 0x80) {
         return static_cast<std::uint16_t>(character);

@@ -23,6 +23,15 @@ constexpr bool IsCp936TrailByte(Byte b) {
 // The Unicode character of a double-byte code; nothing when the code page has none there.
 std::optional<char32_t> DecodeCp936Pair(Byte lead, Byte trail);
 
+// The same, but only what the code page itself defines (as iconv's CP936 reads it): nothing for
+// the user-defined areas, which the table above maps to the Private Use Area for showing.
+std::optional<char32_t> DecodeCp936PairStrict(Byte lead, Byte trail);
+
+// Whether a character lies in the Private Use Area, where the code page's user-defined areas go.
+constexpr bool IsPrivateUse(char32_t c) {
+    return c >= 0xE000 && c <= 0xF8FF;
+}
+
 // The code page 936 form of a character: 0x00 to 0x7F for one byte, 0x8140 to 0xFEFE (lead byte
 // high) for two; nothing when the code page has no form for it.
 std::optional<std::uint16_t> EncodeCp936(char32_t character);

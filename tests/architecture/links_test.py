@@ -15,6 +15,7 @@ RANKS = {
     "agk36_template": 1,
     "agk36_data": 2,
     "agk36_link": 3, "agk36_simulator": 3, "agk36_seams_qt": 3, "agk36_data_xlsx": 3,
+    "agk36_data_workbook": 3,
     "agk36_emulator": 4, "agk36_link_qt": 4, "agk36_simulator_qt": 4,
     "agk36_editor": 5, "agk36-write-icon": 5,
     "agk36_shell": 6, "agk36": 6,

@@ -266,5 +266,26 @@ TEST(LookupImport, ReadsCodePage936AndUtf16Input) {
               "A1|" + kZhongWenGbk + "|\r\n");
 }
 
+// A separator that cannot separate is refused before any row is read: CR and LF end the record,
+// a double-byte lead byte joins the next byte to itself.
+TEST(CsvImport, ASeparatorThatCannotSeparateIsRefused) {
+    data::LookupLayout layout;
+    layout.lookupNumber = 2;
+    layout.separatorForm = true;
+    layout.fieldCount = 2;
+    layout.fieldLength = {6, 8};
+    for (const Byte separator : {Byte{0x0D}, Byte{0x0A}, Byte{0x81}, Byte{0xFE}}) {
+        layout.separator = separator;
+        const std::optional<Message> problem = data::ImportLayoutProblem(layout);
+        ASSERT_TRUE(problem) << int(separator);
+        EXPECT_EQ(problem->id, MessageId::LookupSeparatorCannotSeparate);
+        EXPECT_EQ(problem->args[1], std::to_string(separator));
+    }
+    for (const Byte separator : {Byte{'|'}, Byte{0x80}, Byte{0xFF}, Byte{0x09}}) {
+        layout.separator = separator;
+        EXPECT_FALSE(data::ImportLayoutProblem(layout)) << int(separator);
+    }
+}
+
 }  // namespace
 }  // namespace agk36::testing

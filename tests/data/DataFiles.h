@@ -34,7 +34,7 @@ inline ReadLines LinesOf(const std::string& bytes,
         return result;
     }
     data::TextReader reader(file.get(), result.shape);
-    data::LineReader lines(reader, result.shape.hasCr, keep);
+    data::LineReader lines(reader, keep);
     data::TextLine line;
     while (lines.NextLine(line)) {
         result.lines.push_back(line);

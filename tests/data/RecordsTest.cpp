@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "DataFiles.h"
-#include "data/CsvReader.h"
 #include "data/ReceivedRecords.h"
 
 namespace agk36::testing {
@@ -34,44 +33,52 @@ TEST(ReceivedRecords, ReadsTheFileAsATableOfUtf8Fields) {
     EXPECT_EQ(table.lineNumbers, (std::vector<long long>{1, 2, 3}));
     EXPECT_EQ(table.fields,
               (std::vector<Fields>{{"00123", "5"}, {kPipeTrailUtf8, kZhongWenUtf8, "x"}, {""}}));
+    EXPECT_EQ(table.undisplayable, 0);
 }
 
-TEST(ReceivedRecords, CsvExportReadsBackToTheSameFields) {
-    data::RecordsTable table;
-    table.lineNumbers = {1, 2, 3};
-    table.fields = {{"000123", "中文", "say \"hi\""}, {"a,b", "two\r\nlines", ""}, {"7"}};
-    table.columns = 3;
-    const std::vector<std::string> headers =
-        data::RecordsHeaders(table, "行号", [](int c) { return "字段 " + std::to_string(c); });
-    const std::string csv = data::RecordsCsv(table, headers);
-    EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
-
+// Every line end ends a record, also mixed in one file (a receive that added CR LF records to a
+// file of LF lines); only an LF right after a CR belongs to it. The program's note lines are
+// skipped, and only they.
+TEST(ReceivedRecords, EveryLineEndEndsARecordAndNoteLinesAreSkipped) {
+    struct Case {
+        std::string bytes;
+        std::vector<Fields> records;
+        std::vector<long long> lines;
+    };
+    const std::vector<Case> cases = {
+        {"CODE1,apple\nCODE2,pear\nCODE3,plum\r\n",
+         {{"CODE1", "apple"}, {"CODE2", "pear"}, {"CODE3", "plum"}},
+         {1, 2, 3}},
+        {"a\rb\r\nc\n\rd", {{"a"}, {"b"}, {"c"}, {""}, {"d"}}, {1, 2, 3, 4, 5}},
+        {"# agk36 2026-12-15 08:30:00 - 2 records kept from a failed receive\r\nA,1\r\n"
+         "# agk36x\r\n#agk36 note\r\n # agk36 \r\nB,2\r\n",
+         {{"A", "1"}, {"# agk36x"}, {"#agk36 note"}, {" # agk36 "}, {"B", "2"}},
+         {2, 3, 4, 5, 6}},
+    };
     const TempDir dir;
-    const std::string path = dir.File("out.csv");
-    WriteBytes(path, csv);
-    data::InputFile file;
-    ASSERT_FALSE(file.Open(path));
-    data::TextFileShape shape;
-    ASSERT_FALSE(data::LookAtTextFile(file, data::EncodingChoice::Auto, shape));
-    EXPECT_EQ(shape.encoding, data::TextEncoding::Utf8);
-    data::TextReader reader(file.get(), shape);
-    data::CsvReader csvReader(reader, U',');
-    std::vector<Fields> rows;
-    data::CsvRow row;
-    while (csvReader.NextRow(row)) {
-        Fields cells;
-        for (const data::CsvCell& c : row.cells) {
-            cells.push_back(c.text);
-        }
-        rows.push_back(cells);
+    for (const Case& c : cases) {
+        const std::string path = dir.File("DATA.TXT");
+        WriteBytes(path, c.bytes);
+        data::RecordsTable table;
+        ASSERT_FALSE(data::ReadRecordsTable(path, {',', 0}, table));
+        EXPECT_EQ(table.fields, c.records) << c.bytes;
+        EXPECT_EQ(table.lineNumbers, c.lines) << c.bytes;
     }
-    ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0], (Fields{"行号", "字段 1", "字段 2", "字段 3"}));
-    for (std::size_t r = 0; r < table.fields.size(); ++r) {
-        Fields expected{std::to_string(table.lineNumbers[r])};
-        expected.insert(expected.end(), table.fields[r].begin(), table.fields[r].end());
-        EXPECT_EQ(rows[r + 1], expected);
-    }
+}
+
+// Received bytes are shown, never changed in the file: a byte the code page does not define
+// becomes U+FFFD, a control character its picture, and both are counted.
+TEST(ReceivedRecords, WhatCannotBeShownIsMarkedAndCounted) {
+    const TempDir dir;
+    const std::string path = dir.File("DATA.TXT");
+    const std::string bytes = "(01)123\x1D(10)A,\xFF\x80\r\n\xD6\xD0\tx\r\n";
+    WriteBytes(path, bytes);
+    data::RecordsTable table;
+    ASSERT_FALSE(data::ReadRecordsTable(path, {',', 0}, table));
+    EXPECT_EQ(table.fields,
+              (std::vector<Fields>{{"(01)123\u241D(10)A", "\uFFFD\uFFFD"}, {"\u4E2D\tx"}}));
+    EXPECT_EQ(table.undisplayable, 3);
+    EXPECT_EQ(ReadBytes(path), bytes);
 }
 
 }  // namespace

@@ -131,7 +131,9 @@ TEST(Cp936Text, OneEncoderForEveryEdit) {
     // Bytes the code page does not define read as U+FFFD; a lead byte before a byte that cannot
     // be its second does not swallow it.
     EXPECT_EQ(FromCp936("\x80\xff"), QString(2, QChar::ReplacementCharacter));
-    EXPECT_EQ(FromCp936("\xd6" "1"), QString(QChar::ReplacementCharacter) + u'1');
+    EXPECT_EQ(FromCp936("\xd6"
+                        "1"),
+              QString(QChar::ReplacementCharacter) + u'1');
     // The euro sign is no GB character: it is refused, as the lookup data check refuses it.
     EXPECT_EQ(EncodeCp936(QString::fromUtf8("\u20ac")), std::nullopt);
 }
@@ -350,10 +352,18 @@ TEST(LookupPageRules, ApplyWritesOnlyThePerFileBytesOfExtraSettings) {
 TEST(LookupPageRules, ChoosingTheSeparatorFormWithoutASeparatorKeepsTheFixedForm) {
     Template t = ProgramStartTemplate();
     LookupWorkingCopy copy = LookupWorkingCopy::From(t);
-    for (const char* text : {"0", "", "abc", "300"}) {
+    // CR and LF end a record, and a double-byte lead byte joins the next byte to itself: none
+    // of them can separate fields.
+    for (const char* text : {"0", "", "abc", "300", "13", "10", "129", "254"}) {
         copy.ChooseSeparatorForm(0, text);
         EXPECT_FALSE(copy.SeparatorForm(0)) << text;
     }
+    for (const char* text : {"13", "10", "129", "254"}) {
+        EXPECT_FALSE(ReadSeparatorEdit(text).value) << text;
+        EXPECT_TRUE(ReadSeparatorEdit(text).outOfRange) << text;
+    }
+    EXPECT_EQ(ReadSeparatorEdit("128").value, 128);
+    EXPECT_EQ(ReadSeparatorEdit("255").value, 255);
     copy.ChooseSeparatorForm(0, "59");
     EXPECT_TRUE(copy.SeparatorForm(0));
     copy.ChooseFixedForm(0);

@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"BlankLine", "A\r\n\r\nB\r\n", {"A", "", "B"}},
         FileCase{"LastLineWithoutCr", "A\r\nB", {"A", "B"}},
         FileCase{"LfOnly", "A\nB\nC\n", {"A", "B", "C"}},
-        // Once a file has a CR, an LF goes nowhere, as it always went.
-        FileCase{"LfInsideACrLfFile", "A\nB\r\nC\r\n", {"AB", "C"}},
+        // Every line end ends a record, also mixed in one file: merging records was a fault.
+        FileCase{"MixedLineEnds", "A\nB\r\nC\rD\r\n", {"A", "B", "C", "D"}},
         FileCase{"CrOnly", "A\rB\r", {"A", "B"}}, FileCase{"Empty", "", {}},
         // 0x06 + 0x07 = 0x0D: the low sum byte goes as 0x0E; a 0x0E in the data stays.
         FileCase{"SumByte0x0D", "\x06\x07\r\n\x0E\r\n", {"\x06\x07", "\x0E"}},
@@ -156,7 +156,8 @@ TEST_P(LookupDownloadMisfits, AreListedByLineAndNoSendsNothing) {
     EXPECT_TRUE(rig.line->events().empty());
     ASSERT_EQ(rig.prompts.messages.size(), 1u);
     EXPECT_EQ(rig.prompts.messages[0].text, c.question);
-    EXPECT_EQ(rig.prompts.messages[0].buttons, MessageButtons::YesNo);
+    // Enter alone must not send records that do not fit.
+    EXPECT_EQ(rig.prompts.messages[0].buttons, MessageButtons::YesNoSafeNo);
 }
 
 TEST_P(LookupDownloadMisfits, YesSendsThemAllTheSame) {
@@ -181,6 +182,34 @@ INSTANTIATE_TEST_SUITE_P(
                                  "第 1 行: 4 个字段, 最多 3 个\n"
                                  "第 3 行: 字段 1 长 5 字节, 最多 4 字节"}),
     [](const auto& info) { return info.param.name; });
+
+// Spreadsheet data (here a header row over codes) is never sent: the import is offered, and
+// without an offer the refusal is told.
+TEST(LookupDownload, SpreadsheetDataIsNeverSentAndTheImportIsOffered) {
+    const LookupFile file("\xB1\xE0\xBA\xC5,\xC3\xFB\xB3\xC6\r\n000123,x\r\n");
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        LinkRig rig;
+        rig.prompts.fileNames = {file.path()};
+        rig.prompts.answers = {answer};
+        LookupDownloadRequest request;
+        request.importCommand = "IMPORT";
+        std::vector<std::string> offered;
+        request.offerImport = [&](const std::string& path) { offered.push_back(path); };
+        EXPECT_FALSE(rig.DownloadLookup(false, request).ok());
+        EXPECT_TRUE(rig.line->events().empty());
+        ASSERT_EQ(rig.prompts.messages.size(), 1u);
+        EXPECT_EQ(rig.prompts.messages[0].text,
+                  "这是表格数据, 请用 IMPORT 转换成索引文件, 文件没有下载。现在导入吗?");
+        EXPECT_EQ(offered, answer == Answer::Yes ? std::vector<std::string>{file.path()}
+                                                 : std::vector<std::string>{});
+    }
+    LinkRig rig;
+    rig.prompts.fileNames = {file.path()};
+    EXPECT_EQ(rig.DownloadLookup().outcome, TransferOutcome::NotText);
+    EXPECT_TRUE(rig.line->events().empty());
+    ASSERT_EQ(rig.prompts.messages.size(), 1u);
+    EXPECT_NE(rig.prompts.messages[0].text.find("这是表格数据"), std::string::npos);
+}
 
 TEST(LookupDownload, TheFileIsSentAsItWasCheckedEvenWhenItChangesMeanwhile) {
     const LookupFile file("A\r\nB\r\n");

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         app.processEvents();
         import.grab().save(QStringLiteral("%1/import-preview-%2.png").arg(out, name));
 
-        shell::RecordsWindow table(t.blocks.fieldSeparators, prompts);
+        shell::RecordsWindow table(t, prompts);
         table.Load(records.toStdString());
         table.show();
         app.processEvents();

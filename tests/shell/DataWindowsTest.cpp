@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <fstream>
 
 #include "data/LookupLayout.h"
@@ -27,6 +29,7 @@
 #include "shell/data/RecordsWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/WhenOpen.h"
+#include "template/FieldText.h"
 
 using agk36::Template;
 using agk36::shell::ImportPreviewModel;
@@ -47,6 +50,13 @@ Template TemplateWithLookups() {
     fixed.fieldLength = {6, 8, 3, 0, 0, 0, 0, 0};
     t.blocks.lookups[1] = fixed;
     t.blocks.extraSettings.lookupSeparator[1] = '|';
+    return t;
+}
+
+// A template whose collected records' fields are separated by one character.
+Template WithSeparator(char separator) {
+    Template t = agk36::ProgramStartTemplate();
+    t.blocks.fieldSeparators = agk36::FieldSeparators{static_cast<agk36::Byte>(separator), 0};
     return t;
 }
 
@@ -227,7 +237,7 @@ private slots:
         ScriptedPrompts prompts;
         ImportWindow import(t, prompts);
         import.SetSourceFile(File("items.csv").toStdString());
-        RecordsWindow records(agk36::FieldSeparators{'|', 0}, prompts);
+        RecordsWindow records(WithSeparator('|'), prompts);
         QVERIFY(records.Load(File("DATA.TXT").toStdString()));
         for (QWidget* window : {static_cast<QWidget*>(&import), static_cast<QWidget*>(&records)}) {
             ShowActive(window);
@@ -260,7 +270,7 @@ private slots:
         // "亅" (0x81 0x7C) ends in the separator's byte; "000123" must stay text.
         Write(File("DATA.TXT"), "000123|5\r\n\x81\x7C|\xD6\xD0\xCE\xC4|x\r\n");
         ScriptedPrompts prompts;
-        RecordsWindow window(agk36::FieldSeparators{'|', 0}, prompts);
+        RecordsWindow window(WithSeparator('|'), prompts);
         QVERIFY(window.Load(File("DATA.TXT").toStdString()));
         ShowActive(&window);
         QTableView* view = window.view();
@@ -300,6 +310,88 @@ private slots:
         }
     }
 
+    void RecordsWindowTakesTheFormsColumnsAndMarksWhatCannotBeShown() {
+        // Form 1 stores 条码 and 数量 (an integer), then the time; form 2 one line only.
+        Template t = WithSeparator(',');
+        agk36::FormRecord& form = t.blocks.forms[0];
+        form.timeStamp = 1;  // "+hh:mm:ss"
+        form.dataType[0] = agk36::kTypeString;
+        agk36::SetFieldText(form.prompt[0], "\xCC\xF5\xC2\xEB");  // 条码
+        form.dataType[1] = agk36::kTypeInteger;
+        agk36::SetFieldText(form.prompt[1], "\xCA\xFD\xC1\xBF");  // 数量
+        t.blocks.forms[1].dataType[0] = agk36::kTypeString;
+        const std::string bytes =
+            "# agk36 2026-12-15 08:30:00 - 2 records kept from a failed receive\r\n"
+            "0012\x1D"
+            "34,5,08:30:00\r\n"
+            "\xFF"
+            "99,7,08:31:00\n";
+        Write(File("DATA.TXT"), bytes);
+        ScriptedPrompts prompts;
+        RecordsWindow window(t, prompts);
+        QVERIFY(window.Load(File("DATA.TXT").toStdString()));
+        ShowActive(&window);
+        QCOMPARE(window.form(), std::optional<int>(0));
+        const QAbstractItemModel* model = window.view()->model();
+        QCOMPARE(model->rowCount(), 2);  // the note line is no record
+        QStringList headers;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            headers << model->headerData(c, Qt::Horizontal).toString();
+        }
+        QCOMPARE(headers, (QStringList{"行号", "条码", "数量", "时间"}));
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("2"));
+        QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("0012\u241D34"));
+        QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("\uFFFD99"));
+        auto* status = Child<QLabel>(&window, "status");
+        QCOMPARE(status->text(), QStringLiteral("2 个字符无法显示"));
+        if (const char* shots = std::getenv("AGK36_SCREENSHOTS")) {
+            window.grab().save(QString::fromLocal8Bit(shots) + "/received-records-form.png");
+        }
+
+        // Another form chosen: its columns, generic headers for the rest.
+        QComboBox* forms = window.formChoice();
+        forms->setCurrentIndex(forms->findData(1));
+        emit forms->activated(forms->currentIndex());
+        QCOMPARE(window.headers(),
+                 (std::vector<std::string>{"行号", "字段 1", "字段 2", "字段 3"}));
+
+        // The export takes the chosen form and says what it marked; the file stays as it was.
+        prompts.fileNames = {File("out.csv").toStdString()};
+        QTest::mouseClick(Child<QPushButton>(&window, "exportCsv"), Qt::LeftButton);
+        QVERIFY(prompts.messages.empty());
+        QVERIFY(Read(File("out.csv")).startsWith("\xEF\xBB\xBF行号,字段 1,字段 2,字段 3\r\n2,"));
+        QVERIFY(status->text().contains(QStringLiteral("2 个字符无法显示")));
+        QCOMPARE(Read(File("DATA.TXT")), QByteArray::fromStdString(bytes));
+    }
+
+    void ImportWindowReadsAWorkbook() {
+        const Template t = TemplateWithLookups();
+        ScriptedPrompts prompts;
+        ImportWindow window(t, prompts);
+        window.SetSourceFile(
+            QStringLiteral(AGK36_WORKBOOKS "/libreoffice-products.ods").toStdString());
+        ImportPreviewModel& model = window.Preview();
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.data(model.index(1, 0), Qt::DisplayRole).toString(),
+                 QStringLiteral("0690123456789"));
+        QCOMPARE(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("螺丝"));
+        // The code is longer than lookup file 1's six bytes: marked, as in a CSV.
+        QVERIFY(model.IsMarked(1, 0));
+        QVERIFY(!model.IsMarked(0, 0));
+        if (const char* shots = std::getenv("AGK36_SCREENSHOTS")) {
+            ShowActive(&window);
+            window.grab().save(QString::fromLocal8Bit(shots) + "/import-workbook.png");
+        }
+        // The workbook's sheets to choose from; the second holds one row.
+        auto* sheets = Child<QComboBox>(&window, "sheet");
+        QCOMPARE(sheets->count(), 2);
+        QCOMPARE(sheets->itemText(1), QStringLiteral("其他"));
+        sheets->setCurrentIndex(1);
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.data(model.index(0, 1), Qt::DisplayRole).toString(),
+                 QStringLiteral("第二页"));
+    }
+
     void AtTheEndOfAReceiveTheRecordsOpenAsATable() {
         // "立即浏览接收到的数据吗??" answered Yes asks the prompts to show the file: the desktop
         // program shows its table, split at the open template's separator.
@@ -318,7 +410,7 @@ private slots:
     void WithoutAProgramToOpenTheFileTheWindowSaysWhereItIs() {
         Write(File("DATA.TXT"), "a,b\r\n");
         ScriptedPrompts prompts;
-        RecordsWindow window(agk36::FieldSeparators{',', 0}, prompts);
+        RecordsWindow window(WithSeparator(','), prompts);
         QVERIFY(window.Load(File("DATA.TXT").toStdString()));
         QList<QUrl> asked;
         window.SetUrlOpener([&](const QUrl& url) {

@@ -72,6 +72,20 @@ private slots:
         QCOMPARE(seenIcon, QMessageBox::Warning);
     }
 
+    // A question whose Yes would send data that does not fit: Enter alone says No.
+    void EnterOnASafeQuestionIsNo() {
+        QtPrompts prompts;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        WhenOpen<QMessageBox>([&](QMessageBox* box) {
+            defaultButton = box->standardButton(box->defaultButton());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QCOMPARE(prompts.ShowMessage(Message::Verbatim("c"), Message::Verbatim("t"),
+                                     MessageIcon::Question, MessageButtons::YesNoSafeNo),
+                 Answer::No);
+        QCOMPARE(defaultButton, QMessageBox::No);
+    }
+
     void EscapeOnTheSavePromptIsCancel() {
         QtPrompts prompts;
         WhenOpen<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });

@@ -1,5 +1,6 @@
 #include "DataCommands.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QWidget>
 
@@ -25,14 +26,17 @@ DataCommands::DataCommands(Template& t, Prompts& prompts, QWidget* owner)
 
 void DataCommands::ImportLookupData() {
     FileDialogRequest request;
-    request.filters = {{Message::Verbatim(ImportWindow::tr("表格数据 (*.csv *.txt)").toStdString()),
-                        "*.csv *.txt"},
-                       {Message(MessageId::AllFilesFilter), "*.*"}};
+    request.filters = {
+        {Message::Verbatim(ImportWindow::tr("表格数据 (*.csv *.xlsx *.ods *.txt)").toStdString()),
+         "*.csv *.xlsx *.ods *.txt"},
+        {Message(MessageId::AllFilesFilter), "*.*"}};
     request.fileMustExist = true;
-    const std::optional<std::string> path = prompts_.AskOpenFileName(request);
-    if (!path) {
-        return;
+    if (const std::optional<std::string> path = prompts_.AskOpenFileName(request)) {
+        ImportLookupFile(*path);
     }
+}
+
+void DataCommands::ImportLookupFile(const std::string& path) {
     ImportWindow window(template_, prompts_, owner_);
     window.SetDownloadAllowed(!transferRunning_);
     std::optional<std::pair<LookupDownloadRequest, bool>> download;
@@ -44,7 +48,7 @@ void DataCommands::ImportLookupData() {
                 download = std::make_pair(lookup, cradle);
                 window.accept();
             });
-    window.SetSourceFile(*path);
+    window.SetSourceFile(path);
     window.exec();
     if (download && download_) {
         download_(download->second, download->first);
@@ -63,7 +67,7 @@ void DataCommands::ViewReceivedData() {
 }
 
 RecordsWindow* DataCommands::ShowRecords(const std::string& path) {
-    auto* window = new RecordsWindow(template_.blocks.fieldSeparators, prompts_, owner_);
+    auto* window = new RecordsWindow(template_, prompts_, owner_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (!window->Load(path)) {
         delete window;
@@ -85,6 +89,13 @@ std::optional<LookupDownloadRequest> DataCommands::ChooseLookupCheck() {
         }
     }
     LookupDownloadRequest request;
+    request.importCommand =
+        QCoreApplication::translate("CommandMenu", "导入索引数据...").toStdString();
+    // Spreadsheet data is never sent raw: the import is offered, once the transfer has let go.
+    request.offerImport = [this](const std::string& path) {
+        QMetaObject::invokeMethod(
+            this, [this, path] { ImportLookupFile(path); }, Qt::QueuedConnection);
+    };
     if (numbers.empty()) {
         return request;  // nothing to check against
     }

@@ -33,6 +33,8 @@ public:
     // "导入索引数据...": the CSV file's dialog, then the import window; its download closes the
     // window and starts the download.
     void ImportLookupData();
+    // The import window for a file already chosen.
+    void ImportLookupFile(const std::string& path);
     // "查看已接收的数据...": a data file's dialog, then its table.
     void ViewReceivedData();
     // The table of a received data file, beside the main window.

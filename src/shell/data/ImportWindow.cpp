@@ -18,6 +18,7 @@
 #include "DataCommands.h"
 #include "ImportPreviewModel.h"
 #include "data/LookupLayout.h"
+#include "data/workbook/WorkbookImport.h"
 #include "seams/qt/MessageTranslation.h"
 #include "template/FileReplace.h"
 
@@ -73,6 +74,12 @@ void ImportWindow::CreateOptions() {
     headerBox_ = new QCheckBox(this);
     headerBox_->setObjectName(QStringLiteral("header"));
     headerBox_->setTristate(false);
+    sheetLabel_ = new QLabel(this);
+    sheetBox_ = new QComboBox(this);
+    sheetBox_->setObjectName(QStringLiteral("sheet"));
+    sheetLabel_->setBuddy(sheetBox_);
+    sheetLabel_->hide();
+    sheetBox_->hide();
 }
 
 void ImportWindow::CreateResults() {
@@ -119,7 +126,9 @@ void ImportWindow::LayOut() {
     options->addWidget(delimiterBox_, 0, 3);
     options->addWidget(encodingLabel_, 0, 4);
     options->addWidget(encodingBox_, 0, 5);
-    options->addWidget(headerBox_, 2, 1, 1, 5);
+    options->addWidget(headerBox_, 2, 1, 1, 1);
+    options->addWidget(sheetLabel_, 2, 2);
+    options->addWidget(sheetBox_, 2, 3, 1, 3);
     options->setColumnStretch(1, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -142,7 +151,8 @@ void ImportWindow::SetTabOrder() {
     setTabOrder(chooseButton_, delimiterBox_);
     setTabOrder(delimiterBox_, encodingBox_);
     setTabOrder(encodingBox_, headerBox_);
-    setTabOrder(headerBox_, table_);
+    setTabOrder(headerBox_, sheetBox_);
+    setTabOrder(sheetBox_, table_);
     setTabOrder(table_, problemList_);
     setTabOrder(problemList_, saveButton_);
     setTabOrder(saveButton_, downloadButton_);
@@ -153,6 +163,7 @@ void ImportWindow::Connect() {
     connect(lookupBox_, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
     connect(delimiterBox_, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
     connect(encodingBox_, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
+    connect(sheetBox_, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
     connect(headerBox_, &QCheckBox::clicked, this, [this] {
         headerBox_->setProperty("chosen", true);
         Reload();
@@ -198,6 +209,7 @@ void ImportWindow::Retranslate() {
     chooseButton_->setText(tr("选择文件..."));
     delimiterLabel_->setText(tr("分隔符号："));
     encodingLabel_->setText(tr("编码："));
+    sheetLabel_->setText(tr("工作表："));
     headerBox_->setText(tr("第一行是标题"));
     saveButton_->setText(tr("保存..."));
     downloadButton_->setText(tr("下载到终端机"));
@@ -265,13 +277,28 @@ void ImportWindow::SetSourceFile(const std::string& path) {
     savedPath_.clear();
     headerBox_->setProperty("chosen", false);
     fileName_->setText(QDir::toNativeSeparators(QString::fromStdString(path)));
+    {
+        // A workbook shows its sheets to choose from; a CSV has none (and no delimiter or
+        // encoding to choose in a workbook).
+        const QSignalBlocker block(sheetBox_);
+        sheetBox_->clear();
+        for (const std::string& name : data::WorkbookSheets(path)) {
+            sheetBox_->addItem(QString::fromStdString(name));
+        }
+        const bool workbook = sheetBox_->count() > 0;
+        sheetLabel_->setVisible(workbook);
+        sheetBox_->setVisible(workbook);
+        delimiterBox_->setEnabled(!workbook);
+        encodingBox_->setEnabled(!workbook);
+    }
     Reload();
 }
 
 void ImportWindow::ChooseFile() {
     FileDialogRequest request;
-    request.filters = {{Text(tr("表格数据 (*.csv *.txt)")), "*.csv *.txt"},
-                       {Message(MessageId::AllFilesFilter), "*.*"}};
+    request.filters = {
+        {Text(tr("表格数据 (*.csv *.xlsx *.ods *.txt)")), "*.csv *.xlsx *.ods *.txt"},
+        {Message(MessageId::AllFilesFilter), "*.*"}};
     request.fileMustExist = true;
     request.initialPath = sourcePath_;
     if (const std::optional<std::string> path = prompts_.AskOpenFileName(request)) {
@@ -290,8 +317,11 @@ void ImportWindow::Reload() {
     }
     const data::LookupLayout layout = data::LayoutOf(template_, lookup);
     std::vector<data::ImportRow> rows;
-    summary_ = data::ReadLookupCsv(sourcePath_, layout, Options(),
-                                   [&rows](const data::ImportRow& row) { rows.push_back(row); });
+    // A workbook is read as one (the sheet chosen, by its number), anything else as CSV.
+    const std::string sheet =
+        sheetBox_->count() > 0 ? std::to_string(sheetBox_->currentIndex() + 1) : std::string();
+    summary_ = data::ReadLookupData(sourcePath_, sheet, layout, Options(),
+                                    [&rows](const data::ImportRow& row) { rows.push_back(row); });
     model_->SetRows(layout, std::move(rows));
     {
         const QSignalBlocker block(headerBox_);

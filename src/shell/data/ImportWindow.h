@@ -96,6 +96,8 @@ private:
     QLabel* encodingLabel_;
     QComboBox* encodingBox_;
     QCheckBox* headerBox_;
+    QLabel* sheetLabel_;
+    QComboBox* sheetBox_;  // a workbook's sheets; hidden for CSV
     QTableView* table_;
     ImportPreviewModel* model_;
     QLabel* summaryLabel_;

@@ -1,5 +1,6 @@
 #include "RecordsWindow.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -41,9 +42,10 @@ QString SeparatorText(const std::string& separator) {
 
 }  // namespace
 
-RecordsWindow::RecordsWindow(const FieldSeparators& separators, Prompts& prompts, QWidget* parent)
+RecordsWindow::RecordsWindow(const Template& t, Prompts& prompts, QWidget* parent)
     : QDialog(parent),
-      separators_(separators),
+      template_(t),
+      separators_(t.blocks.fieldSeparators),
       prompts_(prompts),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     setObjectName(QString::fromLatin1(kObjectName));
@@ -51,6 +53,10 @@ RecordsWindow::RecordsWindow(const FieldSeparators& separators, Prompts& prompts
     fileLabel_->setObjectName(QStringLiteral("file"));
     fileLabel_->setWordWrap(true);
     fileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    formLabel_ = new QLabel(this);
+    formBox_ = new QComboBox(this);
+    formBox_->setObjectName(QStringLiteral("form"));
+    formLabel_->setBuddy(formBox_);
     model_ = new QStandardItemModel(this);
     view_ = new QTableView(this);
     view_->setObjectName(QStringLiteral("records"));
@@ -80,12 +86,18 @@ RecordsWindow::RecordsWindow(const FieldSeparators& separators, Prompts& prompts
     buttons->addWidget(openButton_);
     buttons->addStretch(1);
     buttons->addWidget(closeButton_);
+    auto* formRow = new QHBoxLayout;
+    formRow->addWidget(formLabel_);
+    formRow->addWidget(formBox_);
+    formRow->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fileLabel_);
+    layout->addLayout(formRow);
     layout->addWidget(view_, 1);
     layout->addWidget(statusLabel_);
     layout->addLayout(buttons);
 
+    connect(formBox_, &QComboBox::activated, this, [this] { Fill(); });
     connect(csvButton_, &QPushButton::clicked, this, [this] { ExportCsv(); });
     connect(xlsxButton_, &QPushButton::clicked, this, [this] { ExportXlsx(); });
     connect(folderButton_, &QPushButton::clicked, this, [this] { OpenFolder(); });
@@ -105,6 +117,8 @@ void RecordsWindow::changeEvent(QEvent* event) {
 
 void RecordsWindow::Retranslate() {
     setWindowTitle(tr("已接收的数据"));
+    formLabel_->setText(tr("表头取自窗体(&F)："));
+    FillForms();
     csvButton_->setText(tr("导出 CSV..."));
     xlsxButton_->setText(tr("导出 XLSX..."));
     folderButton_->setText(tr("打开所在文件夹"));
@@ -117,16 +131,45 @@ void RecordsWindow::Retranslate() {
     }
 }
 
-std::vector<std::string> RecordsWindow::Headers() const {
-    return data::RecordsHeaders(
-        table_, TranslatedText(Message(MessageId::RecordsLineHeader)).toStdString(), [](int c) {
-            return TranslatedText(Message(MessageId::RecordsFieldHeader, c)).toStdString();
-        });
+void RecordsWindow::FillForms() {
+    const QVariant chosen = formBox_->currentData();
+    formBox_->clear();
+    formBox_->addItem(tr("自动 (字段相符的窗体)"), QVariant());
+    for (int f = 0; f < kFormCount; ++f) {
+        if (!data::FormColumns(template_.blocks.forms[static_cast<std::size_t>(f)]).empty()) {
+            formBox_->addItem(tr("窗体 %1").arg(f + 1), f);
+        }
+    }
+    formBox_->setCurrentIndex(std::max(0, formBox_->findData(chosen)));
+}
+
+std::optional<int> RecordsWindow::ChosenForm() const {
+    const QVariant data = formBox_->currentData();
+    if (!data.isValid()) {
+        return std::nullopt;
+    }
+    return data.toInt();
+}
+
+data::ExportPlan RecordsWindow::Plan() const {
+    data::ExportTexts texts;
+    texts.lineHeader = TranslatedText(Message(MessageId::RecordsLineHeader)).toStdString();
+    texts.dateHeader = TranslatedText(Message(MessageId::RecordsDateHeader)).toStdString();
+    texts.timeHeader = TranslatedText(Message(MessageId::RecordsTimeHeader)).toStdString();
+    texts.fieldHeader = [](int c) {
+        return TranslatedText(Message(MessageId::RecordsFieldHeader, c)).toStdString();
+    };
+    return data::PlanExport(template_, ChosenForm(), shape_, texts);
 }
 
 bool RecordsWindow::Load(const std::string& path) {
     path_ = path;
     if (const std::optional<Message> problem = data::ReadRecordsTable(path, separators_, table_)) {
+        prompts_.ShowError(*problem);
+        return false;
+    }
+    if (const std::optional<Message> problem =
+            data::ScanRecords(path, data::RecordSeparator(separators_), shape_)) {
         prompts_.ShowError(*problem);
         return false;
     }
@@ -140,8 +183,12 @@ void RecordsWindow::Fill() {
                             .arg(Native(path_))
                             .arg(table_.fields.size())
                             .arg(separator.empty() ? tr("无") : SeparatorText(separator)));
+    plan_ = Plan();
+    if (table_.undisplayable > 0) {
+        Tell(TranslatedText(Message(MessageId::RecordsUndisplayable, table_.undisplayable)));
+    }
     model_->clear();
-    const std::vector<std::string> headers = Headers();
+    const std::vector<std::string>& headers = plan_.headers;
     QStringList labels;
     for (const std::string& h : headers) {
         labels << QString::fromStdString(h);
@@ -181,32 +228,44 @@ std::optional<std::string> RecordsWindow::AskExportName(const char* extension,
 }
 
 bool RecordsWindow::ExportCsv() {
-    return Export("csv", tr("CSV 表格 (UTF-8) (*.csv)"), [this](const std::string& path) {
-        return ReplaceFileContents(path, data::RecordsCsv(table_, Headers()));
-    });
+    return Export(
+        "csv", tr("CSV 表格 (UTF-8, 表格程序打开时会去掉代码的前导零; XLSX 会保留) (*.csv)"),
+        [this](const std::string& path) {
+            return data::ExportRecordsCsv(path_, data::RecordSeparator(separators_), plan_, path);
+        });
 }
 
 bool RecordsWindow::ExportXlsx() {
     return Export("xlsx", tr("Excel 工作簿 (*.xlsx)"), [this](const std::string& path) {
-        return data::WriteRecordsXlsx(
-            path, table_, Headers(),
-            TranslatedText(Message(MessageId::RecordsSheetName)).toStdString());
+        return data::ExportRecordsXlsx(
+            path_, data::RecordSeparator(separators_), plan_,
+            TranslatedText(Message(MessageId::RecordsSheetName)).toStdString(), path);
     });
 }
 
 bool RecordsWindow::Export(const char* extension, const QString& description,
-                           const std::function<WriteResult(const std::string&)>& write) {
+                           const std::function<data::ExportResult(const std::string&)>& write) {
     const std::optional<std::string> path = AskExportName(extension, description);
     if (!path) {
         return false;
     }
-    const WriteResult written = write(*path);
-    if (!written) {
-        prompts_.ShowError(Message(MessageId::CannotWriteOutput, *path, written.reason));
+    const data::ExportResult result = write(*path);
+    if (!result.written) {
+        prompts_.ShowError(Message(MessageId::CannotWriteOutput, result.readFailed ? path_ : *path,
+                                   result.written.reason));
         return false;
     }
-    Tell(tr("已导出到 %1").arg(Native(*path)));
+    TellExported(*path, result);
     return true;
+}
+
+void RecordsWindow::TellExported(const std::string& path, const data::ExportResult& result) {
+    QString text = tr("已导出到 %1").arg(Native(path));
+    if (result.undisplayable > 0) {
+        text += QLatin1Char('\n') +
+                TranslatedText(Message(MessageId::RecordsUndisplayable, result.undisplayable));
+    }
+    Tell(text);
 }
 
 void RecordsWindow::OpenFolder() {

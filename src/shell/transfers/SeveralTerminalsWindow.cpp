@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -455,8 +456,13 @@ void SeveralTerminalsWindow::StartTicked() {
     emit runningChanged(true);
     auto checked = std::make_shared<TransferResult>();
     auto prepared = std::make_shared<data::PreparedLookupData>();
-    check_ = QThread::create(
-        [path, checked, prepared] { *checked = PrepareLookupFile(path, {}, *prepared); });
+    LookupFileOptions options;
+    // Spreadsheet data is refused in the desktop's own words: the import is a menu command.
+    options.importCommand =
+        QCoreApplication::translate("CommandMenu", "导入索引数据...").toStdString();
+    check_ = QThread::create([path, checked, prepared, options] {
+        *checked = PrepareLookupFile(path, options, *prepared);
+    });
     connect(check_, &QThread::finished, this, [this, checked, prepared, ticked, path] {
         check_->deleteLater();
         check_ = nullptr;
