@@ -17,7 +17,7 @@
 #include "template/FilePath.h"
 
 #ifdef _WIN32
-#define NOMINMAX
+// NOMINMAX and WIN32_LEAN_AND_MEAN come from the build, for every file alike.
 #include <windows.h>
 #endif
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "template/FilePath.h"
+
 namespace agk36 {
 
 namespace {
@@ -62,6 +64,10 @@ std::string PortFileName(const std::string& output, const std::string& portName)
     const std::string stem = hasExtension ? name.substr(0, dot) : name;
     const std::string extension = hasExtension ? name.substr(dot) : std::string();
     return folder + stem + "-" + PortFileLabel(portName) + extension;
+}
+
+std::string ShownFileName(const std::string& path) {
+    return Utf8FromPath(PathFromUtf8(path).filename());
 }
 
 Message CheckPortSet(const std::vector<PortTarget>& ports, const std::string& receiveOutput) {
