@@ -36,8 +36,8 @@ QString FileNameOf(const std::string& path) {
 }
 
 Message RowPhaseMessage(TransferPhase phase, const PortRow& port) {
-    return PhaseMessage(phase, PortAndDevice({port.portName.toStdString(),
-                                              port.device.toStdString()}));
+    return PhaseMessage(phase,
+                        PortAndDevice({port.portName.toStdString(), port.device.toStdString()}));
 }
 
 }  // namespace
@@ -254,8 +254,8 @@ void SeveralTerminalsWindow::SetTexts() {
         "没有找到串行端口。请在\"传输端口设定\"中为 COM1 到 COM6 指定设备, 或接上 USB 转串口线。"));
     for (Row& row : rows_) {
         const QString name = row.port.portName;
-        row.check->setText(QString::fromStdString(PortAndDevice(
-            {name.toStdString(), row.port.device.toStdString()})));
+        row.check->setText(QString::fromStdString(
+            PortAndDevice({name.toStdString(), row.port.device.toStdString()})));
         row.check->setAccessibleName(row.check->text());
         row.way->setItemText(0, tr("RS-232 或 IrDA"));
         row.way->setItemText(1, tr("红外线传输座"));
@@ -406,8 +406,7 @@ Message SeveralTerminalsWindow::CheckStart(const std::vector<int>& rows,
         const bool starting = std::find(rows.begin(), rows.end(), i) != rows.end();
         if (starting || run_->Running(i)) {
             const PortRow& port = rows_[static_cast<std::size_t>(i)].port;
-            targets.push_back({port.portName.toStdString(),
-                               port.device.toStdString()});
+            targets.push_back({port.portName.toStdString(), port.device.toStdString()});
         }
     }
     return CheckPortSet(targets, receiveOutput);
