@@ -702,11 +702,11 @@ View the received data now?</translation>
         <translation>The port was disconnected!</translation>
     </message>
     <message>
-        <source>Norvatek&apos;s K36 Application Generator</source>
+        <source>Norvatek K36 应用程序生成器</source>
         <translation>Norvatek&apos;s K36 Application Generator</translation>
     </message>
     <message>
-        <source>Download</source>
+        <source>下载</source>
         <translation>Download</translation>
     </message>
     <message>
@@ -718,7 +718,7 @@ View the received data now?</translation>
 %2</translation>
     </message>
     <message>
-        <source>Application Template (*.ATC)</source>
+        <source>程序模板 (*.ATC)</source>
         <translation>Application Template (*.ATC)</translation>
     </message>
     <message>
@@ -726,12 +726,12 @@ View the received data now?</translation>
         <translation>Downloading...</translation>
     </message>
     <message>
-        <source>Lookup data files {*.TXT}</source>
-        <translation>Lookup data files {*.TXT}</translation>
+        <source>索引数据文件 (*.TXT)</source>
+        <translation>Lookup data files (*.TXT)</translation>
     </message>
     <message>
-        <source>All files {*.*}</source>
-        <translation>All files {*.*}</translation>
+        <source>所有文件 (*.*)</source>
+        <translation>All files (*.*)</translation>
     </message>
     <message>
         <source>无法打开文件!! (%1)</source>
@@ -746,8 +746,8 @@ View the received data now?</translation>
         <translation>The lookup file was changed during the download; the download was stopped!</translation>
     </message>
     <message>
-        <source>Data files {*.TXT}</source>
-        <translation>Data files {*.TXT}</translation>
+        <source>数据文件 (*.TXT)</source>
+        <translation>Data files (*.TXT)</translation>
     </message>
     <message>
         <source>打开 / 新建文件失败!! (%1)</source>
@@ -1072,6 +1072,516 @@ The file was changed by another program. Save anyway?</translation>
 %2</source>
         <translation>Cannot save the file %1:
 %2</translation>
+    </message>
+    <message>
+        <source>用法: agk36 命令 [参数] [选项]</source>
+        <translation>usage: agk36 COMMAND [ARGUMENTS] [OPTIONS]</translation>
+    </message>
+    <message>
+        <source>处理 K36 终端机的程序模板、终端机模拟器和传输。</source>
+        <translation>Works with K36 terminal templates, the terminal simulator and transfers.</translation>
+    </message>
+    <message>
+        <source>命令:</source>
+        <translation>commands:</translation>
+    </message>
+    <message>
+        <source>agk36 help 命令 或 agk36 命令 --help 显示一个命令的参数和选项。
+agk36 --version 显示版本; agk36 --lang en 命令 ... 以英文显示信息。
+
+退出状态: 0 完成, 1 命令失败 (stderr 上的一行说明原因), 2 用法错误</source>
+        <translation>agk36 help COMMAND or agk36 COMMAND --help shows a command&apos;s arguments and options.
+agk36 --version prints the version; agk36 --lang en COMMAND ... gives English messages.
+
+exit status: 0 done, 1 the command failed (one line on stderr says why), 2 wrong usage</translation>
+    </message>
+    <message>
+        <source>(agk36 --help 列出所有命令)</source>
+        <translation>(agk36 --help lists the commands)</translation>
+    </message>
+    <message>
+        <source>--lang 只能是 en 或 zh</source>
+        <translation>--lang is en or zh</translation>
+    </message>
+    <message>
+        <source>未知的选项 &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>没有给出命令</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>help 只接受一个命令名 (见 agk36 --help)</source>
+        <translation>help takes one command name (see agk36 --help)</translation>
+    </message>
+    <message>
+        <source>未知的命令 &apos;%1&apos;</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>有选项缺少它的值, 或者开关后面给了值</source>
+        <translation>an option is missing its value, or a switch was given one</translation>
+    </message>
+    <message>
+        <source>缺少 %1</source>
+        <translation>missing %1</translation>
+    </message>
+    <message>
+        <source>多余的参数 &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>用法: %1</source>
+        <translation>usage: %1</translation>
+    </message>
+    <message>
+        <source>(agk36 %1 --help 有详细说明)</source>
+        <translation>(agk36 %1 --help tells more)</translation>
+    </message>
+    <message>
+        <source>参数:</source>
+        <translation>arguments:</translation>
+    </message>
+    <message>
+        <source>选项:</source>
+        <translation>options:</translation>
+    </message>
+    <message>
+        <source>[选项]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>以英文 (en) 或中文 (zh, 默认) 显示信息</source>
+        <translation>messages in English, or Chinese (the default)</translation>
+    </message>
+    <message>
+        <source>显示这份说明</source>
+        <translation>print this help</translation>
+    </message>
+    <message>
+        <source>agk36 %1</source>
+        <translation>agk36 %1</translation>
+    </message>
+    <message>
+        <source>写出程序刚启动时的模板</source>
+        <translation>write the template as it is right after program start</translation>
+    </message>
+    <message>
+        <source>要写出的模板文件</source>
+        <translation>the template file to write</translation>
+    </message>
+    <message>
+        <source>像“打开”一样读取模板文件, 并以当前格式写出</source>
+        <translation>read a template file as Open does and write it in the current layout</translation>
+    </message>
+    <message>
+        <source>要读取的模板文件 (以 atx 结尾的名称: 英文版格式)</source>
+        <translation>the template file to read (a name ending in atx: the English-edition layout)</translation>
+    </message>
+    <message>
+        <source>要写出的模板文件 (名称不能以 atx 结尾)</source>
+        <translation>the template file to write (not a name ending in atx)</translation>
+    </message>
+    <message>
+        <source>写出下载时发送的 10500 字节程序映像</source>
+        <translation>write the 10500-byte program image a download would send</translation>
+    </message>
+    <message>
+        <source>要读取的模板文件</source>
+        <translation>the template file to read</translation>
+    </message>
+    <message>
+        <source>要写出的映像文件</source>
+        <translation>the image file to write</translation>
+    </message>
+    <message>
+        <source>显示模板的可读摘要</source>
+        <translation>print a readable summary of a template</translation>
+    </message>
+    <message>
+        <source>按给出的按键运行终端机模拟器, 并显示最后的画面</source>
+        <translation>run the terminal simulator on keys and print the final screen</translation>
+    </message>
+    <message>
+        <source>要运行的模板文件</source>
+        <translation>the template file to run</translation>
+    </message>
+    <message>
+        <source>依次按下的按键; 多次给出时, 各列表依次相接</source>
+        <translation>the keys to press in order; given more than once, the lists add up</translation>
+    </message>
+    <message>
+        <source>开始时模拟的本地时间 (默认: 现在)</source>
+        <translation>the simulated local time at the start (default: now)</translation>
+    </message>
+    <message>
+        <source>以一个 JSON 对象显示最后的画面</source>
+        <translation>print the final screen as one JSON object</translation>
+    </message>
+    <message>
+        <source>K 是终端机图上编号的按键代码 1 到 20 (1 到 12 为上方按键区, 13 BS, 14 SP, 15 上, 16 下,
+17 Alpha, 18 FN, 19 ESC, 20 电源键), 或 wait:MS, 让模拟时间经过 MS 毫秒 (每次最多一天)。</source>
+        <translation>K is a key code 1 to 20 as numbered on the terminal picture (1 to 12 the upper block,
+13 BS, 14 SP, 15 up, 16 down, 17 Alpha, 18 FN, 19 ESC, 20 power), or wait:MS to let MS
+milliseconds of simulated time pass (at most one day per wait).</translation>
+    </message>
+    <message>
+        <source>把模板作为程序下载到终端机</source>
+        <translation>download the template to the terminal as its program</translation>
+    </message>
+    <message>
+        <source>要下载的模板文件</source>
+        <translation>the template file to download</translation>
+    </message>
+    <message>
+        <source>把索引数据文件下载到终端机</source>
+        <translation>download a lookup data file to the terminal</translation>
+    </message>
+    <message>
+        <source>索引数据文件, 每行一条记录</source>
+        <translation>the lookup data file, one record per line</translation>
+    </message>
+    <message>
+        <source>行以 CR LF、LF 或 CR 结尾; UTF-8 和 UTF-16 文本先转换为 GBK (代码页 936)。有字符没有
+GBK 形式、有一行太长放不进一个数据包, 或 (给了 --lookup 而没有 --force 时) 有记录不符合
+格式时, 什么都不发送。</source>
+        <translation>Lines end in CR LF, LF or CR; UTF-8 and UTF-16 text is converted to GBK (code page 936)
+first. Nothing is sent when a character has no GBK form, when a line is too long for a
+packet, or (with --lookup, unless --force) when records do not fit the layout.</translation>
+    </message>
+    <message>
+        <source>把终端机的记录接收到 OUTFILE, 并显示收到的条数</source>
+        <translation>receive the terminal&apos;s records into OUTFILE and print how many came</translation>
+    </message>
+    <message>
+        <source>记录写入的文件</source>
+        <translation>the file the records go to</translation>
+    </message>
+    <message>
+        <source>只有终端机发送完所有记录后, OUTFILE 才被替换 (给了 --append 时: 追加)。失败后 (或收到
+SIGINT、SIGTERM 时) OUTFILE 保持原样, 已向终端机确认的记录 (终端机可能已删除它们) 追加到
+OUTFILE.partial, 前面有一行以 &apos;# agk36&apos; 开头的说明, 写着日期、时间和保留的条数。接收被中止时
+留下的记录, 由下一次接收到 OUTFILE 或 --recover 加入该文件。</source>
+        <translation>OUTFILE is replaced (with --append: added to) only when the terminal has sent all its
+records. After a failure (or SIGINT, SIGTERM) OUTFILE stays as it was, and the records
+already acknowledged to the terminal, which may have deleted them, are added to
+OUTFILE.partial after a line &apos;# agk36 DATE TIME - N records kept from a failed
+receive&apos;. Records that a receive into OUTFILE left when it was killed are added there
+by the next receive, or by --recover.</translation>
+    </message>
+    <message>
+        <source>给了多个 --port 时, 每个端口在各自的线路上同时运行: 每行进度以端口开头, 每个端口以一行
+结果结束, 都在 stderr 上, 最后一行列出失败的端口。只有所有端口都成功时, 退出状态才是 0。
+同一设备上的两个端口 (COMn 已解析, 链接已跟随) 在发送任何数据之前就被拒绝。</source>
+        <translation>With several --port, each port runs on a line of its own at once: every progress line
+starts with the port, each port ends with one result line, all on stderr, and a last
+line names the ports that failed. The exit status is 0 only when every port succeeded.
+Two ports on one device (COMn resolved, links followed) are refused before anything
+is sent.</translation>
+    </message>
+    <message>
+        <source>每个端口写入以给出的端口命名的自己的文件: OUT.TXT 加 --port COM1 得到 OUT-COM1.TXT,
+--port /dev/ttyUSB0 得到 OUT-ttyUSB0.TXT, 每个文件都有上述的保证。</source>
+        <translation>Each port writes a file of its own named after the port as given: OUT.TXT with
+--port COM1 gives OUT-COM1.TXT, --port /dev/ttyUSB0 gives OUT-ttyUSB0.TXT, each
+with the guarantees above.</translation>
+    </message>
+    <message>
+        <source>使用其设置的模板 (默认: 程序启动时的设置)</source>
+        <translation>the template whose settings to use (default: the program-start settings)</translation>
+    </message>
+    <message>
+        <source>串口设备 (/dev/ttyUSB0, COM3); 默认: 模板的端口, %1 (COMn 为 $AGK36_COMn, 否则为 /dev/ttyS&lt;n-1&gt;); 给出多次时 (最多 %2 个), 同一传输在每个端口上同时进行</source>
+        <translation>the serial device (/dev/ttyUSB0, COM3); default: the template&apos;s port, %1 (COMn is $AGK36_COMn, else /dev/ttyS&lt;n-1&gt;); given more than once (up to %2), the same transfer runs on every port at once</translation>
+    </message>
+    <message>
+        <source>线路速度: %1</source>
+        <translation>the line speed: %1</translation>
+    </message>
+    <message>
+        <source>通过红外线传输座</source>
+        <translation>go through the infrared cradle</translation>
+    </message>
+    <message>
+        <source>一次尝试失败后, 最多再试 N 次 (默认 0)</source>
+        <translation>after a failed attempt, try again up to N more times (default 0)</translation>
+    </message>
+    <message>
+        <source>不接收: 只把被中止的接收留在 OUTFILE 旁的记录加入 OUTFILE.partial, 并显示条数</source>
+        <translation>receive nothing: only add the records that killed receives into OUTFILE left to OUTFILE.partial, and print how many</translation>
+    </message>
+    <message>
+        <source>OUTFILE 存在时把记录追加到它的末尾, 而不是替换它 (终端机发送完后一步完成)</source>
+        <translation>add the records to the end of OUTFILE when it is there, instead of replacing it (in one step, once the terminal has sent all)</translation>
+    </message>
+    <message>
+        <source>发送之前, 按 --template 的索引文件 N (1 到 3) 检查每条记录</source>
+        <translation>check each record against lookup file N (1 to 3) of --template before anything is sent</translation>
+    </message>
+    <message>
+        <source>不符合格式的记录也照样下载</source>
+        <translation>download records that do not fit the layout all the same</translation>
+    </message>
+    <message>
+        <source>文件的编码; auto (默认): 有字节顺序标记时为 UTF-16 或 UTF-8, 文件是含非 ASCII 字节的有效 UTF-8 时为 UTF-8, 否则为 GBK (代码页 936)</source>
+        <translation>the file&apos;s encoding; auto (the default): UTF-16 or UTF-8 by a byte order mark, UTF-8 when the file is valid UTF-8 with non-ASCII bytes, else GBK (code page 936)</translation>
+    </message>
+    <message>
+        <source>分隔各列的字符 (默认: 由第一行判断)</source>
+        <translation>what separates the columns (default: found from the first row)</translation>
+    </message>
+    <message>
+        <source>第一行是标题, 不是数据 (默认: 自动判断)</source>
+        <translation>the first row is a header, not data (default: found)</translation>
+    </message>
+    <message>
+        <source>第一行是数据</source>
+        <translation>the first row is data</translation>
+    </message>
+    <message>
+        <source>数据所对应的索引文件 (1 到 3), 用它的格式; 必须给出</source>
+        <translation>the lookup file (1 to 3) whose layout the data is for; required</translation>
+    </message>
+    <message>
+        <source>按索引文件的格式, 从表格数据 (CSV) 生成终端机的索引文件</source>
+        <translation>make the terminal&apos;s lookup file for a lookup layout from spreadsheet data (CSV)</translation>
+    </message>
+    <message>
+        <source>使用其索引文件格式的模板</source>
+        <translation>the template whose lookup file layout to use</translation>
+    </message>
+    <message>
+        <source>表格数据: 每行一条记录, 各字段依次排列</source>
+        <translation>the spreadsheet data: one row per record, the fields in order</translation>
+    </message>
+    <message>
+        <source>要写出的索引数据文件 (GBK, CR LF)</source>
+        <translation>the lookup data file to write (GBK, CR LF)</translation>
+    </message>
+    <message>
+        <source>固定格式: 每个字段放在它的起始位置, 用空格补足长度。
+分隔符格式: 各字段用分隔符连接。显示写出的记录数。
+字段太长、含有分隔符或换行、一行的列太多, 或有字符没有 GBK 形式时, 按行和列报告;
+这时不写出 OUT.TXT。</source>
+        <translation>Fixed form: each field at its start position, padded with spaces to its length.
+Separator form: the fields joined with the separator. Prints the records written.
+A field too long, holding the separator or a line break, a row with too many columns
+or a character without a GBK form is reported by row and column; OUT.TXT is then not
+written.</translation>
+    </message>
+    <message>
+        <source>把接收到的记录按模板的字段分隔符拆开, 转为表格</source>
+        <translation>received records as a spreadsheet, split at the template&apos;s field separator</translation>
+    </message>
+    <message>
+        <source>用其数据字段分隔符拆分记录的模板</source>
+        <translation>the template whose data field separator splits the records</translation>
+    </message>
+    <message>
+        <source>接收到的数据文件</source>
+        <translation>the received data file</translation>
+    </message>
+    <message>
+        <source>OUT.csv (带字节顺序标记的 UTF-8) 或 OUT.xlsx</source>
+        <translation>OUT.csv (UTF-8 with byte order mark) or OUT.xlsx</translation>
+    </message>
+    <message>
+        <source>每条记录一行, 行号在前; 每个字段都以文本写出, 所以代码保留开头的零。
+显示写出的记录数。</source>
+        <translation>One row per record, its line number first; every field is written as text, so codes
+keep their leading zeros. Prints the records written.</translation>
+    </message>
+    <message>
+        <source>伪终端上的虚拟终端机, 用来试验传输</source>
+        <translation>a virtual terminal on a pseudo-terminal, to try the transfers</translation>
+    </message>
+    <message>
+        <source>接收时提供的记录, 每行一条</source>
+        <translation>records to serve to a receive, one per line</translation>
+    </message>
+    <message>
+        <source>把收到的每个程序映像写到 FILE</source>
+        <translation>write each program image received to FILE</translation>
+    </message>
+    <message>
+        <source>把收到的每个索引文件写到 FILE (行以 CR LF 结尾)</source>
+        <translation>write each lookup file received to FILE (lines end in CR LF)</translation>
+    </message>
+    <message>
+        <source>下载的内容 (auto: 由第一个数据包判断)</source>
+        <translation>what a download carries (auto: told by its first packet)</translation>
+    </message>
+    <message>
+        <source>终端机回答所需的时间 (5)</source>
+        <translation>how long the terminal takes to answer (5)</translation>
+    </message>
+    <message>
+        <source>终端机自己的速度 (%1); 其他速度的字节都是噪声</source>
+        <translation>the terminal&apos;s own speed (%1); bytes at another speed are noise</translation>
+    </message>
+    <message>
+        <source>终端机前面有红外线传输座</source>
+        <translation>an infrared cradle in front of the terminal</translation>
+    </message>
+    <message>
+        <source>传输座最初监听的速度 (9600)</source>
+        <translation>the speed the cradle listens at first (9600)</translation>
+    </message>
+    <message>
+        <source>传输座用错误的字节回答其他速度的探测</source>
+        <translation>the cradle answers probes at other speeds with a wrong byte</translation>
+    </message>
+    <message>
+        <source>完成 N 次传输后停止</source>
+        <translation>stop after N completed transfers</translation>
+    </message>
+    <message>
+        <source>从不回答</source>
+        <translation>never answer</translation>
+    </message>
+    <message>
+        <source>不回答前 N 次握手</source>
+        <translation>leave the first N handshakes unanswered</translation>
+    </message>
+    <message>
+        <source>回答 NAK (没有 xN 时每次都是)</source>
+        <translation>answer NAK (every time without xN)</translation>
+    </message>
+    <message>
+        <source>什么都不回答</source>
+        <translation>answer nothing</translation>
+    </message>
+    <message>
+        <source>晚 MS 毫秒回答 (没有 xN 时一次)</source>
+        <translation>answer MS milliseconds late (once without xN)</translation>
+    </message>
+    <message>
+        <source>用 TEXT 代替 ACK 回答一次 (可用 \r \n \xHH)</source>
+        <translation>answer TEXT once instead of ACK (\r \n \xHH allowed)</translation>
+    </message>
+    <message>
+        <source>N 个数据包或记录之后不再回答</source>
+        <translation>go quiet after N packets or records</translation>
+    </message>
+    <message>
+        <source>N 个数据包或记录之后关闭线路</source>
+        <translation>close the line after N packets or records</translation>
+    </message>
+    <message>
+        <source>不回答前 N 次读取请求</source>
+        <translation>leave the first N read requests unanswered</translation>
+    </message>
+    <message>
+        <source>用 TEXT 回答读取请求</source>
+        <translation>answer read requests with TEXT</translation>
+    </message>
+    <message>
+        <source>发送一条校验和错误的记录 (没有 xN 时一次)</source>
+        <translation>send a record with a wrong sum (once without xN)</translation>
+    </message>
+    <message>
+        <source>把一条记录发送两次, 就像 ACK 丢失了一样</source>
+        <translation>send a record twice, as if the ACK was lost</translation>
+    </message>
+    <message>
+        <source>伪终端上的虚拟 K36 终端机; 它显示用作 --port 的设备, 一直运行到被停止 (Ctrl+C)。
+PACKET 是从 0 开始的数据块或记录编号, 或 &apos;handshake&apos;; xN: N 次。</source>
+        <translation>A virtual K36 terminal on a pseudo-terminal; it prints the device to use as --port and
+runs until it is stopped (Ctrl+C). PACKET is a block or record number from 0, or
+&apos;handshake&apos;; xN: N times.</translation>
+    </message>
+    <message>
+        <source>一台 K36 终端机在 %1 上 (使用 --port %1); 用 Ctrl+C 停止</source>
+        <translation>a K36 terminal is on %1 (use --port %1); stop it with Ctrl+C</translation>
+    </message>
+    <message>
+        <source>一台红外线传输座后面的 K36 终端机在 %1 上 (使用 --port %1); 用 Ctrl+C 停止</source>
+        <translation>a K36 terminal behind an infrared cradle is on %1 (use --port %1); stop it with Ctrl+C</translation>
+    </message>
+    <message>
+        <source>--lookup 只能是 1、2 或 3</source>
+        <translation>--lookup must be 1, 2 or 3</translation>
+    </message>
+    <message>
+        <source>--encoding 只能是 auto、gbk 或 utf-8</source>
+        <translation>--encoding must be auto, gbk or utf-8</translation>
+    </message>
+    <message>
+        <source>--lookup 需要 --template, 它所指的索引文件在模板里</source>
+        <translation>--lookup needs --template, whose lookup file it names</translation>
+    </message>
+    <message>
+        <source>用 --force 照样全部下载</source>
+        <translation>--force downloads them all the same</translation>
+    </message>
+    <message>
+        <source>必须给出 --lookup N: 使用其格式的索引文件</source>
+        <translation>--lookup N is required: the lookup file whose layout to use</translation>
+    </message>
+    <message>
+        <source>--delimiter 只能是 comma、semicolon 或 tab</source>
+        <translation>--delimiter must be comma, semicolon or tab</translation>
+    </message>
+    <message>
+        <source>--header 和 --no-header 不能同时给出</source>
+        <translation>--header and --no-header cannot both be given</translation>
+    </message>
+    <message>
+        <source>OUT 必须以 .csv 或 .xlsx 结尾</source>
+        <translation>OUT must end in .csv or .xlsx</translation>
+    </message>
+    <message>
+        <source>--port 需要一个设备</source>
+        <translation>--port needs a device</translation>
+    </message>
+    <message>
+        <source>--speed 只能是 %1 之一</source>
+        <translation>--speed must be one of %1</translation>
+    </message>
+    <message>
+        <source>--retries 需要一个数字</source>
+        <translation>--retries needs a number</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; 以 atx 结尾; 模板文件以 .ATC 文件写出</source>
+        <translation>&apos;%1&apos; ends in atx; template files are written as .ATC files</translation>
+    </message>
+    <message>
+        <source>错误的等待 &apos;%1&apos; (--keys 的第 %2 项): wait:MS 要整数毫秒, 例如 wait:700</source>
+        <translation>bad wait &apos;%1&apos; (token %2 of --keys): wait:MS takes a whole number of milliseconds, e.g. wait:700</translation>
+    </message>
+    <message>
+        <source>等待 &apos;%1&apos; (--keys 的第 %2 项) 超过一天 (%3 ms)</source>
+        <translation>wait &apos;%1&apos; (token %2 of --keys) is longer than one day (%3 ms)</translation>
+    </message>
+    <message>
+        <source>错误的按键 &apos;%1&apos; (--keys 的第 %2 项): 按键是按键代码 1 到 20 (1 到 12 为上方按键区, 13 BS, 14 SP, 15 上, 16 下, 17 Alpha, 18 FN, 19 ESC, 20 电源键) 或 wait:MS</source>
+        <translation>bad key &apos;%1&apos; (token %2 of --keys): a key is a key code 1 to 20 (1 to 12 the upper block, 13 BS, 14 SP, 15 up, 16 down, 17 Alpha, 18 FN, 19 ESC, 20 power) or wait:MS</translation>
+    </message>
+    <message>
+        <source>错误的 --time &apos;%1&apos;: 应为 YYYY-MM-DDTHH:MM:SS, 例如 2024-12-09T08:05:00</source>
+        <translation>bad --time &apos;%1&apos;: expected YYYY-MM-DDTHH:MM:SS, e.g. 2024-12-09T08:05:00</translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>第 %1 行: 一条记录最多 %2 字节, 并且不能含有 CR</source>
+        <translation>line %1: a record holds at most %2 bytes and no CR</translation>
+    </message>
+    <message>
+        <source>--mode 只能是 auto、program 或 lookup</source>
+        <translation>--mode is auto, program or lookup</translation>
+    </message>
+    <message>
+        <source>--cradle-speed 只能是 %1 之一</source>
+        <translation>--cradle-speed must be one of %1</translation>
+    </message>
+    <message>
+        <source>%1 的值 &apos;%2&apos; 不对</source>
+        <translation>bad value &apos;%2&apos; for %1</translation>
     </message>
 </context>
 <context>

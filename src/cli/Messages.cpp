@@ -35,4 +35,9 @@ std::string MessageLine(const Message& message) {
     return TranslatedLine(message, translator).toStdString();
 }
 
+std::string MessageText(const Message& message) {
+    const QTranslator* translator = language == MessageLanguage::English ? english.get() : nullptr;
+    return TranslatedText(message, translator).toStdString();
+}
+
 }  // namespace agk36::cli

@@ -17,5 +17,7 @@ MessageLanguage CurrentMessageLanguage();
 // A message as the user reads it on one line: in the chosen language, its values filled in, the
 // line breaks a dialog would show turned into spaces.
 std::string MessageLine(const Message& message);
+// The same keeping its line breaks, for a paragraph of help.
+std::string MessageText(const Message& message);
 
 }  // namespace agk36::cli

@@ -38,7 +38,7 @@ int RunRecordsExport(const CommandCall& call) {
     const std::string outPath = call.Argument(2);
     const bool xlsx = EndsWithNoCase(outPath, ".xlsx");
     if (!xlsx && !EndsWithNoCase(outPath, ".csv")) {
-        return call.UsageError("OUT must end in .csv or .xlsx");
+        return call.UsageError(Message(MessageId::CliSpreadsheetName));
     }
     Template t = ProgramStartTemplate();
     if (!LoadTemplateFile(call, templatePath, t)) {

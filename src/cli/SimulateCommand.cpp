@@ -70,7 +70,7 @@ bool ParseNumber(std::string_view text, std::uint64_t& value) {
 }
 
 // Parses a key script; on a bad token says what is wrong with it and where.
-std::optional<std::vector<Step>> ParseKeys(const std::string& script, std::string& problem) {
+std::optional<std::vector<Step>> ParseKeys(const std::string& script, Message& problem) {
     std::vector<Step> steps;
     std::istringstream in(script);
     std::string token;
@@ -80,24 +80,18 @@ std::optional<std::vector<Step>> ParseKeys(const std::string& script, std::strin
         std::uint64_t value = 0;
         if (token.rfind("wait:", 0) == 0) {
             if (!ParseNumber(std::string_view(token).substr(5), value)) {
-                problem = "bad wait '" + token + "' (token " + std::to_string(position) +
-                          " of --keys): wait:MS takes a whole number of milliseconds, e.g. "
-                          "wait:700";
+                problem = Message(MessageId::CliBadWait, token, position);
                 return std::nullopt;
             }
             if (value > kLongestWaitMs) {
-                problem = "wait '" + token + "' (token " + std::to_string(position) +
-                          " of --keys) is longer than one day (" + std::to_string(kLongestWaitMs) +
-                          " ms)";
+                problem = Message(MessageId::CliWaitTooLong, token, position, kLongestWaitMs);
                 return std::nullopt;
             }
             steps.push_back({0, value});
             continue;
         }
         if (!ParseNumber(token, value) || value < 1 || value > 20) {
-            problem = "bad key '" + token + "' (token " + std::to_string(position) +
-                      " of --keys): a key is a key code 1 to 20 (1 to 12 the upper block, 13 BS, "
-                      "14 SP, 15 up, 16 down, 17 Alpha, 18 FN, 19 ESC, 20 power) or wait:MS";
+            problem = Message(MessageId::CliBadKey, token, position);
             return std::nullopt;
         }
         steps.push_back({static_cast<int>(value), 0});
@@ -258,7 +252,7 @@ int RunSimulate(const CommandCall& call) {
         keys += " " + list;
     }
     const bool json = call.IsSet("json");
-    std::string problem;
+    Message problem;
     const std::optional<std::vector<Step>> steps = ParseKeys(keys, problem);
     if (!steps) {
         return call.UsageError(problem);
@@ -268,8 +262,7 @@ int RunSimulate(const CommandCall& call) {
         const std::string timeText = call.Value("time");
         const std::optional<LocalTime> parsed = ParseTime(timeText);
         if (!parsed) {
-            return call.UsageError("bad --time '" + timeText +
-                                   "': expected YYYY-MM-DDTHH:MM:SS, e.g. 2024-12-09T08:05:00");
+            return call.UsageError(Message(MessageId::CliBadTime, timeText));
         }
         start = *parsed;
     }

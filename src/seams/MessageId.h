@@ -145,6 +145,125 @@ enum class MessageId {
     ReasonDiskQuota,
     ReasonNameTooLong,
 
+    // The command line's own words: its help, usage errors and results.
+    CliUsage,
+    CliAbout,
+    CliCommandsHeading,
+    CliGeneralHelpEnd,
+    CliListCommandsHint,
+    CliLangValues,
+    CliUnknownOption,  // %1 the option
+    CliNoCommand,
+    CliHelpTakesOneCommand,
+    CliUnknownCommand,  // %1 the name given
+    CliOptionValueProblem,
+    CliMissingArgument,     // %1 the argument's name
+    CliUnexpectedArgument,  // %1 the argument
+    CliUsageLine,           // %1 the command's synopsis
+    CliMoreHelp,            // %1 the command
+    CliArgumentsHeading,
+    CliOptionsHeading,
+    CliMoreOptions,
+    CliLangOptionHelp,
+    CliHelpOptionHelp,
+    CliVersion,  // %1 the version
+    CliNewSummary,
+    CliTemplateToWrite,
+    CliConvertSummary,
+    CliConvertIn,
+    CliConvertOut,
+    CliImageSummary,
+    CliTemplateToRead,
+    CliImageOut,
+    CliShowSummary,
+    CliSimulateSummary,
+    CliTemplateToRun,
+    CliKeysOption,
+    CliTimeOption,
+    CliJsonOption,
+    CliSimulateNotes,
+    CliDownloadSummary,
+    CliTemplateToDownload,
+    CliDownloadLookupSummary,
+    CliLookupDataArgument,
+    CliDownloadLookupNotes,
+    CliReceiveSummary,
+    CliReceiveOutfile,
+    CliReceiveNotes,
+    CliSeveralPortsNote,
+    CliSeveralPortsReceiveNote,
+    CliTemplateSettingsOption,
+    CliPortOption,   // %1 the port names, %2 the most ports at once
+    CliSpeedOption,  // %1 the speeds
+    CliCradleOption,
+    CliRetriesOption,
+    CliRecoverOption,
+    CliAppendOption,
+    CliCheckLookupOption,
+    CliForceOption,
+    CliEncodingOption,
+    CliDelimiterOption,
+    CliHeaderOption,
+    CliNoHeaderOption,
+    CliLookupLayoutOption,
+    CliLookupImportSummary,
+    CliLayoutTemplateArgument,
+    CliCsvArgument,
+    CliLookupOutArgument,
+    CliLookupImportNotes,
+    CliRecordsExportSummary,
+    CliSeparatorTemplateArgument,
+    CliReceivedFileArgument,
+    CliSpreadsheetOutArgument,
+    CliRecordsExportNotes,
+    CliEmulateSummary,
+    CliEmRecordsOption,
+    CliEmSaveImageOption,
+    CliEmSaveLookupOption,
+    CliEmModeOption,
+    CliEmReplyDelayOption,
+    CliEmSpeedOption,  // %1 the speeds
+    CliEmCradleOption,
+    CliEmCradleSpeedOption,
+    CliEmCradleNoisyOption,
+    CliEmExchangesOption,
+    CliEmSilentOption,
+    CliEmIgnoreHandshakesOption,
+    CliEmNakOption,
+    CliEmNoAnswerOption,
+    CliEmLateOption,
+    CliEmWrongReplyOption,
+    CliEmQuietAfterOption,
+    CliEmHangUpAfterOption,
+    CliEmIgnoreReadsOption,
+    CliEmReadReplyOption,
+    CliEmBadSumOption,
+    CliEmRepeatOption,
+    CliEmulateNotes,
+    CliEmulatorReady,              // %1 the device
+    CliEmulatorReadyBehindCradle,  // %1 the device
+    CliLookupRange,
+    CliEncodingValues,
+    CliLookupNeedsTemplate,
+    CliForceHint,
+    CliLookupRequired,
+    CliDelimiterValues,
+    CliHeaderConflict,
+    CliSpreadsheetName,
+    CliPortNeedsDevice,
+    CliSpeedValues,  // %1 the speeds
+    CliRetriesNumber,
+    CliAtxOutput,    // %1 the file
+    CliBadWait,      // %1 the token, %2 its place
+    CliWaitTooLong,  // %1 the token, %2 its place, %3 the longest wait
+    CliBadKey,       // %1 the token, %2 its place
+    CliBadTime,      // %1 the time given
+    CliCannotRead,
+    CliRecordTooLong,  // %1 the line, %2 the most bytes
+    CliModeValues,
+    CliCradleSpeedValues,  // %1 the speeds
+    CliBadOptionValue,     // %1 the option, %2 the value
+
     Count  // not a message: the number of identifiers
 };
 

@@ -380,7 +380,7 @@ class SimulateTest(unittest.TestCase):
             with self.subTest(args=args):
                 result = run("simulate", *args)
                 self.assertEqual(result.returncode, 2)
-                self.assertIn("usage: agk36 simulate", result.stderr.decode())
+                self.assertIn("用法: agk36 simulate", result.stderr.decode())
         missing = os.path.join(self.dir.name, "missing.ATC")
         result = run("simulate", missing)
         self.assertEqual(result.returncode, 1)
