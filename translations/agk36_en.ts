@@ -9,6 +9,213 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>字符串</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <source>整数</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>实数</source>
+        <translation>Real number</translation>
+    </message>
+    <message>
+        <source>英文字母</source>
+        <translation>Letters</translation>
+    </message>
+    <message>
+        <source>固定数据</source>
+        <translation>Fixed data</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>参考索引文件</source>
+        <translation>Lookup reference</translation>
+    </message>
+    <message>
+        <source>延续上一行</source>
+        <translation>Continues the line above</translation>
+    </message>
+    <message>
+        <source>布尔值</source>
+        <translation>Boolean</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>扫描器</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>键  盘</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>都可以</source>
+        <translation>Either</translation>
+    </message>
+    <message>
+        <source>第一索引文件</source>
+        <translation>First lookup file</translation>
+    </message>
+    <message>
+        <source>第二索引文件</source>
+        <translation>Second lookup file</translation>
+    </message>
+    <message>
+        <source>第三索引文件</source>
+        <translation>Third lookup file</translation>
+    </message>
+    <message>
+        <source>存入数据文件</source>
+        <translation>Store in the data file</translation>
+    </message>
+    <message>
+        <source>更新索引文件</source>
+        <translation>Update the lookup file</translation>
+    </message>
+    <message>
+        <source>存入并更新</source>
+        <translation>Store and update</translation>
+    </message>
+    <message>
+        <source>往下传递</source>
+        <translation>Pass on</translation>
+    </message>
+    <message>
+        <source>输出纪录</source>
+        <translation>Output record</translation>
+    </message>
+    <message>
+        <source>输出屏幕</source>
+        <translation>Output screen</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>显示警告信息</source>
+        <translation>Show a warning</translation>
+    </message>
+    <message>
+        <source>插入到索引文件</source>
+        <translation>Insert into the lookup file</translation>
+    </message>
+    <message>
+        <source>显示警告信息并插入</source>
+        <translation>Show a warning and insert</translation>
+    </message>
+    <message>
+        <source>不重复</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>重复一次</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>重复二次</source>
+        <translation>Twice</translation>
+    </message>
+    <message>
+        <source>重复三次</source>
+        <translation>Three times</translation>
+    </message>
+    <message>
+        <source>红外线传输座</source>
+        <translation>Infrared cradle</translation>
+    </message>
+    <message>
+        <source>标准 IrDA</source>
+        <translation>Standard IrDA</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>系统设定</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>编辑数据</source>
+        <translation>Edit data</translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation>Delete data</translation>
+    </message>
+    <message>
+        <source>设定日期时间</source>
+        <translation>Set date and time</translation>
+    </message>
+    <message>
+        <source>下载系统程序</source>
+        <translation>Download system program</translation>
+    </message>
+    <message>
+        <source>下载索引文件</source>
+        <translation>Download lookup file</translation>
+    </message>
+    <message>
+        <source>设定上传端口</source>
+        <translation>Upload port</translation>
+    </message>
+    <message>
+        <source>设定下载端口</source>
+        <translation>Download port</translation>
+    </message>
+    <message>
+        <source>设定传输速度</source>
+        <translation>Transfer speed</translation>
+    </message>
+    <message>
+        <source>设定屏幕背光</source>
+        <translation>Backlight</translation>
+    </message>
+    <message>
+        <source>设定删除数据</source>
+        <translation>Delete data after upload</translation>
+    </message>
+    <message>
+        <source>数据笔数提示</source>
+        <translation>Record count prompt</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>设计、试用 K36 终端机的应用程序模板，并与终端机传输程序和数据。</source>
@@ -1582,6 +1789,202 @@ runs until it is stopped (Ctrl+C). PACKET is a block or record number from 0, or
     <message>
         <source>%1 的值 &apos;%2&apos; 不对</source>
         <translation>bad value &apos;%2&apos; for %1</translation>
+    </message>
+    <message>
+        <source>模板: %1</source>
+        <translation>Template: %1</translation>
+    </message>
+    <message>
+        <source>启动: %1</source>
+        <translation>Start: %1</translation>
+    </message>
+    <message>
+        <source>主菜单</source>
+        <translation>main menu</translation>
+    </message>
+    <message>
+        <source>窗体 %1</source>
+        <translation>form %1</translation>
+    </message>
+    <message>
+        <source>菜单 %1</source>
+        <translation>menu %1</translation>
+    </message>
+    <message>
+        <source>? (目标 %1)</source>
+        <translation>? (target %1)</translation>
+    </message>
+    <message>
+        <source>? (代码 %1)</source>
+        <translation>? (code %1)</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>字段分隔符: %1</source>
+        <translation>Field separators: %1</translation>
+    </message>
+    <message>
+        <source>字段分隔符: %1, %2</source>
+        <translation>Field separators: %1, %2</translation>
+    </message>
+    <message>
+        <source>端口: %1, 速度 %2 bit/s</source>
+        <translation>Port: %1 at %2 bit/s</translation>
+    </message>
+    <message>
+        <source>系统设定: 上传 %1, 下载 %2, 速度 %3, 背光 %4, 删除数据 %5, 数据笔数提示 %6</source>
+        <translation>System settings: upload %1, download %2, speed %3, backlight %4, delete data %5, record-count prompt %6</translation>
+    </message>
+    <message>
+        <source>安全密码: %1; 受保护: %2</source>
+        <translation>Security password: %1; protected: %2</translation>
+    </message>
+    <message>
+        <source>已设定 (不显示)</source>
+        <translation>set (not shown)</translation>
+    </message>
+    <message>
+        <source>没有</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>条码: %1</source>
+        <translation>Barcodes: %1</translation>
+    </message>
+    <message>
+        <source>扫描: %1, %2, 超时 %3 秒</source>
+        <translation>Scanning: %1, %2, time-out %3 s</translation>
+    </message>
+    <message>
+        <source>扫描: %1, %2, 超时 %3 秒, 也读反色条码</source>
+        <translation>Scanning: %1, %2, time-out %3 s, inverted barcodes too</translation>
+    </message>
+    <message>
+        <source>键盘仿真: %1, 字符间隔 %2 ms, 超时 %3 秒, 每笔数据后换行</source>
+        <translation>Keyboard wedge: %1, %2 ms between characters, time-out %3 s, line break after each record</translation>
+    </message>
+    <message>
+        <source>键盘仿真: %1, 字符间隔 %2 ms, 超时 %3 秒, 不换行</source>
+        <translation>Keyboard wedge: %1, %2 ms between characters, time-out %3 s, no line break</translation>
+    </message>
+    <message>
+        <source>菜单:</source>
+        <translation>Menus:</translation>
+    </message>
+    <message>
+        <source>  菜单 %1  标题 %2, Esc -&gt; %3</source>
+        <translation>  menu %1  title %2, Esc -&gt; %3</translation>
+    </message>
+    <message>
+        <source>  菜单 %1  标题 %2 (显示), Esc -&gt; %3</source>
+        <translation>  menu %1  title %2 (shown), Esc -&gt; %3</translation>
+    </message>
+    <message>
+        <source>  (空菜单: %1)</source>
+        <translation>  (empty menus: %1)</translation>
+    </message>
+    <message>
+        <source>窗体:</source>
+        <translation>Forms:</translation>
+    </message>
+    <message>
+        <source>  窗体 %1  Esc -&gt; %2, 完成后 -&gt; %3, 数据 %4</source>
+        <translation>  form %1  Esc -&gt; %2, completed -&gt; %3, data %4</translation>
+    </message>
+    <message>
+        <source>    日期 %1, 时间 %2, 索引文件 %3</source>
+        <translation>    date stamp %1, time stamp %2, lookup file %3</translation>
+    </message>
+    <message>
+        <source>    第 %1 行: %2%3</source>
+        <translation>    line %1: %2%3</translation>
+    </message>
+    <message>
+        <source>长度 %1-%2</source>
+        <translation>length %1-%2</translation>
+    </message>
+    <message>
+        <source>输入 %1</source>
+        <translation>source %1</translation>
+    </message>
+    <message>
+        <source>索引 %1</source>
+        <translation>index %1</translation>
+    </message>
+    <message>
+        <source>初始值 %1</source>
+        <translation>initial %1</translation>
+    </message>
+    <message>
+        <source>前缀 %1</source>
+        <translation>prefix %1</translation>
+    </message>
+    <message>
+        <source>后缀 %1</source>
+        <translation>suffix %1</translation>
+    </message>
+    <message>
+        <source>固定长度 %1</source>
+        <translation>fixed length %1</translation>
+    </message>
+    <message>
+        <source>截取条码第 %1 位起最多 %2 位</source>
+        <translation>part of barcode from %1, at most %2</translation>
+    </message>
+    <message>
+        <source>必须以 %1 开头</source>
+        <translation>must start with %1</translation>
+    </message>
+    <message>
+        <source>字段%1</source>
+        <translation>field %1</translation>
+    </message>
+    <message>
+        <source>-字段%1</source>
+        <translation>-field %1</translation>
+    </message>
+    <message>
+        <source>+字段%1</source>
+        <translation>+field %1</translation>
+    </message>
+    <message>
+        <source>  (空窗体: %1)</source>
+        <translation>  (empty forms: %1)</translation>
+    </message>
+    <message>
+        <source>索引文件:</source>
+        <translation>Lookup files:</translation>
+    </message>
+    <message>
+        <source>  %1: 未定义</source>
+        <translation>  %1: not defined</translation>
+    </message>
+    <message>
+        <source>  %1: 记录长度 %2, 字段数 %3, 索引字段 %4, %5, %6, 数据不存在时: %7</source>
+        <translation>  %1: record length %2, fields %3, index field %4, %5, %6, if not found: %7</translation>
+    </message>
+    <message>
+        <source>分隔符 %1</source>
+        <translation>separator %1</translation>
+    </message>
+    <message>
+        <source>固定位置</source>
+        <translation>fixed positions</translation>
+    </message>
+    <message>
+        <source>可上传</source>
+        <translation>can be uploaded</translation>
+    </message>
+    <message>
+        <source>不可上传</source>
+        <translation>no upload</translation>
+    </message>
+    <message>
+        <source>    字段 %1: 起始 %2, 长度 %3</source>
+        <translation>    field %1: start %2, length %3</translation>
     </message>
 </context>
 <context>

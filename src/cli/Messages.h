@@ -20,4 +20,8 @@ std::string MessageLine(const Message& message);
 // The same keeping its line breaks, for a paragraph of help.
 std::string MessageText(const Message& message);
 
+// The name of a stored code from one of the tables of template/ChoiceNames.h, in the chosen
+// language.
+std::string ChoiceName(const char* name);
+
 }  // namespace agk36::cli

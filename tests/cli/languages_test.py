@@ -28,6 +28,8 @@ EXCEPTIONS = {
     "Alpha", "Ctrl", "wait", "auto", "handshake", "comma", "semicolon", "tab", "program",
     "lookup", "en", "zh", "help", "new", "convert", "image", "show", "simulate", "download",
     "receive", "import", "export", "emulate", "terminal", "records", "gbk", "utf",
+    # The reader's own names, which show prints in every language as the editor lists them.
+    "Cradle", "Keyboard", "Wedge", "Auto", "Off", "Power", "Italy", "French", "Pharmacode",
 }
 
 WORD = re.compile(r"(?<![\w./$<\-:'\\|])[A-Za-z][a-z]+(?![\w./\-:|\\])")
@@ -86,7 +88,7 @@ class LanguagesTest(unittest.TestCase):
         for c in COMMANDS:
             cases += [[c, "--help"], [c, "--frobnicate"], [c, "a", "b", "c", "d"]]
         cases += [
-            ["new"], ["show"], ["show", missing], ["show", d], ["show", self.junk],
+            ["new"], ["show", t], ["show"], ["show", missing], ["show", d], ["show", self.junk],
             ["convert", t, os.path.join(d, "x.atx")],
             ["simulate", t, "--keys", "99"], ["simulate", t, "--keys", "wait:x"],
             ["simulate", t, "--keys", "wait:999999999"], ["simulate", t, "--time", "noon"],

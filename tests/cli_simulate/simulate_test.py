@@ -365,7 +365,7 @@ class SimulateTest(unittest.TestCase):
         for token in ["0", "21", "51", "ESC", "1.5", "-3", "wait:", "wait:x", "wait:-1",
                       "wait:86400001"]:
             with self.subTest(token=token):
-                result = run("simulate", path, "--keys", "7 " + token + " 12")
+                result = run("--lang", "en", "simulate", path, "--keys", "7 " + token + " 12")
                 self.assertEqual(result.returncode, 2)
                 self.assertEqual(result.stdout, b"")
                 err = result.stderr.decode()
