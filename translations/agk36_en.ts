@@ -1986,6 +1986,38 @@ runs until it is stopped (Ctrl+C). PACKET is a block or record number from 0, or
         <source>    字段 %1: 起始 %2, 长度 %3</source>
         <translation>    field %1: start %2, length %3</translation>
     </message>
+    <message>
+        <source>状态: %1</source>
+        <translation>state: %1</translation>
+    </message>
+    <message>
+        <source>光标: 第 %1 行, 第 %2 列</source>
+        <translation>cursor: row %1, column %2</translation>
+    </message>
+    <message>
+        <source>字母模式: 开</source>
+        <translation>alphabet mode: on</translation>
+    </message>
+    <message>
+        <source>待定字母: %1</source>
+        <translation>pending letter: %1</translation>
+    </message>
+    <message>
+        <source>完成的窗体: %1</source>
+        <translation>forms completed: %1</translation>
+    </message>
+    <message>
+        <source>信息: %1: %2</source>
+        <translation>message: %1: %2</translation>
+    </message>
+    <message>
+        <source>发出的命令: %1</source>
+        <translation>posted command: %1</translation>
+    </message>
+    <message>
+        <source>发出的命令: %1 (新建)</source>
+        <translation>posted command: %1 (New)</translation>
+    </message>
 </context>
 <context>
     <name>PcKeyboard</name>
@@ -2326,19 +2358,19 @@ The file was changed by another program. Open it again?</translation>
     </message>
     <message>
         <source>不重复</source>
-        <translation>None</translation>
+        <translation type="vanished">None</translation>
     </message>
     <message>
         <source>重复一次</source>
-        <translation>Once</translation>
+        <translation type="vanished">Once</translation>
     </message>
     <message>
         <source>重复二次</source>
-        <translation>Twice</translation>
+        <translation type="vanished">Twice</translation>
     </message>
     <message>
         <source>重复三次</source>
-        <translation>Three times</translation>
+        <translation type="vanished">Three times</translation>
     </message>
     <message>
         <source>扫描时限：</source>
@@ -2454,43 +2486,43 @@ The file was changed by another program. Open it again?</translation>
     </message>
     <message>
         <source>字符串</source>
-        <translation>String</translation>
+        <translation type="vanished">String</translation>
     </message>
     <message>
         <source>整数</source>
-        <translation>Integer</translation>
+        <translation type="vanished">Integer</translation>
     </message>
     <message>
         <source>实数</source>
-        <translation>Real number</translation>
+        <translation type="vanished">Real number</translation>
     </message>
     <message>
         <source>英文字母</source>
-        <translation>Letters</translation>
+        <translation type="vanished">Letters</translation>
     </message>
     <message>
         <source>固定数据</source>
-        <translation>Fixed data</translation>
+        <translation type="vanished">Fixed data</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation>Prompt</translation>
+        <translation type="vanished">Prompt</translation>
     </message>
     <message>
         <source>参考索引文件</source>
-        <translation>Lookup reference</translation>
+        <translation type="vanished">Lookup reference</translation>
     </message>
     <message>
         <source>延续上一行</source>
-        <translation>Continues the line above</translation>
+        <translation type="vanished">Continues the line above</translation>
     </message>
     <message>
         <source>布尔值</source>
-        <translation>Boolean</translation>
+        <translation type="vanished">Boolean</translation>
     </message>
     <message>
         <source>计数器</source>
-        <translation>Counter</translation>
+        <translation type="vanished">Counter</translation>
     </message>
     <message>
         <source>字段 </source>
@@ -2510,39 +2542,39 @@ The file was changed by another program. Open it again?</translation>
     </message>
     <message>
         <source>第一索引文件</source>
-        <translation>First lookup file</translation>
+        <translation type="vanished">First lookup file</translation>
     </message>
     <message>
         <source>第二索引文件</source>
-        <translation>Second lookup file</translation>
+        <translation type="vanished">Second lookup file</translation>
     </message>
     <message>
         <source>第三索引文件</source>
-        <translation>Third lookup file</translation>
+        <translation type="vanished">Third lookup file</translation>
     </message>
     <message>
         <source>存入数据文件</source>
-        <translation>Store in the data file</translation>
+        <translation type="vanished">Store in the data file</translation>
     </message>
     <message>
         <source>更新索引文件</source>
-        <translation>Update the lookup file</translation>
+        <translation type="vanished">Update the lookup file</translation>
     </message>
     <message>
         <source>存入并更新</source>
-        <translation>Store and update</translation>
+        <translation type="vanished">Store and update</translation>
     </message>
     <message>
         <source>往下传递</source>
-        <translation>Pass on</translation>
+        <translation type="vanished">Pass on</translation>
     </message>
     <message>
         <source>输出纪录</source>
-        <translation>Output record</translation>
+        <translation type="vanished">Output record</translation>
     </message>
     <message>
         <source>输出屏幕</source>
-        <translation>Output screen</translation>
+        <translation type="vanished">Output screen</translation>
     </message>
     <message>
         <source>按 Esc 返回：</source>
@@ -2606,15 +2638,15 @@ The file was changed by another program. Open it again?</translation>
     </message>
     <message>
         <source>扫描器</source>
-        <translation>Scanner</translation>
+        <translation type="vanished">Scanner</translation>
     </message>
     <message>
         <source>键  盘</source>
-        <translation>Keyboard</translation>
+        <translation type="vanished">Keyboard</translation>
     </message>
     <message>
         <source>都可以</source>
-        <translation>Either</translation>
+        <translation type="vanished">Either</translation>
     </message>
     <message>
         <source>高级...</source>
@@ -2752,19 +2784,19 @@ The file was changed by another program. Open it again?</translation>
     </message>
     <message>
         <source>继续</source>
-        <translation>Continue</translation>
+        <translation type="vanished">Continue</translation>
     </message>
     <message>
         <source>显示警告信息</source>
-        <translation>Show a warning</translation>
+        <translation type="vanished">Show a warning</translation>
     </message>
     <message>
         <source>插入到索引文件</source>
-        <translation>Insert into the lookup file</translation>
+        <translation type="vanished">Insert into the lookup file</translation>
     </message>
     <message>
         <source>显示警告信息并插入</source>
-        <translation>Show a warning and insert</translation>
+        <translation type="vanished">Show a warning and insert</translation>
     </message>
     <message>
         <source>数据不存在怎么办？</source>
@@ -2925,27 +2957,27 @@ The file was changed by another program. Open it again?</translation>
     </message>
     <message>
         <source>系统设定</source>
-        <translation>System settings</translation>
+        <translation type="vanished">System settings</translation>
     </message>
     <message>
         <source>编辑数据</source>
-        <translation>Edit data</translation>
+        <translation type="vanished">Edit data</translation>
     </message>
     <message>
         <source>删除数据</source>
-        <translation>Delete data</translation>
+        <translation type="vanished">Delete data</translation>
     </message>
     <message>
         <source>设定日期时间</source>
-        <translation>Set date and time</translation>
+        <translation type="vanished">Set date and time</translation>
     </message>
     <message>
         <source>下载系统程序</source>
-        <translation>Download system program</translation>
+        <translation type="vanished">Download system program</translation>
     </message>
     <message>
         <source>下载索引文件</source>
-        <translation>Download lookup file</translation>
+        <translation type="vanished">Download lookup file</translation>
     </message>
     <message>
         <source>检查安全密码项目和系统设定初始值</source>
@@ -2953,59 +2985,59 @@ The file was changed by another program. Open it again?</translation>
     </message>
     <message>
         <source>设定上传端口</source>
-        <translation>Upload port</translation>
+        <translation type="vanished">Upload port</translation>
     </message>
     <message>
         <source>设定下载端口</source>
-        <translation>Download port</translation>
+        <translation type="vanished">Download port</translation>
     </message>
     <message>
         <source>设定传输速度</source>
-        <translation>Transfer speed</translation>
+        <translation type="vanished">Transfer speed</translation>
     </message>
     <message>
         <source>设定屏幕背光</source>
-        <translation>Backlight</translation>
+        <translation type="vanished">Backlight</translation>
     </message>
     <message>
         <source>设定删除数据</source>
-        <translation>Delete data after upload</translation>
+        <translation type="vanished">Delete data after upload</translation>
     </message>
     <message>
         <source>数据笔数提示</source>
-        <translation>Record count prompt</translation>
+        <translation type="vanished">Record count prompt</translation>
     </message>
     <message>
         <source>红外线传输座</source>
-        <translation>Infrared cradle</translation>
+        <translation type="vanished">Infrared cradle</translation>
     </message>
     <message>
         <source>标准 IrDA</source>
-        <translation>Standard IrDA</translation>
+        <translation type="vanished">Standard IrDA</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation>Off</translation>
+        <translation type="vanished">Off</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation>On</translation>
+        <translation type="vanished">On</translation>
     </message>
     <message>
         <source>手动</source>
-        <translation>Manual</translation>
+        <translation type="vanished">Manual</translation>
     </message>
     <message>
         <source>自动</source>
-        <translation>Automatic</translation>
+        <translation type="vanished">Automatic</translation>
     </message>
     <message>
         <source>是</source>
-        <translation>Yes</translation>
+        <translation type="vanished">Yes</translation>
     </message>
     <message>
         <source>否</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
     <message>
         <source>数值 %1</source>

@@ -16,6 +16,7 @@
 
 #include "CliSupport.h"
 #include "Commands.h"
+#include "Messages.h"
 #include "seams/Clock.h"
 #include "shell/CommandIds.h"
 #include "simulator/Engine.h"
@@ -48,7 +49,7 @@ public:
     Answer ShowMessage(const agk36::Message& caption, const agk36::Message& text, MessageIcon,
                        MessageButtons buttons) override {
         // The simulator's own words, as the terminal's program shows them.
-        messages.push_back({ChineseText(caption), ChineseText(text)});
+        messages.push_back({MessageText(caption), MessageText(text)});
         return buttons == MessageButtons::Ok ? Answer::Ok : Answer::No;
     }
     std::optional<std::string> AskOpenFileName(const FileDialogRequest&) override {
@@ -221,24 +222,25 @@ void PrintFramed(const sim::Engine& engine, const RecordingPrompts& prompts) {
         out += "\n";
     }
     out += edge;
-    out += std::string("state: ") + sim::StateName(engine.State()) + "\n";
+    const auto line = [&out](const Message& message) { out += MessageLine(message) + "\n"; };
+    line(Message(MessageId::SimState, sim::StateName(engine.State())));
     if (d.cursorShown) {
-        out += "cursor: row " + std::to_string(d.cursorRow) + ", column " +
-               std::to_string(d.cursorColumn) + "\n";
+        line(Message(MessageId::SimCursor, d.cursorRow, d.cursorColumn));
     }
     if (d.alphaMode) {
-        out += "alphabet mode: on\n";
+        line(Message(MessageId::SimAlphabetMode));
     }
     if (d.letterPending) {
-        out += std::string("pending letter: ") + static_cast<char>(d.pendingLetter) + "\n";
+        line(Message(MessageId::SimPendingLetter,
+                     std::string(1, static_cast<char>(d.pendingLetter))));
     }
-    out += "forms completed: " + std::to_string(engine.FormCounter()) + "\n";
+    line(Message(MessageId::SimFormsCompleted, engine.FormCounter()));
     for (const auto& m : prompts.messages) {
-        out += "message: " + m.caption + ": " + m.text + "\n";
+        line(Message(MessageId::SimMessage, m.caption, m.text));
     }
     for (int id : prompts.commands) {
-        out +=
-            "posted command: " + std::to_string(id) + (id == command::kNew ? " (New)" : "") + "\n";
+        line(Message(id == command::kNew ? MessageId::SimPostedNew : MessageId::SimPostedCommand,
+                     id));
     }
     std::fputs(out.c_str(), stdout);
 }

@@ -501,6 +501,15 @@ constexpr CatalogueEntry kCatalogue[] = {
     {MessageId::ShowUploadable, QT_TRANSLATE_NOOP("Messages", "可上传")},
     {MessageId::ShowNoUpload, QT_TRANSLATE_NOOP("Messages", "不可上传")},
     {MessageId::ShowLookupField, QT_TRANSLATE_NOOP("Messages", "    字段 %1: 起始 %2, 长度 %3")},
+
+    {MessageId::SimState, QT_TRANSLATE_NOOP("Messages", "状态: %1")},
+    {MessageId::SimCursor, QT_TRANSLATE_NOOP("Messages", "光标: 第 %1 行, 第 %2 列")},
+    {MessageId::SimAlphabetMode, QT_TRANSLATE_NOOP("Messages", "字母模式: 开")},
+    {MessageId::SimPendingLetter, QT_TRANSLATE_NOOP("Messages", "待定字母: %1")},
+    {MessageId::SimFormsCompleted, QT_TRANSLATE_NOOP("Messages", "完成的窗体: %1")},
+    {MessageId::SimMessage, QT_TRANSLATE_NOOP("Messages", "信息: %1: %2")},
+    {MessageId::SimPostedCommand, QT_TRANSLATE_NOOP("Messages", "发出的命令: %1")},
+    {MessageId::SimPostedNew, QT_TRANSLATE_NOOP("Messages", "发出的命令: %1 (新建)")},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(MessageId::Count);

@@ -316,6 +316,16 @@ enum class MessageId {
     ShowNoUpload,
     ShowLookupField,  // %1 the field, %2 its start, %3 its length
 
+    // The command line's own words: its help, usage errors and results.
+    SimState,   // %1 the engine's state
+    SimCursor,  // %1 the row, %2 the column
+    SimAlphabetMode,
+    SimPendingLetter,   // %1 the letter
+    SimFormsCompleted,  // %1 how many
+    SimMessage,         // %1 the caption, %2 the text
+    SimPostedCommand,   // %1 the command's id
+    SimPostedNew,       // %1 the command's id
+
     Count  // not a message: the number of identifiers
 };
 
