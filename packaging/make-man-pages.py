@@ -71,7 +71,9 @@ def gui_page(gui, version):
             "editor sheet, and its command menu (a right click on the terminal) saves the " \
             "template and moves the program, lookup data and records to and from the " \
             "terminal.\n"
-    page += ".SH OPTIONS\n" + preformatted(run(gui, "--lang", "en", "--help"))
+    # Qt's parser names the program by the path it was started with: the installed name instead.
+    options = run(gui, "--lang", "en", "--help").replace(gui, "agk36-gui")
+    page += ".SH OPTIONS\n" + preformatted(options)
     page += ".SH FILES\n.TP\n.I ~/.config/agk36/agk36.ini\n" \
             "Zoom, language, window place, recent files and port assignments.\n"
     page += ".SH SEE ALSO\n.BR agk36 (1)\n"
