@@ -47,7 +47,7 @@ export QT_QPA_PLATFORM=offscreen
 # The man pages list every command; man reads them without complaint.
 for c in new convert image show simulate download download-lookup receive lookup-import \
     records-export emulate-terminal; do
-    grep -q "^\.SS $c\$" "$root/usr/share/man/man1/agk36.1" || fail "agk36(1) lacks $c"
+    grep -qxF ".SS ${c//-/\\-}" "$root/usr/share/man/man1/agk36.1" || fail "agk36(1) lacks $c"
 done
 if command -v man >/dev/null; then
     for page in agk36 agk36-gui; do
