@@ -11,6 +11,7 @@ packages=(
     libxlsxwriter-dev libzip-dev libexpat1-dev python3-openpyxl
     fonts-wqy-microhei fonts-dejavu-core
     python3 xvfb xauth
+    desktop-file-utils appstream clang-format-14
 )
 
 missing=()

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes src/data/Cp936Table.inc: the Unicode character of every double-byte code of code page
+"""Writes src/template/Cp936Table.inc: the Unicode character of every double-byte code of code page
 936, as Python's own GBK codec knows it, plus the code page's user-defined areas, which map to
 the Private Use Area in a fixed order. The table is committed; run this again only to check or
 remake it:
 
-    python3 scripts/make-cp936-table.py > src/data/Cp936Table.inc
+    python3 scripts/make-cp936-table.py > src/template/Cp936Table.inc
 """
 
 LEADS = range(0x81, 0xFF)   # 0x81 to 0xFE

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The parts without Qt, cross-built for 64-bit Windows with MinGW-w64, and their tests run under
 # Wine. Installs the Debian packages it needs (once), builds into build-windows/ and runs the
-# tests with CTest, which starts each one through Wine. Wine keeps its Windows folder
+# test programs with CTest, one Wine process for each program (GoogleTest runs its cases inside
+# it), one after the other from the bottom module up; a failing case is printed with its name
+# and output. Wine keeps its Windows folder
 # (WINEPREFIX) inside build-windows/; nothing needs a display.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,7 +30,7 @@ fi
 # Building is the slow part here, the tests take seconds: no debug information and light
 # optimisation (which keeps the warnings that need it) halve the compile time; asserts stay on.
 "$top/scripts/build.sh" "$dir" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" \
-    -DAGK36_CORE_ONLY=ON -DAGK36_WERROR=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1
+    -DAGK36_CORE_ONLY=ON -DAGK36_WERROR=ON -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1
 
 export WINEPREFIX="$dir/wine-prefix" WINEARCH=win64 WINEDEBUG=-all
 # No Mono or Gecko installer is offered, and no window is opened.
@@ -44,4 +46,6 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 wine wineboot --init >"$dir/Testing/wineboot.log" 2>&1
 
 cd "$dir"
-ctest --output-on-failure --timeout 120 -j "$(nproc)"
+# One program at a time: a handful of Wine processes in all, in the order the CMake files add
+# them, so a failure in a lower module shows first.
+ctest --output-on-failure --timeout 600 -j 1

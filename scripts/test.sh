@@ -9,7 +9,8 @@ export QT_QPA_PLATFORM=offscreen
 
 "$top/scripts/build.sh" "$top/build-asan" -DAGK36_CORE_ONLY=ON -DAGK36_SANITIZE=ON \
     -DAGK36_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
-(cd "$top/build-asan" && ctest --output-on-failure -j "$(nproc)")
+# A test that hangs fails after 10 minutes instead of holding CI until its own limit.
+(cd "$top/build-asan" && ctest --output-on-failure --timeout 600 -j "$(nproc)")
 
 "$top/scripts/build.sh" "$top/build" -DAGK36_WERROR=ON
-(cd "$top/build" && ctest --output-on-failure -j "$(nproc)")
+(cd "$top/build" && ctest --output-on-failure --timeout 600 -j "$(nproc)")

@@ -9,6 +9,213 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>字符串</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <source>整数</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>实数</source>
+        <translation>Real number</translation>
+    </message>
+    <message>
+        <source>英文字母</source>
+        <translation>Letters</translation>
+    </message>
+    <message>
+        <source>固定数据</source>
+        <translation>Fixed data</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>参考索引文件</source>
+        <translation>Lookup reference</translation>
+    </message>
+    <message>
+        <source>延续上一行</source>
+        <translation>Continues the line above</translation>
+    </message>
+    <message>
+        <source>布尔值</source>
+        <translation>Boolean</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>扫描器</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>键  盘</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>都可以</source>
+        <translation>Either</translation>
+    </message>
+    <message>
+        <source>第一索引文件</source>
+        <translation>First lookup file</translation>
+    </message>
+    <message>
+        <source>第二索引文件</source>
+        <translation>Second lookup file</translation>
+    </message>
+    <message>
+        <source>第三索引文件</source>
+        <translation>Third lookup file</translation>
+    </message>
+    <message>
+        <source>存入数据文件</source>
+        <translation>Store in the data file</translation>
+    </message>
+    <message>
+        <source>更新索引文件</source>
+        <translation>Update the lookup file</translation>
+    </message>
+    <message>
+        <source>存入并更新</source>
+        <translation>Store and update</translation>
+    </message>
+    <message>
+        <source>往下传递</source>
+        <translation>Pass on</translation>
+    </message>
+    <message>
+        <source>输出纪录</source>
+        <translation>Output record</translation>
+    </message>
+    <message>
+        <source>输出屏幕</source>
+        <translation>Output screen</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>显示警告信息</source>
+        <translation>Show a warning</translation>
+    </message>
+    <message>
+        <source>插入到索引文件</source>
+        <translation>Insert into the lookup file</translation>
+    </message>
+    <message>
+        <source>显示警告信息并插入</source>
+        <translation>Show a warning and insert</translation>
+    </message>
+    <message>
+        <source>不重复</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>重复一次</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>重复二次</source>
+        <translation>Twice</translation>
+    </message>
+    <message>
+        <source>重复三次</source>
+        <translation>Three times</translation>
+    </message>
+    <message>
+        <source>红外线传输座</source>
+        <translation>Infrared cradle</translation>
+    </message>
+    <message>
+        <source>标准 IrDA</source>
+        <translation>Standard IrDA</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>系统设定</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>编辑数据</source>
+        <translation>Edit data</translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation>Delete data</translation>
+    </message>
+    <message>
+        <source>设定日期时间</source>
+        <translation>Set date and time</translation>
+    </message>
+    <message>
+        <source>下载系统程序</source>
+        <translation>Download system program</translation>
+    </message>
+    <message>
+        <source>下载索引文件</source>
+        <translation>Download lookup file</translation>
+    </message>
+    <message>
+        <source>设定上传端口</source>
+        <translation>Upload port</translation>
+    </message>
+    <message>
+        <source>设定下载端口</source>
+        <translation>Download port</translation>
+    </message>
+    <message>
+        <source>设定传输速度</source>
+        <translation>Transfer speed</translation>
+    </message>
+    <message>
+        <source>设定屏幕背光</source>
+        <translation>Backlight</translation>
+    </message>
+    <message>
+        <source>设定删除数据</source>
+        <translation>Delete data after upload</translation>
+    </message>
+    <message>
+        <source>数据笔数提示</source>
+        <translation>Record count prompt</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>设计、试用 K36 终端机的应用程序模板，并与终端机传输程序和数据。</source>
@@ -702,11 +909,11 @@ View the received data now?</translation>
         <translation>The port was disconnected!</translation>
     </message>
     <message>
-        <source>Norvatek&apos;s K36 Application Generator</source>
+        <source>Norvatek K36 应用程序生成器</source>
         <translation>Norvatek&apos;s K36 Application Generator</translation>
     </message>
     <message>
-        <source>Download</source>
+        <source>下载</source>
         <translation>Download</translation>
     </message>
     <message>
@@ -718,7 +925,7 @@ View the received data now?</translation>
 %2</translation>
     </message>
     <message>
-        <source>Application Template (*.ATC)</source>
+        <source>程序模板 (*.ATC)</source>
         <translation>Application Template (*.ATC)</translation>
     </message>
     <message>
@@ -726,12 +933,12 @@ View the received data now?</translation>
         <translation>Downloading...</translation>
     </message>
     <message>
-        <source>Lookup data files {*.TXT}</source>
-        <translation>Lookup data files {*.TXT}</translation>
+        <source>索引数据文件 (*.TXT)</source>
+        <translation>Lookup data files (*.TXT)</translation>
     </message>
     <message>
-        <source>All files {*.*}</source>
-        <translation>All files {*.*}</translation>
+        <source>所有文件 (*.*)</source>
+        <translation>All files (*.*)</translation>
     </message>
     <message>
         <source>无法打开文件!! (%1)</source>
@@ -746,8 +953,8 @@ View the received data now?</translation>
         <translation>The lookup file was changed during the download; the download was stopped!</translation>
     </message>
     <message>
-        <source>Data files {*.TXT}</source>
-        <translation>Data files {*.TXT}</translation>
+        <source>数据文件 (*.TXT)</source>
+        <translation>Data files (*.TXT)</translation>
     </message>
     <message>
         <source>打开 / 新建文件失败!! (%1)</source>
@@ -1161,6 +1368,807 @@ The file was changed by another program. Save anyway?</translation>
         <source>第 %1 索引文件的分隔符号 (代码 %2) 无法分隔字段: 不能是 CR, LF, NUL 或双字节字符的首字节</source>
         <translation>The separator of lookup file %1 (code %2) cannot separate fields: it cannot be CR, LF, NUL or a byte that starts a double-byte character</translation>
     </message>
+    <message>
+        <source>用法: agk36 命令 [参数] [选项]</source>
+        <translation>usage: agk36 COMMAND [ARGUMENTS] [OPTIONS]</translation>
+    </message>
+    <message>
+        <source>处理 K36 终端机的程序模板、终端机模拟器和传输。</source>
+        <translation>Works with K36 terminal templates, the terminal simulator and transfers.</translation>
+    </message>
+    <message>
+        <source>命令:</source>
+        <translation>commands:</translation>
+    </message>
+    <message>
+        <source>agk36 help 命令 或 agk36 命令 --help 显示一个命令的参数和选项。
+agk36 --version 显示版本; agk36 --lang en 命令 ... 以英文显示信息。
+
+退出状态: 0 完成, 1 命令失败 (stderr 上的一行说明原因), 2 用法错误</source>
+        <translation>agk36 help COMMAND or agk36 COMMAND --help shows a command&apos;s arguments and options.
+agk36 --version prints the version; agk36 --lang en COMMAND ... gives English messages.
+
+exit status: 0 done, 1 the command failed (one line on stderr says why), 2 wrong usage</translation>
+    </message>
+    <message>
+        <source>(agk36 --help 列出所有命令)</source>
+        <translation>(agk36 --help lists the commands)</translation>
+    </message>
+    <message>
+        <source>--lang 只能是 en 或 zh</source>
+        <translation>--lang is en or zh</translation>
+    </message>
+    <message>
+        <source>未知的选项 &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>没有给出命令</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>help 只接受一个命令名 (见 agk36 --help)</source>
+        <translation>help takes one command name (see agk36 --help)</translation>
+    </message>
+    <message>
+        <source>未知的命令 &apos;%1&apos;</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>有选项缺少它的值, 或者开关后面给了值</source>
+        <translation>an option is missing its value, or a switch was given one</translation>
+    </message>
+    <message>
+        <source>缺少 %1</source>
+        <translation>missing %1</translation>
+    </message>
+    <message>
+        <source>多余的参数 &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>用法: %1</source>
+        <translation>usage: %1</translation>
+    </message>
+    <message>
+        <source>(agk36 %1 --help 有详细说明)</source>
+        <translation>(agk36 %1 --help tells more)</translation>
+    </message>
+    <message>
+        <source>参数:</source>
+        <translation>arguments:</translation>
+    </message>
+    <message>
+        <source>选项:</source>
+        <translation>options:</translation>
+    </message>
+    <message>
+        <source>[选项]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>以英文 (en) 或中文 (zh, 默认) 显示信息</source>
+        <translation>messages in English, or Chinese (the default)</translation>
+    </message>
+    <message>
+        <source>显示这份说明</source>
+        <translation>print this help</translation>
+    </message>
+    <message>
+        <source>agk36 %1</source>
+        <translation>agk36 %1</translation>
+    </message>
+    <message>
+        <source>写出程序刚启动时的模板</source>
+        <translation>write the template as it is right after program start</translation>
+    </message>
+    <message>
+        <source>要写出的模板文件</source>
+        <translation>the template file to write</translation>
+    </message>
+    <message>
+        <source>像“打开”一样读取模板文件, 并以当前格式写出</source>
+        <translation>read a template file as Open does and write it in the current layout</translation>
+    </message>
+    <message>
+        <source>要读取的模板文件 (以 atx 结尾的名称: 英文版格式)</source>
+        <translation>the template file to read (a name ending in atx: the English-edition layout)</translation>
+    </message>
+    <message>
+        <source>要写出的模板文件 (名称不能以 atx 结尾)</source>
+        <translation>the template file to write (not a name ending in atx)</translation>
+    </message>
+    <message>
+        <source>写出下载时发送的 10500 字节程序映像</source>
+        <translation>write the 10500-byte program image a download would send</translation>
+    </message>
+    <message>
+        <source>要读取的模板文件</source>
+        <translation>the template file to read</translation>
+    </message>
+    <message>
+        <source>要写出的映像文件</source>
+        <translation>the image file to write</translation>
+    </message>
+    <message>
+        <source>显示模板的可读摘要</source>
+        <translation>print a readable summary of a template</translation>
+    </message>
+    <message>
+        <source>按给出的按键运行终端机模拟器, 并显示最后的画面</source>
+        <translation>run the terminal simulator on keys and print the final screen</translation>
+    </message>
+    <message>
+        <source>要运行的模板文件</source>
+        <translation>the template file to run</translation>
+    </message>
+    <message>
+        <source>依次按下的按键; 多次给出时, 各列表依次相接</source>
+        <translation>the keys to press in order; given more than once, the lists add up</translation>
+    </message>
+    <message>
+        <source>开始时模拟的本地时间 (默认: 现在)</source>
+        <translation>the simulated local time at the start (default: now)</translation>
+    </message>
+    <message>
+        <source>以一个 JSON 对象显示最后的画面</source>
+        <translation>print the final screen as one JSON object</translation>
+    </message>
+    <message>
+        <source>K 是终端机图上编号的按键代码 1 到 20 (1 到 12 为上方按键区, 13 BS, 14 SP, 15 上, 16 下,
+17 Alpha, 18 FN, 19 ESC, 20 电源键), 或 wait:MS, 让模拟时间经过 MS 毫秒 (每次最多一天)。</source>
+        <translation>K is a key code 1 to 20 as numbered on the terminal picture (1 to 12 the upper block,
+13 BS, 14 SP, 15 up, 16 down, 17 Alpha, 18 FN, 19 ESC, 20 power), or wait:MS to let MS
+milliseconds of simulated time pass (at most one day per wait).</translation>
+    </message>
+    <message>
+        <source>把模板作为程序下载到终端机</source>
+        <translation>download the template to the terminal as its program</translation>
+    </message>
+    <message>
+        <source>要下载的模板文件</source>
+        <translation>the template file to download</translation>
+    </message>
+    <message>
+        <source>把索引数据文件下载到终端机</source>
+        <translation>download a lookup data file to the terminal</translation>
+    </message>
+    <message>
+        <source>索引数据文件, 每行一条记录</source>
+        <translation>the lookup data file, one record per line</translation>
+    </message>
+    <message>
+        <source>行以 CR LF、LF 或 CR 结尾; UTF-8 和 UTF-16 文本先转换为 GBK (代码页 936)。有字符没有
+GBK 形式、有一行太长放不进一个数据包, 或 (给了 --lookup 而没有 --force 时) 有记录不符合
+格式时, 什么都不发送。</source>
+        <translation type="vanished">Lines end in CR LF, LF or CR; UTF-8 and UTF-16 text is converted to GBK (code page 936)
+first. Nothing is sent when a character has no GBK form, when a line is too long for a
+packet, or (with --lookup, unless --force) when records do not fit the layout.</translation>
+    </message>
+    <message>
+        <source>把终端机的记录接收到 OUTFILE, 并显示收到的条数</source>
+        <translation>receive the terminal&apos;s records into OUTFILE and print how many came</translation>
+    </message>
+    <message>
+        <source>记录写入的文件</source>
+        <translation>the file the records go to</translation>
+    </message>
+    <message>
+        <source>只有终端机发送完所有记录后, OUTFILE 才被替换 (给了 --append 时: 追加)。失败后 (或收到
+SIGINT、SIGTERM 时) OUTFILE 保持原样, 已向终端机确认的记录 (终端机可能已删除它们) 追加到
+OUTFILE.partial, 前面有一行以 &apos;# agk36&apos; 开头的说明, 写着日期、时间和保留的条数。接收被中止时
+留下的记录, 由下一次接收到 OUTFILE 或 --recover 加入该文件。</source>
+        <translation type="vanished">OUTFILE is replaced (with --append: added to) only when the terminal has sent all its
+records. After a failure (or SIGINT, SIGTERM) OUTFILE stays as it was, and the records
+already acknowledged to the terminal, which may have deleted them, are added to
+OUTFILE.partial after a line &apos;# agk36 DATE TIME - N records kept from a failed
+receive&apos;. Records that a receive into OUTFILE left when it was killed are added there
+by the next receive, or by --recover.</translation>
+    </message>
+    <message>
+        <source>给了多个 --port 时, 每个端口在各自的线路上同时运行: 每行进度以端口开头, 每个端口以一行
+结果结束, 都在 stderr 上, 最后一行列出失败的端口。只有所有端口都成功时, 退出状态才是 0。
+同一设备上的两个端口 (COMn 已解析, 链接已跟随) 在发送任何数据之前就被拒绝。</source>
+        <translation>With several --port, each port runs on a line of its own at once: every progress line
+starts with the port, each port ends with one result line, all on stderr, and a last
+line names the ports that failed. The exit status is 0 only when every port succeeded.
+Two ports on one device (COMn resolved, links followed) are refused before anything
+is sent.</translation>
+    </message>
+    <message>
+        <source>每个端口写入以给出的端口命名的自己的文件: OUT.TXT 加 --port COM1 得到 OUT-COM1.TXT,
+--port /dev/ttyUSB0 得到 OUT-ttyUSB0.TXT, 每个文件都有上述的保证。</source>
+        <translation>Each port writes a file of its own named after the port as given: OUT.TXT with
+--port COM1 gives OUT-COM1.TXT, --port /dev/ttyUSB0 gives OUT-ttyUSB0.TXT, each
+with the guarantees above.</translation>
+    </message>
+    <message>
+        <source>使用其设置的模板 (默认: 程序启动时的设置)</source>
+        <translation>the template whose settings to use (default: the program-start settings)</translation>
+    </message>
+    <message>
+        <source>串口设备 (/dev/ttyUSB0, COM3); 默认: 模板的端口, %1 (COMn 为 $AGK36_COMn, 否则为 /dev/ttyS&lt;n-1&gt;); 给出多次时 (最多 %2 个), 同一传输在每个端口上同时进行</source>
+        <translation>the serial device (/dev/ttyUSB0, COM3); default: the template&apos;s port, %1 (COMn is $AGK36_COMn, else /dev/ttyS&lt;n-1&gt;); given more than once (up to %2), the same transfer runs on every port at once</translation>
+    </message>
+    <message>
+        <source>线路速度: %1</source>
+        <translation>the line speed: %1</translation>
+    </message>
+    <message>
+        <source>通过红外线传输座</source>
+        <translation>go through the infrared cradle</translation>
+    </message>
+    <message>
+        <source>一次尝试失败后, 最多再试 N 次 (默认 0)</source>
+        <translation>after a failed attempt, try again up to N more times (default 0)</translation>
+    </message>
+    <message>
+        <source>不接收: 只把被中止的接收留在 OUTFILE 旁的记录加入 OUTFILE.partial, 并显示条数</source>
+        <translation type="vanished">receive nothing: only add the records that killed receives into OUTFILE left to OUTFILE.partial, and print how many</translation>
+    </message>
+    <message>
+        <source>OUTFILE 存在时把记录追加到它的末尾, 而不是替换它 (终端机发送完后一步完成)</source>
+        <translation>add the records to the end of OUTFILE when it is there, instead of replacing it (in one step, once the terminal has sent all)</translation>
+    </message>
+    <message>
+        <source>发送之前, 按 --template 的索引文件 N (1 到 3) 检查每条记录</source>
+        <translation>check each record against lookup file N (1 to 3) of --template before anything is sent</translation>
+    </message>
+    <message>
+        <source>不符合格式的记录也照样下载</source>
+        <translation>download records that do not fit the layout all the same</translation>
+    </message>
+    <message>
+        <source>文件的编码; auto (默认): 有字节顺序标记时为 UTF-16 或 UTF-8, 文件是含非 ASCII 字节的有效 UTF-8 时为 UTF-8, 否则为 GBK (代码页 936)</source>
+        <translation>the file&apos;s encoding; auto (the default): UTF-16 or UTF-8 by a byte order mark, UTF-8 when the file is valid UTF-8 with non-ASCII bytes, else GBK (code page 936)</translation>
+    </message>
+    <message>
+        <source>分隔各列的字符 (默认: 由第一行判断)</source>
+        <translation>what separates the columns (default: found from the first row)</translation>
+    </message>
+    <message>
+        <source>第一行是标题, 不是数据 (默认: 自动判断)</source>
+        <translation>the first row is a header, not data (default: found)</translation>
+    </message>
+    <message>
+        <source>第一行是数据</source>
+        <translation>the first row is data</translation>
+    </message>
+    <message>
+        <source>数据所对应的索引文件 (1 到 3), 用它的格式; 必须给出</source>
+        <translation>the lookup file (1 to 3) whose layout the data is for; required</translation>
+    </message>
+    <message>
+        <source>按索引文件的格式, 从表格数据 (CSV) 生成终端机的索引文件</source>
+        <translation type="vanished">make the terminal&apos;s lookup file for a lookup layout from spreadsheet data (CSV)</translation>
+    </message>
+    <message>
+        <source>使用其索引文件格式的模板</source>
+        <translation>the template whose lookup file layout to use</translation>
+    </message>
+    <message>
+        <source>表格数据: 每行一条记录, 各字段依次排列</source>
+        <translation type="vanished">the spreadsheet data: one row per record, the fields in order</translation>
+    </message>
+    <message>
+        <source>要写出的索引数据文件 (GBK, CR LF)</source>
+        <translation>the lookup data file to write (GBK, CR LF)</translation>
+    </message>
+    <message>
+        <source>固定格式: 每个字段放在它的起始位置, 用空格补足长度。
+分隔符格式: 各字段用分隔符连接。显示写出的记录数。
+字段太长、含有分隔符或换行、一行的列太多, 或有字符没有 GBK 形式时, 按行和列报告;
+这时不写出 OUT.TXT。</source>
+        <translation>Fixed form: each field at its start position, padded with spaces to its length.
+Separator form: the fields joined with the separator. Prints the records written.
+A field too long, holding the separator or a line break, a row with too many columns
+or a character without a GBK form is reported by row and column; OUT.TXT is then not
+written.</translation>
+    </message>
+    <message>
+        <source>把接收到的记录按模板的字段分隔符拆开, 转为表格</source>
+        <translation>received records as a spreadsheet, split at the template&apos;s field separator</translation>
+    </message>
+    <message>
+        <source>用其数据字段分隔符拆分记录的模板</source>
+        <translation>the template whose data field separator splits the records</translation>
+    </message>
+    <message>
+        <source>接收到的数据文件</source>
+        <translation>the received data file</translation>
+    </message>
+    <message>
+        <source>OUT.csv (带字节顺序标记的 UTF-8) 或 OUT.xlsx</source>
+        <translation>OUT.csv (UTF-8 with byte order mark) or OUT.xlsx</translation>
+    </message>
+    <message>
+        <source>每条记录一行, 行号在前; 每个字段都以文本写出, 所以代码保留开头的零。
+显示写出的记录数。</source>
+        <translation type="vanished">One row per record, its line number first; every field is written as text, so codes
+keep their leading zeros. Prints the records written.</translation>
+    </message>
+    <message>
+        <source>伪终端上的虚拟终端机, 用来试验传输</source>
+        <translation>a virtual terminal on a pseudo-terminal, to try the transfers</translation>
+    </message>
+    <message>
+        <source>接收时提供的记录, 每行一条</source>
+        <translation>records to serve to a receive, one per line</translation>
+    </message>
+    <message>
+        <source>把收到的每个程序映像写到 FILE</source>
+        <translation>write each program image received to FILE</translation>
+    </message>
+    <message>
+        <source>把收到的每个索引文件写到 FILE (行以 CR LF 结尾)</source>
+        <translation>write each lookup file received to FILE (lines end in CR LF)</translation>
+    </message>
+    <message>
+        <source>下载的内容 (auto: 由第一个数据包判断)</source>
+        <translation>what a download carries (auto: told by its first packet)</translation>
+    </message>
+    <message>
+        <source>终端机回答所需的时间 (5)</source>
+        <translation>how long the terminal takes to answer (5)</translation>
+    </message>
+    <message>
+        <source>终端机自己的速度 (%1); 其他速度的字节都是噪声</source>
+        <translation>the terminal&apos;s own speed (%1); bytes at another speed are noise</translation>
+    </message>
+    <message>
+        <source>终端机前面有红外线传输座</source>
+        <translation>an infrared cradle in front of the terminal</translation>
+    </message>
+    <message>
+        <source>传输座最初监听的速度 (9600)</source>
+        <translation>the speed the cradle listens at first (9600)</translation>
+    </message>
+    <message>
+        <source>传输座用错误的字节回答其他速度的探测</source>
+        <translation>the cradle answers probes at other speeds with a wrong byte</translation>
+    </message>
+    <message>
+        <source>完成 N 次传输后停止</source>
+        <translation>stop after N completed transfers</translation>
+    </message>
+    <message>
+        <source>从不回答</source>
+        <translation>never answer</translation>
+    </message>
+    <message>
+        <source>不回答前 N 次握手</source>
+        <translation>leave the first N handshakes unanswered</translation>
+    </message>
+    <message>
+        <source>回答 NAK (没有 xN 时每次都是)</source>
+        <translation>answer NAK (every time without xN)</translation>
+    </message>
+    <message>
+        <source>什么都不回答</source>
+        <translation>answer nothing</translation>
+    </message>
+    <message>
+        <source>晚 MS 毫秒回答 (没有 xN 时一次)</source>
+        <translation>answer MS milliseconds late (once without xN)</translation>
+    </message>
+    <message>
+        <source>用 TEXT 代替 ACK 回答一次 (可用 \r \n \xHH)</source>
+        <translation>answer TEXT once instead of ACK (\r \n \xHH allowed)</translation>
+    </message>
+    <message>
+        <source>N 个数据包或记录之后不再回答</source>
+        <translation>go quiet after N packets or records</translation>
+    </message>
+    <message>
+        <source>N 个数据包或记录之后关闭线路</source>
+        <translation>close the line after N packets or records</translation>
+    </message>
+    <message>
+        <source>不回答前 N 次读取请求</source>
+        <translation>leave the first N read requests unanswered</translation>
+    </message>
+    <message>
+        <source>用 TEXT 回答读取请求</source>
+        <translation>answer read requests with TEXT</translation>
+    </message>
+    <message>
+        <source>发送一条校验和错误的记录 (没有 xN 时一次)</source>
+        <translation>send a record with a wrong sum (once without xN)</translation>
+    </message>
+    <message>
+        <source>把一条记录发送两次, 就像 ACK 丢失了一样</source>
+        <translation>send a record twice, as if the ACK was lost</translation>
+    </message>
+    <message>
+        <source>伪终端上的虚拟 K36 终端机; 它显示用作 --port 的设备, 一直运行到被停止 (Ctrl+C)。
+PACKET 是从 0 开始的数据块或记录编号, 或 &apos;handshake&apos;; xN: N 次。</source>
+        <translation>A virtual K36 terminal on a pseudo-terminal; it prints the device to use as --port and
+runs until it is stopped (Ctrl+C). PACKET is a block or record number from 0, or
+&apos;handshake&apos;; xN: N times.</translation>
+    </message>
+    <message>
+        <source>一台 K36 终端机在 %1 上 (使用 --port %1); 用 Ctrl+C 停止</source>
+        <translation>a K36 terminal is on %1 (use --port %1); stop it with Ctrl+C</translation>
+    </message>
+    <message>
+        <source>一台红外线传输座后面的 K36 终端机在 %1 上 (使用 --port %1); 用 Ctrl+C 停止</source>
+        <translation>a K36 terminal behind an infrared cradle is on %1 (use --port %1); stop it with Ctrl+C</translation>
+    </message>
+    <message>
+        <source>--lookup 只能是 1、2 或 3</source>
+        <translation>--lookup must be 1, 2 or 3</translation>
+    </message>
+    <message>
+        <source>--encoding 只能是 auto、gbk 或 utf-8</source>
+        <translation>--encoding must be auto, gbk or utf-8</translation>
+    </message>
+    <message>
+        <source>--lookup 需要 --template, 它所指的索引文件在模板里</source>
+        <translation>--lookup needs --template, whose lookup file it names</translation>
+    </message>
+    <message>
+        <source>用 --force 照样全部下载</source>
+        <translation>--force downloads them all the same</translation>
+    </message>
+    <message>
+        <source>必须给出 --lookup N: 使用其格式的索引文件</source>
+        <translation>--lookup N is required: the lookup file whose layout to use</translation>
+    </message>
+    <message>
+        <source>--delimiter 只能是 comma、semicolon 或 tab</source>
+        <translation>--delimiter must be comma, semicolon or tab</translation>
+    </message>
+    <message>
+        <source>--header 和 --no-header 不能同时给出</source>
+        <translation>--header and --no-header cannot both be given</translation>
+    </message>
+    <message>
+        <source>OUT 必须以 .csv 或 .xlsx 结尾</source>
+        <translation>OUT must end in .csv or .xlsx</translation>
+    </message>
+    <message>
+        <source>--port 需要一个设备</source>
+        <translation>--port needs a device</translation>
+    </message>
+    <message>
+        <source>--speed 只能是 %1 之一</source>
+        <translation>--speed must be one of %1</translation>
+    </message>
+    <message>
+        <source>--retries 需要一个数字</source>
+        <translation>--retries needs a number</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; 以 atx 结尾; 模板文件以 .ATC 文件写出</source>
+        <translation>&apos;%1&apos; ends in atx; template files are written as .ATC files</translation>
+    </message>
+    <message>
+        <source>错误的等待 &apos;%1&apos; (--keys 的第 %2 项): wait:MS 要整数毫秒, 例如 wait:700</source>
+        <translation>bad wait &apos;%1&apos; (token %2 of --keys): wait:MS takes a whole number of milliseconds, e.g. wait:700</translation>
+    </message>
+    <message>
+        <source>等待 &apos;%1&apos; (--keys 的第 %2 项) 超过一天 (%3 ms)</source>
+        <translation>wait &apos;%1&apos; (token %2 of --keys) is longer than one day (%3 ms)</translation>
+    </message>
+    <message>
+        <source>错误的按键 &apos;%1&apos; (--keys 的第 %2 项): 按键是按键代码 1 到 20 (1 到 12 为上方按键区, 13 BS, 14 SP, 15 上, 16 下, 17 Alpha, 18 FN, 19 ESC, 20 电源键) 或 wait:MS</source>
+        <translation>bad key &apos;%1&apos; (token %2 of --keys): a key is a key code 1 to 20 (1 to 12 the upper block, 13 BS, 14 SP, 15 up, 16 down, 17 Alpha, 18 FN, 19 ESC, 20 power) or wait:MS</translation>
+    </message>
+    <message>
+        <source>错误的 --time &apos;%1&apos;: 应为 YYYY-MM-DDTHH:MM:SS, 例如 2024-12-09T08:05:00</source>
+        <translation>bad --time &apos;%1&apos;: expected YYYY-MM-DDTHH:MM:SS, e.g. 2024-12-09T08:05:00</translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>第 %1 行: 一条记录最多 %2 字节, 并且不能含有 CR</source>
+        <translation>line %1: a record holds at most %2 bytes and no CR</translation>
+    </message>
+    <message>
+        <source>--mode 只能是 auto、program 或 lookup</source>
+        <translation>--mode is auto, program or lookup</translation>
+    </message>
+    <message>
+        <source>--cradle-speed 只能是 %1 之一</source>
+        <translation>--cradle-speed must be one of %1</translation>
+    </message>
+    <message>
+        <source>%1 的值 &apos;%2&apos; 不对</source>
+        <translation>bad value &apos;%2&apos; for %1</translation>
+    </message>
+    <message>
+        <source>模板: %1</source>
+        <translation>Template: %1</translation>
+    </message>
+    <message>
+        <source>启动: %1</source>
+        <translation>Start: %1</translation>
+    </message>
+    <message>
+        <source>主菜单</source>
+        <translation>main menu</translation>
+    </message>
+    <message>
+        <source>窗体 %1</source>
+        <translation>form %1</translation>
+    </message>
+    <message>
+        <source>菜单 %1</source>
+        <translation>menu %1</translation>
+    </message>
+    <message>
+        <source>? (目标 %1)</source>
+        <translation>? (target %1)</translation>
+    </message>
+    <message>
+        <source>? (代码 %1)</source>
+        <translation>? (code %1)</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>字段分隔符: %1</source>
+        <translation>Field separators: %1</translation>
+    </message>
+    <message>
+        <source>字段分隔符: %1, %2</source>
+        <translation>Field separators: %1, %2</translation>
+    </message>
+    <message>
+        <source>端口: %1, 速度 %2 bit/s</source>
+        <translation>Port: %1 at %2 bit/s</translation>
+    </message>
+    <message>
+        <source>系统设定: 上传 %1, 下载 %2, 速度 %3, 背光 %4, 删除数据 %5, 数据笔数提示 %6</source>
+        <translation>System settings: upload %1, download %2, speed %3, backlight %4, delete data %5, record-count prompt %6</translation>
+    </message>
+    <message>
+        <source>安全密码: %1; 受保护: %2</source>
+        <translation>Security password: %1; protected: %2</translation>
+    </message>
+    <message>
+        <source>已设定 (不显示)</source>
+        <translation>set (not shown)</translation>
+    </message>
+    <message>
+        <source>没有</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>条码: %1</source>
+        <translation>Barcodes: %1</translation>
+    </message>
+    <message>
+        <source>扫描: %1, %2, 超时 %3 秒</source>
+        <translation>Scanning: %1, %2, time-out %3 s</translation>
+    </message>
+    <message>
+        <source>扫描: %1, %2, 超时 %3 秒, 也读反色条码</source>
+        <translation>Scanning: %1, %2, time-out %3 s, inverted barcodes too</translation>
+    </message>
+    <message>
+        <source>键盘仿真: %1, 字符间隔 %2 ms, 超时 %3 秒, 每笔数据后换行</source>
+        <translation>Keyboard wedge: %1, %2 ms between characters, time-out %3 s, line break after each record</translation>
+    </message>
+    <message>
+        <source>键盘仿真: %1, 字符间隔 %2 ms, 超时 %3 秒, 不换行</source>
+        <translation>Keyboard wedge: %1, %2 ms between characters, time-out %3 s, no line break</translation>
+    </message>
+    <message>
+        <source>菜单:</source>
+        <translation>Menus:</translation>
+    </message>
+    <message>
+        <source>  菜单 %1  标题 %2, Esc -&gt; %3</source>
+        <translation>  menu %1  title %2, Esc -&gt; %3</translation>
+    </message>
+    <message>
+        <source>  菜单 %1  标题 %2 (显示), Esc -&gt; %3</source>
+        <translation>  menu %1  title %2 (shown), Esc -&gt; %3</translation>
+    </message>
+    <message>
+        <source>  (空菜单: %1)</source>
+        <translation>  (empty menus: %1)</translation>
+    </message>
+    <message>
+        <source>窗体:</source>
+        <translation>Forms:</translation>
+    </message>
+    <message>
+        <source>  窗体 %1  Esc -&gt; %2, 完成后 -&gt; %3, 数据 %4</source>
+        <translation>  form %1  Esc -&gt; %2, completed -&gt; %3, data %4</translation>
+    </message>
+    <message>
+        <source>    日期 %1, 时间 %2, 索引文件 %3</source>
+        <translation>    date stamp %1, time stamp %2, lookup file %3</translation>
+    </message>
+    <message>
+        <source>    第 %1 行: %2%3</source>
+        <translation>    line %1: %2%3</translation>
+    </message>
+    <message>
+        <source>长度 %1-%2</source>
+        <translation>length %1-%2</translation>
+    </message>
+    <message>
+        <source>输入 %1</source>
+        <translation>source %1</translation>
+    </message>
+    <message>
+        <source>索引 %1</source>
+        <translation>index %1</translation>
+    </message>
+    <message>
+        <source>初始值 %1</source>
+        <translation>initial %1</translation>
+    </message>
+    <message>
+        <source>前缀 %1</source>
+        <translation>prefix %1</translation>
+    </message>
+    <message>
+        <source>后缀 %1</source>
+        <translation>suffix %1</translation>
+    </message>
+    <message>
+        <source>固定长度 %1</source>
+        <translation>fixed length %1</translation>
+    </message>
+    <message>
+        <source>截取条码第 %1 位起最多 %2 位</source>
+        <translation>part of barcode from %1, at most %2</translation>
+    </message>
+    <message>
+        <source>必须以 %1 开头</source>
+        <translation>must start with %1</translation>
+    </message>
+    <message>
+        <source>字段%1</source>
+        <translation>field %1</translation>
+    </message>
+    <message>
+        <source>-字段%1</source>
+        <translation>-field %1</translation>
+    </message>
+    <message>
+        <source>+字段%1</source>
+        <translation>+field %1</translation>
+    </message>
+    <message>
+        <source>  (空窗体: %1)</source>
+        <translation>  (empty forms: %1)</translation>
+    </message>
+    <message>
+        <source>索引文件:</source>
+        <translation>Lookup files:</translation>
+    </message>
+    <message>
+        <source>  %1: 未定义</source>
+        <translation>  %1: not defined</translation>
+    </message>
+    <message>
+        <source>  %1: 记录长度 %2, 字段数 %3, 索引字段 %4, %5, %6, 数据不存在时: %7</source>
+        <translation>  %1: record length %2, fields %3, index field %4, %5, %6, if not found: %7</translation>
+    </message>
+    <message>
+        <source>分隔符 %1</source>
+        <translation>separator %1</translation>
+    </message>
+    <message>
+        <source>固定位置</source>
+        <translation>fixed positions</translation>
+    </message>
+    <message>
+        <source>可上传</source>
+        <translation>can be uploaded</translation>
+    </message>
+    <message>
+        <source>不可上传</source>
+        <translation>no upload</translation>
+    </message>
+    <message>
+        <source>    字段 %1: 起始 %2, 长度 %3</source>
+        <translation>    field %1: start %2, length %3</translation>
+    </message>
+    <message>
+        <source>状态: %1</source>
+        <translation>state: %1</translation>
+    </message>
+    <message>
+        <source>光标: 第 %1 行, 第 %2 列</source>
+        <translation>cursor: row %1, column %2</translation>
+    </message>
+    <message>
+        <source>字母模式: 开</source>
+        <translation>alphabet mode: on</translation>
+    </message>
+    <message>
+        <source>待定字母: %1</source>
+        <translation>pending letter: %1</translation>
+    </message>
+    <message>
+        <source>完成的窗体: %1</source>
+        <translation>forms completed: %1</translation>
+    </message>
+    <message>
+        <source>信息: %1: %2</source>
+        <translation>message: %1: %2</translation>
+    </message>
+    <message>
+        <source>发出的命令: %1</source>
+        <translation>posted command: %1</translation>
+    </message>
+    <message>
+        <source>发出的命令: %1 (新建)</source>
+        <translation>posted command: %1 (New)</translation>
+    </message>
+    <message>
+        <source>行以 CR LF、LF 或 CR 结尾; UTF-8 和 UTF-16 文本先转换为 GBK (代码页 936)。有字符没有
+GBK 形式、有一行太长放不进一个数据包, 或 (给了 --lookup 而没有 --force 时) 有记录不符合
+格式时, 什么都不发送。表格数据 (.csv、.xlsx、.ods, 或第一行带引号或是标题行) 从不照原样
+发送: 请先用 agk36 lookup-import 把它转换成索引文件。</source>
+        <translation>Lines end in CR LF, LF or CR; UTF-8 and UTF-16 text is converted to GBK (code page 936)
+first. Nothing is sent when a character has no GBK form, when a line is too long for a
+packet, or (with --lookup, unless --force) when records do not fit the layout.
+Spreadsheet data (.csv, .xlsx, .ods, or a first line that is quoted or a header row) is
+never sent as it stands: make it a lookup file with agk36 lookup-import first.</translation>
+    </message>
+    <message>
+        <source>只有终端机发送完所有记录后, OUTFILE 才被替换 (给了 --append 时: 追加)。失败后 (或收到
+SIGINT、SIGTERM 时) OUTFILE 保持原样, 已向终端机确认的记录 (终端机可能已删除它们) 追加到
+OUTFILE.partial, 前面有一行以 &apos;# agk36&apos; 开头的说明, 写着日期、时间和保留的条数。接收被中止时
+留下的记录, 由下一次接收到 OUTFILE 或 --recover 加入该文件。
+同一时间只有一个接收写入 OUTFILE: 另一个接收等待几秒后拒绝, 不向终端机要求任何东西。
+只读的 OUTFILE 也在那之前被拒绝。</source>
+        <translation>OUTFILE is replaced (with --append: added to) only when the terminal has sent all its
+records. After a failure (or SIGINT, SIGTERM) OUTFILE stays as it was, and the records
+already acknowledged to the terminal, which may have deleted them, are added to
+OUTFILE.partial after a line &apos;# agk36 DATE TIME - N records kept from a failed
+receive&apos;. Records that a receive into OUTFILE left when it was killed are added there
+by the next receive, or by --recover.
+One receive at a time writes OUTFILE: another one waits a few seconds, then refuses
+before it asks the terminal for anything. So is a read-only OUTFILE refused.</translation>
+    </message>
+    <message>
+        <source>不接收: 只把被中止的接收留在 OUTFILE 旁 (以及多个端口时它的 OUTFILE-端口 文件旁) 的记录加入 partial 文件, 并显示条数</source>
+        <translation>receive nothing: only add the records that killed receives into OUTFILE (and into its OUTFILE-PORT files of several ports) left to the partial files, and print how many</translation>
+    </message>
+    <message>
+        <source>按索引文件的格式, 从表格数据 (CSV、.xlsx 或 .ods) 生成终端机的索引文件</source>
+        <translation>make the terminal&apos;s lookup file for a lookup layout from spreadsheet data (CSV, .xlsx or .ods)</translation>
+    </message>
+    <message>
+        <source>IN.csv、IN.xlsx 或 IN.ods: 每行一条记录, 各字段依次排列</source>
+        <translation>IN.csv, IN.xlsx or IN.ods: one row per record, the fields in order</translation>
+    </message>
+    <message>
+        <source>每条记录一行, 行号在前, 然后是各字段, 列标题为存入它们的窗体的提示 (默认: 字段与记录相符的
+那一个窗体; 否则为 &apos;字段 1&apos;、&apos;字段 2&apos; ...)。XLSX 中整数和实数行是数字, 其他字段都是文本,
+所以代码保留开头的零; 表格程序打开 CSV 时会丢掉它们。程序自己的说明行 (&apos;# agk36 ...&apos;)
+被跳过。显示写出的记录数, 并在 stderr 上显示有多少字符无法显示。</source>
+        <translation>One row per record, its line number first, then the fields under the prompts of the
+form that stored them (by default the one form whose fields match the records; else
+&apos;field 1&apos;, &apos;field 2&apos; ...). In the XLSX, integer and real lines are numbers and every
+other field is text, so codes keep their leading zeros; a spreadsheet that opens the
+CSV drops them. The program&apos;s note lines (&apos;# agk36 ...&apos;) are skipped. Prints the
+records written, and on stderr how many characters cannot be shown.</translation>
+    </message>
+    <message>
+        <source>用其提示和行类型作为各列的窗体 (1 到 10)</source>
+        <translation>the form (1 to 10) whose prompts and line types give the columns</translation>
+    </message>
+    <message>
+        <source>要读取的工作表, 按名称或编号 (默认: 第一个)</source>
+        <translation>the workbook&apos;s sheet to read, by name or number (default: the first)</translation>
+    </message>
+    <message>
+        <source>--form 只能是 1 到 10 的数字</source>
+        <translation>--form must be a number from 1 to 10</translation>
+    </message>
 </context>
 <context>
     <name>PcKeyboard</name>
@@ -1509,19 +2517,19 @@ The file was changed by another program. Open it again?</translation>
     </message>
     <message>
         <source>不重复</source>
-        <translation>None</translation>
+        <translation type="vanished">None</translation>
     </message>
     <message>
         <source>重复一次</source>
-        <translation>Once</translation>
+        <translation type="vanished">Once</translation>
     </message>
     <message>
         <source>重复二次</source>
-        <translation>Twice</translation>
+        <translation type="vanished">Twice</translation>
     </message>
     <message>
         <source>重复三次</source>
-        <translation>Three times</translation>
+        <translation type="vanished">Three times</translation>
     </message>
     <message>
         <source>扫描时限：</source>
@@ -1641,43 +2649,43 @@ The file was changed by another program. Open it again?</translation>
     </message>
     <message>
         <source>字符串</source>
-        <translation>String</translation>
+        <translation type="vanished">String</translation>
     </message>
     <message>
         <source>整数</source>
-        <translation>Integer</translation>
+        <translation type="vanished">Integer</translation>
     </message>
     <message>
         <source>实数</source>
-        <translation>Real number</translation>
+        <translation type="vanished">Real number</translation>
     </message>
     <message>
         <source>英文字母</source>
-        <translation>Letters</translation>
+        <translation type="vanished">Letters</translation>
     </message>
     <message>
         <source>固定数据</source>
-        <translation>Fixed data</translation>
+        <translation type="vanished">Fixed data</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation>Prompt</translation>
+        <translation type="vanished">Prompt</translation>
     </message>
     <message>
         <source>参考索引文件</source>
-        <translation>Lookup reference</translation>
+        <translation type="vanished">Lookup reference</translation>
     </message>
     <message>
         <source>延续上一行</source>
-        <translation>Continues the line above</translation>
+        <translation type="vanished">Continues the line above</translation>
     </message>
     <message>
         <source>布尔值</source>
-        <translation>Boolean</translation>
+        <translation type="vanished">Boolean</translation>
     </message>
     <message>
         <source>计数器</source>
-        <translation>Counter</translation>
+        <translation type="vanished">Counter</translation>
     </message>
     <message>
         <source>字段 </source>
@@ -1697,39 +2705,39 @@ The file was changed by another program. Open it again?</translation>
     </message>
     <message>
         <source>第一索引文件</source>
-        <translation>First lookup file</translation>
+        <translation type="vanished">First lookup file</translation>
     </message>
     <message>
         <source>第二索引文件</source>
-        <translation>Second lookup file</translation>
+        <translation type="vanished">Second lookup file</translation>
     </message>
     <message>
         <source>第三索引文件</source>
-        <translation>Third lookup file</translation>
+        <translation type="vanished">Third lookup file</translation>
     </message>
     <message>
         <source>存入数据文件</source>
-        <translation>Store in the data file</translation>
+        <translation type="vanished">Store in the data file</translation>
     </message>
     <message>
         <source>更新索引文件</source>
-        <translation>Update the lookup file</translation>
+        <translation type="vanished">Update the lookup file</translation>
     </message>
     <message>
         <source>存入并更新</source>
-        <translation>Store and update</translation>
+        <translation type="vanished">Store and update</translation>
     </message>
     <message>
         <source>往下传递</source>
-        <translation>Pass on</translation>
+        <translation type="vanished">Pass on</translation>
     </message>
     <message>
         <source>输出纪录</source>
-        <translation>Output record</translation>
+        <translation type="vanished">Output record</translation>
     </message>
     <message>
         <source>输出屏幕</source>
-        <translation>Output screen</translation>
+        <translation type="vanished">Output screen</translation>
     </message>
     <message>
         <source>按 Esc 返回：</source>
@@ -1793,15 +2801,15 @@ The file was changed by another program. Open it again?</translation>
     </message>
     <message>
         <source>扫描器</source>
-        <translation>Scanner</translation>
+        <translation type="vanished">Scanner</translation>
     </message>
     <message>
         <source>键  盘</source>
-        <translation>Keyboard</translation>
+        <translation type="vanished">Keyboard</translation>
     </message>
     <message>
         <source>都可以</source>
-        <translation>Either</translation>
+        <translation type="vanished">Either</translation>
     </message>
     <message>
         <source>高级...</source>
@@ -1939,19 +2947,19 @@ The file was changed by another program. Open it again?</translation>
     </message>
     <message>
         <source>继续</source>
-        <translation>Continue</translation>
+        <translation type="vanished">Continue</translation>
     </message>
     <message>
         <source>显示警告信息</source>
-        <translation>Show a warning</translation>
+        <translation type="vanished">Show a warning</translation>
     </message>
     <message>
         <source>插入到索引文件</source>
-        <translation>Insert into the lookup file</translation>
+        <translation type="vanished">Insert into the lookup file</translation>
     </message>
     <message>
         <source>显示警告信息并插入</source>
-        <translation>Show a warning and insert</translation>
+        <translation type="vanished">Show a warning and insert</translation>
     </message>
     <message>
         <source>数据不存在怎么办？</source>
@@ -2116,27 +3124,27 @@ The file was changed by another program. Open it again?</translation>
     </message>
     <message>
         <source>系统设定</source>
-        <translation>System settings</translation>
+        <translation type="vanished">System settings</translation>
     </message>
     <message>
         <source>编辑数据</source>
-        <translation>Edit data</translation>
+        <translation type="vanished">Edit data</translation>
     </message>
     <message>
         <source>删除数据</source>
-        <translation>Delete data</translation>
+        <translation type="vanished">Delete data</translation>
     </message>
     <message>
         <source>设定日期时间</source>
-        <translation>Set date and time</translation>
+        <translation type="vanished">Set date and time</translation>
     </message>
     <message>
         <source>下载系统程序</source>
-        <translation>Download system program</translation>
+        <translation type="vanished">Download system program</translation>
     </message>
     <message>
         <source>下载索引文件</source>
-        <translation>Download lookup file</translation>
+        <translation type="vanished">Download lookup file</translation>
     </message>
     <message>
         <source>检查安全密码项目和系统设定初始值</source>
@@ -2144,59 +3152,59 @@ The file was changed by another program. Open it again?</translation>
     </message>
     <message>
         <source>设定上传端口</source>
-        <translation>Upload port</translation>
+        <translation type="vanished">Upload port</translation>
     </message>
     <message>
         <source>设定下载端口</source>
-        <translation>Download port</translation>
+        <translation type="vanished">Download port</translation>
     </message>
     <message>
         <source>设定传输速度</source>
-        <translation>Transfer speed</translation>
+        <translation type="vanished">Transfer speed</translation>
     </message>
     <message>
         <source>设定屏幕背光</source>
-        <translation>Backlight</translation>
+        <translation type="vanished">Backlight</translation>
     </message>
     <message>
         <source>设定删除数据</source>
-        <translation>Delete data after upload</translation>
+        <translation type="vanished">Delete data after upload</translation>
     </message>
     <message>
         <source>数据笔数提示</source>
-        <translation>Record count prompt</translation>
+        <translation type="vanished">Record count prompt</translation>
     </message>
     <message>
         <source>红外线传输座</source>
-        <translation>Infrared cradle</translation>
+        <translation type="vanished">Infrared cradle</translation>
     </message>
     <message>
         <source>标准 IrDA</source>
-        <translation>Standard IrDA</translation>
+        <translation type="vanished">Standard IrDA</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation>Off</translation>
+        <translation type="vanished">Off</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation>On</translation>
+        <translation type="vanished">On</translation>
     </message>
     <message>
         <source>手动</source>
-        <translation>Manual</translation>
+        <translation type="vanished">Manual</translation>
     </message>
     <message>
         <source>自动</source>
-        <translation>Automatic</translation>
+        <translation type="vanished">Automatic</translation>
     </message>
     <message>
         <source>是</source>
-        <translation>Yes</translation>
+        <translation type="vanished">Yes</translation>
     </message>
     <message>
         <source>否</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
     <message>
         <source>数值 %1</source>

@@ -19,7 +19,7 @@
 #include <cstdlib>
 
 #include "editor/EditorSheet.h"
-#include "link/qt/UserSettings.h"
+#include "settings/UserSettings.h"
 #include "shell/CommandIds.h"
 #include "shell/DesktopProgram.h"
 #include "shell/HelpWindow.h"

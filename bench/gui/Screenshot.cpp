@@ -14,7 +14,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "link/qt/UserSettings.h"
+#include "settings/UserSettings.h"
 #include "shell/AboutBox.h"
 #include "shell/DesktopProgram.h"
 #include "shell/Translations.h"

@@ -91,29 +91,20 @@ int CommandCall::Fail(const std::string& file, const Message& reason) const {
     return kExitFailure;
 }
 
-int CommandCall::Fail(const std::string& file, const std::string& reason) const {
-    return Fail(file, Message::Verbatim(reason));
-}
-
-int CommandCall::FailWithoutFile(const std::string& problem) const {
-    std::fprintf(stderr, "agk36 %s: %s\n", command_.name,
-                 MessageLine(Message::Verbatim(problem)).c_str());
-    return kExitFailure;
-}
-
-int CommandCall::UsageError(const std::string& problem) const {
-    std::fprintf(stderr, "agk36 %s: %s\n%s\n(agk36 %s --help tells more)\n", command_.name,
-                 problem.c_str(), UsageLine(command_).c_str(), command_.name);
+int CommandCall::UsageError(const Message& problem) const {
+    std::fprintf(stderr, "agk36 %s: %s\n%s\n%s\n", command_.name, MessageLine(problem).c_str(),
+                 UsageLine(command_).c_str(),
+                 MessageLine(Message(MessageId::CliMoreHelp, command_.name)).c_str());
     return kExitUsage;
 }
 
-std::string UsageLine(const Command& command) {
-    std::string line = std::string("usage: agk36 ") + command.name;
+std::string Synopsis(const Command& command) {
+    std::string line = std::string("agk36 ") + command.name;
     for (const ArgumentSpec& a : command.arguments) {
         line += std::string(" ") + a.name;
     }
     if (command.options.size() > kOptionsShownInUsage) {
-        return line + " [options]";
+        return line + " " + MessageLine(Message(MessageId::CliMoreOptions));
     }
     for (const OptionSpec& o : command.options) {
         line += " [" + OptionSynopsis(o) + "]";
@@ -121,22 +112,26 @@ std::string UsageLine(const Command& command) {
     return line;
 }
 
+std::string UsageLine(const Command& command) {
+    return MessageLine(Message(MessageId::CliUsageLine, Synopsis(command)));
+}
+
 std::string CommandHelp(const Command& command) {
-    std::string out = UsageLine(command) + "\n\n" + command.summary + "\n";
+    std::string out = UsageLine(command) + "\n\n" + MessageLine(command.summary) + "\n";
     if (!command.arguments.empty()) {
-        out += "\narguments:\n";
+        out += "\n" + MessageLine(Message(MessageId::CliArgumentsHeading)) + "\n";
         for (const ArgumentSpec& a : command.arguments) {
-            AddHelpRow(out, a.name, a.description);
+            AddHelpRow(out, a.name, MessageLine(a.description));
         }
     }
-    out += "\noptions:\n";
+    out += "\n" + MessageLine(Message(MessageId::CliOptionsHeading)) + "\n";
     for (const OptionSpec& o : command.options) {
-        AddHelpRow(out, OptionSynopsis(o), o.description);
+        AddHelpRow(out, OptionSynopsis(o), MessageLine(o.description));
     }
-    AddHelpRow(out, "--lang en|zh", "messages in English, or Chinese (the default)");
-    AddHelpRow(out, "-h, --help", "print this help");
-    if (!command.notes.empty()) {
-        out += "\n" + command.notes + "\n";
+    AddHelpRow(out, "--lang en|zh", MessageLine(Message(MessageId::CliLangOptionHelp)));
+    AddHelpRow(out, "-h, --help", MessageLine(Message(MessageId::CliHelpOptionHelp)));
+    for (const Message& paragraph : command.notes) {
+        out += "\n" + MessageText(paragraph) + "\n";
     }
     return out;
 }

@@ -23,26 +23,26 @@ enum ExitStatus : int {
 };
 
 struct ArgumentSpec {
-    const char* name;         // as shown in the usage, e.g. "TEMPLATE"
-    std::string description;  // one line for --help
-    bool inputFile = false;   // a file that must exist and be a regular file
+    const char* name;        // as shown in the usage, e.g. "TEMPLATE"
+    Message description;     // one line for --help
+    bool inputFile = false;  // a file that must exist and be a regular file
 };
 
 struct OptionSpec {
-    const char* name;         // the long name without dashes, e.g. "keys"
-    const char* valueName;    // nullptr for a switch
-    std::string description;  // one line for --help
-    bool inputFile = false;   // the value names a file that must exist and be a regular file
+    const char* name;        // the long name without dashes, e.g. "keys"
+    const char* valueName;   // nullptr for a switch
+    Message description;     // one line for --help
+    bool inputFile = false;  // the value names a file that must exist and be a regular file
 };
 
 class CommandCall;
 
 struct Command {
     const char* name;
-    std::string summary;  // one line for the command list
+    Message summary;  // one line for the command list
     std::vector<ArgumentSpec> arguments;
     std::vector<OptionSpec> options;
-    std::string notes;  // more help text after the options, or empty
+    std::vector<Message> notes;  // paragraphs of help after the options
     int (*run)(const CommandCall& call);
 };
 
@@ -72,12 +72,8 @@ public:
     // "agk36 CMD: FILE: reason" on stderr, the reason on one line, then one such line for each
     // of the reason's details; returns kExitFailure.
     int Fail(const std::string& file, const Message& reason) const;
-    // The same for a reason of the command line's own, shown as it is.
-    int Fail(const std::string& file, const std::string& reason) const;
-    // "agk36 CMD: problem" on stderr (no file involved); returns kExitFailure.
-    int FailWithoutFile(const std::string& problem) const;
     // The problem and the command's usage on stderr; returns kExitUsage.
-    int UsageError(const std::string& problem) const;
+    int UsageError(const Message& problem) const;
 
 private:
     const Command& command_;
@@ -92,7 +88,9 @@ private:
 QString ArgumentText(const std::string& bytes);
 std::string ArgumentBytes(const QString& text);
 
-// The usage line of a command: "usage: agk36 NAME ARGS [--opt VALUE] ...".
+// A command's synopsis, "agk36 NAME ARGS [--opt VALUE] ...", and its usage line, the synopsis
+// in the reader's language's "usage: ..." (the man page is made from the same synopsis).
+std::string Synopsis(const Command& command);
 std::string UsageLine(const Command& command);
 // The whole help of a command, as --help prints it.
 std::string CommandHelp(const Command& command);

@@ -12,8 +12,7 @@ int RunConvert(const CommandCall& call) {
     // A file named *.atx is read in the English-edition layout, so writing the current layout
     // under such a name would make a file that reads back wrong.
     if (HasEnglishEditionName(out)) {
-        return call.UsageError("'" + out +
-                               "' ends in atx; template files are written as .ATC files");
+        return call.UsageError(Message(MessageId::CliAtxOutput, out));
     }
     Template t = ProgramStartTemplate();
     if (!LoadTemplateFile(call, in, t)) {

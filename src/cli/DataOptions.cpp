@@ -2,27 +2,24 @@
 
 namespace agk36::cli {
 
-OptionSpec LookupNumberOption(const char* description) {
-    return {"lookup", "N", description};
+OptionSpec LookupNumberOption(MessageId description) {
+    return {"lookup", "N", Message(description)};
 }
 
 OptionSpec EncodingOption() {
-    return {"encoding", "auto|gbk|utf-8",
-            "the file's encoding; auto (the default): UTF-16 or UTF-8 by a byte order mark, UTF-8 "
-            "when the file is valid UTF-8 with non-ASCII bytes, else GBK (code page 936)"};
+    return {"encoding", "auto|gbk|utf-8", Message(MessageId::CliEncodingOption)};
 }
 
 OptionSpec DelimiterOption() {
-    return {"delimiter", "comma|semicolon|tab",
-            "what separates the columns (default: found from the first row)"};
+    return {"delimiter", "comma|semicolon|tab", Message(MessageId::CliDelimiterOption)};
 }
 
 OptionSpec HeaderOption() {
-    return {"header", nullptr, "the first row is a header, not data (default: found)"};
+    return {"header", nullptr, Message(MessageId::CliHeaderOption)};
 }
 
 OptionSpec NoHeaderOption() {
-    return {"no-header", nullptr, "the first row is data"};
+    return {"no-header", nullptr, Message(MessageId::CliNoHeaderOption)};
 }
 
 std::optional<data::EncodingChoice> EncodingFrom(const CommandCall& call) {
@@ -32,7 +29,7 @@ std::optional<data::EncodingChoice> EncodingFrom(const CommandCall& call) {
     const std::optional<data::EncodingChoice> choice =
         data::ParseEncodingChoice(call.Value("encoding"));
     if (!choice) {
-        call.UsageError("--encoding must be auto, gbk or utf-8");
+        call.UsageError(Message(MessageId::CliEncodingValues));
     }
     return choice;
 }
@@ -40,7 +37,7 @@ std::optional<data::EncodingChoice> EncodingFrom(const CommandCall& call) {
 std::optional<int> LookupNumberFrom(const CommandCall& call) {
     const std::string value = call.Value("lookup");
     if (value != "1" && value != "2" && value != "3") {
-        call.UsageError("--lookup must be 1, 2 or 3");
+        call.UsageError(Message(MessageId::CliLookupRange));
         return std::nullopt;
     }
     return value[0] - '0';

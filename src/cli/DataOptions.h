@@ -13,7 +13,7 @@
 namespace agk36::cli {
 
 // The option specs, for the command table.
-OptionSpec LookupNumberOption(const char* description);
+OptionSpec LookupNumberOption(MessageId description);
 OptionSpec EncodingOption();
 OptionSpec DelimiterOption();
 OptionSpec HeaderOption();

@@ -83,7 +83,7 @@ int RunDownloadLookup(const CommandCall& call) {
     std::optional<int> lookupNumber;
     if (call.IsSet("lookup")) {
         if (commandLine->templatePath.empty()) {
-            return call.UsageError("--lookup needs --template, whose lookup file it names");
+            return call.UsageError(Message(MessageId::CliLookupNeedsTemplate));
         }
         lookupNumber = LookupNumberFrom(call);
         if (!lookupNumber) {
@@ -107,7 +107,7 @@ int RunDownloadLookup(const CommandCall& call) {
         !checked.ok()) {
         const int status = ReportTransfer(call, dataFile, checked);
         if (checked.outcome == TransferOutcome::RecordsDoNotFit) {
-            call.Fail(dataFile, "--force downloads them all the same");
+            call.Fail(dataFile, Message(MessageId::CliForceHint));
         }
         return status;
     }

@@ -9,6 +9,7 @@
 
 #include "Commands.h"
 #include "EmulatorOptions.h"
+#include "Messages.h"
 #include "link/emulator/EmulatorLoop.h"
 #include "link/emulator/PseudoTerminal.h"
 #include "seams/Clock.h"
@@ -99,11 +100,10 @@ int RunEmulateTerminal(const CommandCall& call) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     Say(pty->devicePath());
-    std::fprintf(stderr,
-                 "agk36 emulate-terminal: a K36 terminal%s is on %s (use --port %s); stop it "
-                 "with Ctrl+C\n",
-                 cradle ? " behind an infrared cradle" : "", pty->devicePath().c_str(),
-                 pty->devicePath().c_str());
+    const Message ready(
+        cradle ? MessageId::CliEmulatorReadyBehindCradle : MessageId::CliEmulatorReady,
+        pty->devicePath());
+    std::fprintf(stderr, "agk36 emulate-terminal: %s\n", MessageLine(ready).c_str());
 
     SystemClock clock;
     EmulatorLoop loop(*pty, *device, clock);

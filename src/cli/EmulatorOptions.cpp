@@ -81,7 +81,7 @@ std::optional<std::vector<std::vector<Byte>>> ReadRecords(const CommandCall& cal
                                                           const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        call.Fail(path, "cannot be read");
+        call.Fail(path, Message(MessageId::CliCannotRead));
         return std::nullopt;
     }
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -100,8 +100,7 @@ std::optional<std::vector<std::vector<Byte>>> ReadRecords(const CommandCall& cal
             record.pop_back();
         }
         if (record.find('\r') != std::string::npos || record.size() > kMaxRecordData) {
-            call.Fail(path, "line " + std::to_string(line) + ": a record holds at most " +
-                                std::to_string(kMaxRecordData) + " bytes and no CR");
+            call.Fail(path, Message(MessageId::CliRecordTooLong, line, kMaxRecordData));
             return std::nullopt;
         }
         records.emplace_back(record.begin(), record.end());
@@ -114,7 +113,7 @@ std::optional<std::vector<std::vector<Byte>>> ReadRecords(const CommandCall& cal
 std::optional<EmulatorOptions> ParseEmulatorOptions(const CommandCall& call, int& failureStatus) {
     EmulatorOptions o;
     failureStatus = kExitUsage;
-    auto fail = [&](const std::string& problem) -> std::optional<EmulatorOptions> {
+    auto fail = [&](const Message& problem) -> std::optional<EmulatorOptions> {
         call.UsageError(problem);
         return std::nullopt;
     };
@@ -135,6 +134,10 @@ std::optional<EmulatorOptions> ParseEmulatorOptions(const CommandCall& call, int
     std::map<std::string, std::size_t> taken;
     for (const QString& name : call.OptionNamesInOrder()) {
         const std::string a = "--" + name.toStdString();
+        // The front end's own options: it has set the language and answered --help.
+        if (a == "--lang" || a == "--help" || a == "--h") {
+            continue;
+        }
         if (a == "--silent") {
             o.terminal.silent = true;
             continue;
@@ -180,20 +183,20 @@ std::optional<EmulatorOptions> ParseEmulatorOptions(const CommandCall& call, int
             } else if (v == "lookup") {
                 o.terminal.downloadKind = DownloadKind::Lookup;
             } else {
-                return fail("--mode is auto, program or lookup");
+                return fail(Message(MessageId::CliModeValues));
             }
         } else if (a == "--reply-delay" && ParseNumber(v, 60000, n)) {
             o.terminal.replyDelayMs = static_cast<std::uint32_t>(n);
         } else if (a == "--speed") {
             if (!speedOf(v, o.terminal.lineSpeed)) {
-                return fail("--speed must be one of " + speeds);
+                return fail(Message(MessageId::CliSpeedValues, speeds));
             }
         } else if (a == "--cradle-speed") {
             if (!o.cradle) {
                 o.cradle = CradleBehaviour{};
             }
             if (!speedOf(v, o.cradle->listenSpeed)) {
-                return fail("--cradle-speed must be one of " + speeds);
+                return fail(Message(MessageId::CliCradleSpeedValues, speeds));
             }
         } else if (a == "--exchanges" && ParseNumber(v, 1000000, n)) {
             o.exchanges = static_cast<int>(n);
@@ -213,13 +216,13 @@ std::optional<EmulatorOptions> ParseEmulatorOptions(const CommandCall& call, int
             if (const std::size_t x = rest.find('x'); x != std::string::npos) {
                 long t = 0;
                 if (!ParseNumber(rest.substr(x + 1), 100000, t)) {
-                    return fail("bad --late " + v);
+                    return fail(Message(MessageId::CliBadOptionValue, a, v));
                 }
                 lateTimes = static_cast<int>(t);
                 rest = rest.substr(0, x);
             }
             if (!ParsePacket(head, packet, times) || times != 0 || !ParseNumber(rest, 600000, n)) {
-                return fail("bad --late " + v);
+                return fail(Message(MessageId::CliBadOptionValue, a, v));
             }
             o.terminal.packetFaults.push_back({.packet = packet,
                                                .kind = ReplyFault::Late,
@@ -228,7 +231,7 @@ std::optional<EmulatorOptions> ParseEmulatorOptions(const CommandCall& call, int
         } else if (a == "--wrong-reply" && v.find(':') != std::string::npos) {
             const auto text = Unescape(v.substr(v.find(':') + 1));
             if (!ParsePacket(v.substr(0, v.find(':')), packet, times) || times != 0 || !text) {
-                return fail("bad --wrong-reply " + v);
+                return fail(Message(MessageId::CliBadOptionValue, a, v));
             }
             o.terminal.packetFaults.push_back(
                 {.packet = packet, .kind = ReplyFault::Wrong, .times = 1, .reply = *text});
@@ -243,7 +246,7 @@ std::optional<EmulatorOptions> ParseEmulatorOptions(const CommandCall& call, int
         } else if (a == "--read-reply") {
             const auto text = Unescape(v);
             if (!text) {
-                return fail("bad --read-reply " + v);
+                return fail(Message(MessageId::CliBadOptionValue, a, v));
             }
             o.terminal.readReply = *text;
         } else if (a == "--bad-sum" && ParsePacket(v, packet, times) && packet >= 0) {
@@ -254,7 +257,7 @@ std::optional<EmulatorOptions> ParseEmulatorOptions(const CommandCall& call, int
             o.terminal.recordFaults.push_back(
                 {.record = static_cast<int>(n), .kind = RecordFaultKind::Repeat});
         } else {
-            return fail("unknown option or bad value: " + a + " " + v);
+            return fail(Message(MessageId::CliBadOptionValue, a, v));
         }
     }
     return o;

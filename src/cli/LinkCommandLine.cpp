@@ -60,7 +60,7 @@ std::optional<LinkCommandLine> LinkCommandLineFrom(const CommandCall& call) {
     if (isSet("port")) {
         for (const std::string& port : call.Values("port")) {
             if (port.empty()) {
-                call.UsageError("--port needs a device");
+                call.UsageError(Message(MessageId::CliPortNeedsDevice));
                 return std::nullopt;
             }
             result.overrides.portNames.push_back(port);
@@ -76,13 +76,13 @@ std::optional<LinkCommandLine> LinkCommandLineFrom(const CommandCall& call) {
             for (const SpeedEntry& s : kSpeeds) {
                 speeds += (speeds.empty() ? "" : ", ") + std::to_string(s.bitsPerSecond);
             }
-            call.UsageError("--speed must be one of " + speeds);
+            call.UsageError(Message(MessageId::CliSpeedValues, speeds));
             return std::nullopt;
         }
         result.overrides.speedIndex = index;
     }
     if (isSet("retries") && !ParseCount(call.Value("retries"), result.retries)) {
-        call.UsageError("--retries needs a number");
+        call.UsageError(Message(MessageId::CliRetriesNumber));
         return std::nullopt;
     }
     if (isSet("template")) {

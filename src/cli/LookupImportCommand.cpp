@@ -16,7 +16,7 @@ int RunLookupImport(const CommandCall& call) {
     const std::string inPath = call.Argument(1);
     const std::string outPath = call.Argument(2);
     if (!call.IsSet("lookup")) {
-        return call.UsageError("--lookup N is required: the lookup file whose layout to use");
+        return call.UsageError(Message(MessageId::CliLookupRequired));
     }
     const std::optional<int> lookupNumber = LookupNumberFrom(call);
     if (!lookupNumber) {
@@ -31,11 +31,11 @@ int RunLookupImport(const CommandCall& call) {
     if (call.IsSet("delimiter")) {
         options.delimiter = data::ParseDelimiter(call.Value("delimiter"));
         if (!options.delimiter) {
-            return call.UsageError("--delimiter must be comma, semicolon or tab");
+            return call.UsageError(Message(MessageId::CliDelimiterValues));
         }
     }
     if (call.IsSet("header") && call.IsSet("no-header")) {
-        return call.UsageError("--header and --no-header cannot both be given");
+        return call.UsageError(Message(MessageId::CliHeaderConflict));
     }
     if (call.IsSet("header") || call.IsSet("no-header")) {
         options.header = call.IsSet("header");

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "seams/qt/MessageTranslation.h"
+#include "template/ChoiceNames.h"
 
 namespace agk36::cli {
 
@@ -33,6 +34,21 @@ MessageLanguage CurrentMessageLanguage() {
 std::string MessageLine(const Message& message) {
     const QTranslator* translator = language == MessageLanguage::English ? english.get() : nullptr;
     return TranslatedLine(message, translator).toStdString();
+}
+
+std::string ChoiceName(const char* name) {
+    if (language == MessageLanguage::English && english) {
+        const QString translated = english->translate(kChoiceContext, name);
+        if (!translated.isEmpty()) {
+            return translated.toStdString();
+        }
+    }
+    return name;
+}
+
+std::string MessageText(const Message& message) {
+    const QTranslator* translator = language == MessageLanguage::English ? english.get() : nullptr;
+    return TranslatedText(message, translator).toStdString();
 }
 
 }  // namespace agk36::cli

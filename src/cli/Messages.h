@@ -17,5 +17,11 @@ MessageLanguage CurrentMessageLanguage();
 // A message as the user reads it on one line: in the chosen language, its values filled in, the
 // line breaks a dialog would show turned into spaces.
 std::string MessageLine(const Message& message);
+// The same keeping its line breaks, for a paragraph of help.
+std::string MessageText(const Message& message);
+
+// The name of a stored code from one of the tables of template/ChoiceNames.h, in the chosen
+// language.
+std::string ChoiceName(const char* name);
 
 }  // namespace agk36::cli

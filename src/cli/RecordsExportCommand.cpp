@@ -39,7 +39,7 @@ int RunRecordsExport(const CommandCall& call) {
     const std::string outPath = call.Argument(2);
     const bool xlsx = EndsWithNoCase(outPath, ".xlsx");
     if (!xlsx && !EndsWithNoCase(outPath, ".csv")) {
-        return call.UsageError("OUT must end in .csv or .xlsx");
+        return call.UsageError(Message(MessageId::CliSpreadsheetName));
     }
     std::optional<int> form;
     if (call.IsSet("form")) {
@@ -47,7 +47,7 @@ int RunRecordsExport(const CommandCall& call) {
         char* end = nullptr;
         const long n = std::strtol(value.c_str(), &end, 10);
         if (value.empty() || *end != '\0' || n < 1 || n > kFormCount) {
-            return call.UsageError("--form must be a number from 1 to 10");
+            return call.UsageError(Message(MessageId::CliFormRange));
         }
         form = static_cast<int>(n) - 1;
     }

@@ -76,7 +76,7 @@ int RunOnSeveralPorts(const CommandCall& call, const std::string& file,
     if (const Message problem =
             CheckPortSet(targets, job.kind == PortJobKind::Receive ? file : std::string());
         !problem.empty()) {
-        return call.UsageError(MessageLine(problem));
+        return call.UsageError(problem);
     }
 
     const StopOnSignals stop;

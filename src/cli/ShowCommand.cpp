@@ -3,11 +3,14 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "CliSupport.h"
 #include "Commands.h"
+#include "Messages.h"
 #include "link/PortTables.h"
 #include "template/BarcodeSettings.h"
+#include "template/ChoiceNames.h"
 #include "template/FormRules.h"
 #include "template/ReaderNames.h"
 #include "template/Template.h"
@@ -16,30 +19,38 @@ namespace agk36::cli {
 
 namespace {
 
-template <std::size_t N>
-std::string Pick(const char* const (&names)[N], unsigned code) {
-    if (code < N) {
-        return names[code];
-    }
-    return "? (code " + std::to_string(code) + ")";
+std::string Line(const Message& message) {
+    return MessageLine(message);
 }
 
+void Print(const Message& message) {
+    std::printf("%s\n", Line(message).c_str());
+}
+
+// The name of a code from one of the editor's tables; a code beyond the table, which only a
+// damaged file holds, is shown as its number.
 template <std::size_t N>
 std::string Pick(const std::array<const char*, N>& names, unsigned code) {
-    return code < N ? names[code] : "? (code " + std::to_string(code) + ")";
+    return code < N ? ChoiceName(names[code]) : Line(Message(MessageId::ShowUnknownCode, code));
+}
+
+// The reader's own names, the same in every language.
+template <std::size_t N>
+std::string PickName(const std::array<const char*, N>& names, unsigned code) {
+    return code < N ? std::string(names[code]) : Line(Message(MessageId::ShowUnknownCode, code));
 }
 
 std::string TargetName(unsigned code) {
     if (code == kTargetMainMenu) {
-        return "主菜单";
+        return Line(Message(MessageId::ShowMainMenu));
     }
     if (code >= kFirstFormTarget && code < kFirstMenuTarget) {
-        return "窗体  " + std::to_string(code);
+        return Line(Message(MessageId::ShowForm, code));
     }
     if (code >= kFirstMenuTarget && code <= kLastTarget) {
-        return "菜单  " + std::to_string(code - kFirstMenuTarget + 1);
+        return Line(Message(MessageId::ShowMenu, code - kFirstMenuTarget + 1));
     }
-    return "? (target " + std::to_string(code) + ")";
+    return Line(Message(MessageId::ShowUnknownTarget, code));
 }
 
 std::string Quoted(const std::string& utf8) {
@@ -48,7 +59,7 @@ std::string Quoted(const std::string& utf8) {
 
 std::string CharName(Byte c) {
     if (c == 0) {
-        return "none";
+        return Line(Message(MessageId::ShowNone));
     }
     std::string s = std::to_string(c);
     if (c >= 0x21 && c < 0x7F) {
@@ -57,43 +68,42 @@ std::string CharName(Byte c) {
     return s;
 }
 
-constexpr const char* kDataTypes[] = {"无",         "字符串",   "整数",  "实数",
-                                      "英文字母",   "固定数据", "提示",  "参考索引文件",
-                                      "延续上一行", "布尔值",   "计数器"};
-constexpr const char* kSources[] = {"扫描器", "键  盘", "都可以"};
-constexpr const char* kDateStamps[] = {"无",          "+yyyy/mm/dd", "+mm/dd/yyyy", "+dd/mm/yyyy",
-                                       "+yyyymmdd",   "+mmddyyyy",   "+ddmmyyyy",   "yyyy/mm/dd+",
-                                       "mm/dd/yyyy+", "dd/mm/yyyy+", "yyyymmdd+",   "mmddyyyy+",
-                                       "ddmmyyyy+"};
-constexpr const char* kTimeStamps[] = {"无",        "+hh:mm:ss", "+hh:mm",  "+hhmmss", "+hhmm",
-                                       "hh:mm:ss+", "hh:mm+",    "hhmmss+", "hhmm+"};
-constexpr const char* kLookupFiles[] = {"无", "第一索引文件", "第二索引文件", "第三索引文件"};
-constexpr const char* kDataActions[] = {"存入数据文件", "更新索引文件", "存入并更新",
-                                        "往下传递",     "输出纪录",     "输出屏幕"};
-constexpr const char* kUploadPorts[] = {"RS-232 / Cradle", "红外线传输座", "标准 IrDA",
-                                        "Keyboard Wedge"};
-constexpr const char* kSystemSpeeds[] = {"115200 bps", "57600 bps", "38400 bps", "19200 bps",
-                                         "9600 bps"};
-constexpr const char* kOnOff[] = {"关闭", "打开"};
-constexpr const char* kManualAuto[] = {"手动", "自动"};
-constexpr const char* kYesNo[] = {"是", "否"};
-constexpr const char* kNotFound[] = {"继续", "显示警告信息", "插入到索引文件",
-                                     "显示警告信息并插入"};
-constexpr const char* kRepeats[] = {"不重复", "重复一次", "重复二次", "重复三次"};
-constexpr const char* kProtected[] = {"系统设定",     "编辑数据",     "删除数据",
-                                      "设定日期时间", "下载系统程序", "下载索引文件"};
-constexpr const char* kProtectedSettings[] = {"设定上传端口", "设定下载端口", "设定传输速度",
-                                              "设定屏幕背光", "设定删除数据", "数据笔数提示"};
+// A list of names or attributes, comma separated.
+std::string Joined(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items) {
+        out += (out.empty() ? "" : ", ") + item;
+    }
+    return out;
+}
+
+constexpr std::array<const char*, 13> kDateStamps = {
+    nullptr,     "+yyyy/mm/dd", "+mm/dd/yyyy", "+dd/mm/yyyy", "+yyyymmdd",
+    "+mmddyyyy", "+ddmmyyyy",   "yyyy/mm/dd+", "mm/dd/yyyy+", "dd/mm/yyyy+",
+    "yyyymmdd+", "mmddyyyy+",   "ddmmyyyy+"};
+constexpr std::array<const char*, 9> kTimeStamps = {
+    nullptr, "+hh:mm:ss", "+hh:mm", "+hhmmss", "+hhmm", "hh:mm:ss+", "hh:mm+", "hhmmss+", "hhmm+"};
+
+// A stamp's pattern; code 0 is "none" in the reader's language.
+template <std::size_t N>
+std::string StampName(const std::array<const char*, N>& patterns, unsigned code) {
+    if (code == 0) {
+        return ChoiceName(kDataTypeChoices[0]);
+    }
+    return PickName(patterns, code);
+}
 
 std::string IndexFieldName(unsigned code) {
     if (code == 0) {
-        return "无";
+        return ChoiceName(kDataTypeChoices[0]);
     }
     if (code <= 24) {
-        static const char* const prefixes[] = {"字段 ", "-字段 ", "+字段 "};
-        return prefixes[(code - 1) / 8] + std::to_string((code - 1) % 8 + 1);
+        static constexpr MessageId kinds[] = {MessageId::ShowIndexField,
+                                              MessageId::ShowIndexFieldMinus,
+                                              MessageId::ShowIndexFieldPlus};
+        return Line(Message(kinds[(code - 1) / 8], (code - 1) % 8 + 1));
     }
-    return "? (code " + std::to_string(code) + ")";
+    return Line(Message(MessageId::ShowUnknownCode, code));
 }
 
 bool MenuIsUsed(const MenuRecord& m) {
@@ -118,7 +128,7 @@ bool FormIsUsed(const FormRecord& f) {
 }
 
 void PrintMenus(const TemplateBlocks& b) {
-    std::printf("Menus:\n");
+    Print(Message(MessageId::ShowMenusHeading));
     int unused = 0;
     for (int m = 0; m < kMenuCount; ++m) {
         const MenuRecord& menu = b.menus[m];
@@ -126,9 +136,8 @@ void PrintMenus(const TemplateBlocks& b) {
             ++unused;
             continue;
         }
-        std::printf("  菜单 %d  title %s%s, Esc -> %s\n", m + 1,
-                    Quoted(FieldToUtf8(menu.title)).c_str(), menu.showTitle ? " (shown)" : "",
-                    TargetName(menu.escTarget).c_str());
+        Print(Message(menu.showTitle ? MessageId::ShowMenuHeadTitleShown : MessageId::ShowMenuHead,
+                      m + 1, Quoted(FieldToUtf8(menu.title)), TargetName(menu.escTarget)));
         for (int k = 0; k < kMenuItemCount; ++k) {
             if (menu.itemText[k][0] == 0 && menu.itemTarget[k] == 0) {
                 continue;
@@ -139,49 +148,59 @@ void PrintMenus(const TemplateBlocks& b) {
         }
     }
     if (unused > 0) {
-        std::printf("  (%d empty menu%s)\n", unused, unused == 1 ? "" : "s");
+        Print(Message(MessageId::ShowEmptyMenus, unused));
     }
 }
 
 void PrintFormLine(const FormRecord& f, int k) {
     const Byte type = f.dataType[k];
-    std::printf("    line %d: %s", k + 1, Pick(kDataTypes, type).c_str());
+    std::string kind = Pick(kDataTypeChoices, type);
     if (type != kTypeNone && type != kTypeContinuation) {
-        std::printf(" %s", Quoted(FieldToUtf8(f.prompt[k])).c_str());
+        kind += " " + Quoted(FieldToUtf8(f.prompt[k]));
     }
+    std::vector<std::string> attributes;
     const bool takesInput = IsDataEntryType(type);
     if (takesInput || type == kTypeContinuation) {
-        std::printf(", length %u-%u", f.minLength[k], f.maxLength[k]);
+        attributes.push_back(Line(Message(MessageId::ShowLength, f.minLength[k], f.maxLength[k])));
     }
     if (takesInput) {
-        std::printf(", source %s", Pick(kSources, f.inputSource[k]).c_str());
+        attributes.push_back(
+            Line(Message(MessageId::ShowSource, Pick(kInputSourceChoices, f.inputSource[k]))));
     }
     if (f.indexField[k] != 0) {
-        std::printf(", index %s", IndexFieldName(f.indexField[k]).c_str());
+        attributes.push_back(Line(Message(MessageId::ShowIndex, IndexFieldName(f.indexField[k]))));
     }
-    if (f.initialValueOn[k]) {
-        std::printf(", initial %s", Quoted(FieldToUtf8(f.initialValue[k])).c_str());
-    }
-    if (f.prefixOn[k]) {
-        std::printf(", prefix %s", Quoted(FieldToUtf8(f.prefix[k])).c_str());
-    }
-    if (f.suffixOn[k]) {
-        std::printf(", suffix %s", Quoted(FieldToUtf8(f.suffix[k])).c_str());
+    const struct {
+        bool on;
+        MessageId id;
+        std::string text;
+    } texts[] = {
+        {f.initialValueOn[k] != 0, MessageId::ShowInitial, FieldToUtf8(f.initialValue[k])},
+        {f.prefixOn[k] != 0, MessageId::ShowPrefix, FieldToUtf8(f.prefix[k])},
+        {f.suffixOn[k] != 0, MessageId::ShowSuffix, FieldToUtf8(f.suffix[k])},
+    };
+    for (const auto& t : texts) {
+        if (t.on) {
+            attributes.push_back(Line(Message(t.id, Quoted(t.text))));
+        }
     }
     if (f.fixedLengthOn[k]) {
-        std::printf(", fixed length %u", f.fixedLength[k]);
+        attributes.push_back(Line(Message(MessageId::ShowFixedLength, f.fixedLength[k])));
     }
     if (f.partialOn[k]) {
-        std::printf(", part of barcode from %u, at most %u", f.partialStart[k], f.partialLength[k]);
+        attributes.push_back(
+            Line(Message(MessageId::ShowPartial, f.partialStart[k], f.partialLength[k])));
     }
     if (f.checkPrefixOn[k]) {
-        std::printf(", must start with %s", Quoted(FieldToUtf8(f.checkPrefix[k])).c_str());
+        attributes.push_back(
+            Line(Message(MessageId::ShowMustStartWith, Quoted(FieldToUtf8(f.checkPrefix[k])))));
     }
-    std::printf("\n");
+    const std::string list = attributes.empty() ? "" : ", " + Joined(attributes);
+    Print(Message(MessageId::ShowFormLine, k + 1, kind, list));
 }
 
 void PrintForms(const TemplateBlocks& b) {
-    std::printf("Forms:\n");
+    Print(Message(MessageId::ShowFormsHeading));
     int unused = 0;
     for (int n = 0; n < kFormCount; ++n) {
         const FormRecord& f = b.forms[n];
@@ -189,12 +208,10 @@ void PrintForms(const TemplateBlocks& b) {
             ++unused;
             continue;
         }
-        std::printf("  窗体 %d  Esc -> %s, completed -> %s, data %s\n", n + 1,
-                    TargetName(f.escTarget).c_str(), TargetName(f.nextTarget).c_str(),
-                    Pick(kDataActions, f.dataAction).c_str());
-        std::printf("    date stamp %s, time stamp %s, lookup file %s\n",
-                    Pick(kDateStamps, f.dateStamp).c_str(), Pick(kTimeStamps, f.timeStamp).c_str(),
-                    Pick(kLookupFiles, f.lookupFile).c_str());
+        Print(Message(MessageId::ShowFormHead, n + 1, TargetName(f.escTarget),
+                      TargetName(f.nextTarget), Pick(kDataActionChoices, f.dataAction)));
+        Print(Message(MessageId::ShowFormStamps, StampName(kDateStamps, f.dateStamp),
+                      StampName(kTimeStamps, f.timeStamp), Pick(kLookupFileChoices, f.lookupFile)));
         for (int k = 0; k < kFormLineCount; ++k) {
             if (f.dataType[k] != kTypeNone) {
                 PrintFormLine(f, k);
@@ -202,70 +219,75 @@ void PrintForms(const TemplateBlocks& b) {
         }
     }
     if (unused > 0) {
-        std::printf("  (%d empty form%s)\n", unused, unused == 1 ? "" : "s");
+        Print(Message(MessageId::ShowEmptyForms, unused));
     }
 }
 
 void PrintLookups(const TemplateBlocks& b) {
-    std::printf("Lookup files:\n");
+    Print(Message(MessageId::ShowLookupsHeading));
     for (int n = 0; n < kLookupCount; ++n) {
         const LookupRecord& r = b.lookups[n];
         const Byte separator = b.extraSettings.lookupSeparator[n];
-        std::printf("  %s: ", kLookupFiles[n + 1]);
+        const std::string name = ChoiceName(kLookupFileChoices[n + 1]);
         if (r.recordLength == 0 && r.fieldCount == 0) {
-            std::printf("not defined\n");
+            Print(Message(MessageId::ShowLookupNotDefined, name));
             continue;
         }
-        std::printf("record length %u, %u field%s, index field %u, %s, %s, if not found: %s\n",
-                    r.recordLength, r.fieldCount, r.fieldCount == 1 ? "" : "s", r.indexField + 1u,
-                    separator ? ("separator " + CharName(separator)).c_str() : "fixed positions",
-                    b.extraSettings.lookupUploadable[n] ? "can be uploaded" : "no upload",
-                    Pick(kNotFound, b.extraSettings.lookupNotFound[n]).c_str());
+        Print(Message(MessageId::ShowLookupFile, name, r.recordLength, r.fieldCount,
+                      r.indexField + 1u,
+                      separator ? Line(Message(MessageId::ShowSeparator, CharName(separator)))
+                                : Line(Message(MessageId::ShowFixedPositions)),
+                      Line(Message(b.extraSettings.lookupUploadable[n] ? MessageId::ShowUploadable
+                                                                       : MessageId::ShowNoUpload)),
+                      Pick(kNotFoundChoices, b.extraSettings.lookupNotFound[n])));
         const unsigned fields = r.fieldCount < kLookupFieldCount ? r.fieldCount : kLookupFieldCount;
         for (unsigned k = 0; k < fields; ++k) {
-            std::printf("    field %u: start %u, length %u\n", k + 1, r.fieldStart[k],
-                        r.fieldLength[k]);
+            Print(Message(MessageId::ShowLookupField, k + 1, r.fieldStart[k], r.fieldLength[k]));
         }
     }
 }
 
 void PrintSettings(const TemplateBlocks& b) {
-    std::printf("Start: %s\n", b.startItem.startItem ? "菜单 1" : "窗体 1");
+    Print(Message(MessageId::ShowStart,
+                  TargetName(b.startItem.startItem ? kFirstMenuTarget : kFirstFormTarget)));
     const FieldSeparators& s = b.fieldSeparators;
-    std::printf("Field separators: %s", CharName(s.separator1).c_str());
     if (s.separator1 != 0 && s.separator2 != 0) {
-        std::printf(", %s", CharName(s.separator2).c_str());
+        Print(Message(MessageId::ShowFieldSeparators, CharName(s.separator1),
+                      CharName(s.separator2)));
+    } else {
+        Print(Message(MessageId::ShowFieldSeparator, CharName(s.separator1)));
     }
-    const std::string port = b.comSettings.portIndex < kPortCount
-                                 ? kPortNames[b.comSettings.portIndex]
-                                 : "? (code " + std::to_string(b.comSettings.portIndex) + ")";
-    const std::string speed = b.comSettings.speedIndex < kSpeedCount
-                                  ? std::to_string(kSpeeds[b.comSettings.speedIndex].bitsPerSecond)
-                                  : "? (code " + std::to_string(b.comSettings.speedIndex) + ")";
-    std::printf("\nPort: %s at %s bit/s\n", port.c_str(), speed.c_str());
+    const std::string port =
+        b.comSettings.portIndex < kPortCount
+            ? kPortNames[b.comSettings.portIndex]
+            : Line(Message(MessageId::ShowUnknownCode, b.comSettings.portIndex));
+    const std::string speed =
+        b.comSettings.speedIndex < kSpeedCount
+            ? std::to_string(kSpeeds[b.comSettings.speedIndex].bitsPerSecond)
+            : Line(Message(MessageId::ShowUnknownCode, b.comSettings.speedIndex));
+    Print(Message(MessageId::ShowPort, port, speed));
 
     const SystemSettings& y = b.systemSettings;
-    std::printf(
-        "System settings: upload %s, download %s, speed %s, backlight %s, "
-        "delete data %s, record-count prompt %s\n",
-        Pick(kUploadPorts, y.uploadPort).c_str(), Pick(kUploadPorts, y.downloadPort).c_str(),
-        Pick(kSystemSpeeds, y.speed).c_str(), Pick(kOnOff, y.backlight).c_str(),
-        Pick(kManualAuto, y.deleteData).c_str(), Pick(kYesNo, y.countPrompt).c_str());
-    std::string protectedItems;
-    for (int i = 0; i < 6; ++i) {
+    Print(Message(MessageId::ShowSystemSettings, Pick(kUploadPortChoices, y.uploadPort),
+                  Pick(kUploadPortChoices, y.downloadPort), PickName(kSystemSpeedChoices, y.speed),
+                  Pick(kOnOffChoices, y.backlight), Pick(kManualAutoChoices, y.deleteData),
+                  Pick(kYesNoChoices, y.countPrompt)));
+    std::vector<std::string> protectedItems;
+    for (std::size_t i = 0; i < kProtectedItemChoices.size(); ++i) {
         if (y.protect[i]) {
-            protectedItems += std::string(protectedItems.empty() ? "" : ", ") + kProtected[i];
+            protectedItems.push_back(ChoiceName(kProtectedItemChoices[i]));
         }
     }
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < kSystemSettingChoices.size(); ++i) {
         if (y.protectSetting[i]) {
-            protectedItems +=
-                std::string(protectedItems.empty() ? "" : ", ") + kProtectedSettings[i];
+            protectedItems.push_back(ChoiceName(kSystemSettingChoices[i]));
         }
     }
     const bool hasPassword = b.securityPassword.password[0] != 0;
-    std::printf("Security password: %s; protected: %s\n", hasPassword ? "set (not shown)" : "none",
-                protectedItems.empty() ? "nothing" : protectedItems.c_str());
+    Print(Message(
+        MessageId::ShowSecurity,
+        Line(Message(hasPassword ? MessageId::ShowPasswordSet : MessageId::ShowNone)),
+        protectedItems.empty() ? Line(Message(MessageId::ShowNothing)) : Joined(protectedItems)));
 
     const BarcodeSettings& c = b.barcodeSettings;
     struct Named {
@@ -295,22 +317,22 @@ void PrintSettings(const TemplateBlocks& b) {
         {barcode::enableEan13Addon5, "EAN13 Addon 5"},
         {barcode::enableTelepen, "Telepen"},
     };
-    std::string enabled;
+    std::vector<std::string> enabled;
     for (const Named& s : symbologies) {
         if (c.Get(s.field)) {
-            enabled += std::string(enabled.empty() ? "" : ", ") + s.name;
+            enabled.emplace_back(s.name);
         }
     }
-    std::printf("Barcodes: %s\n", enabled.empty() ? "none" : enabled.c_str());
-    std::printf("Scanning: %s, %s, time-out %u s%s\n",
-                Pick(kScanModeNames, c.Get(barcode::scanMode)).c_str(),
-                Pick(kRepeats, c.Get(barcode::repeatCount)).c_str(), c.Get(barcode::scanTimeout),
-                c.Get(barcode::readInverted) ? ", inverted barcodes too" : "");
-    std::printf(
-        "Keyboard wedge: %s, %u ms between characters, time-out %u s, %s\n",
-        Pick(kKeyboardTypeNames, c.Get(barcode::wedgeKeyboardType)).c_str(),
-        c.Get(barcode::wedgeCharDelay), c.Get(barcode::wedgeTimeout),
-        b.extraSettings.wedgeAppendNewline ? "line break after each record" : "no line break");
+    Print(Message(MessageId::ShowBarcodes,
+                  enabled.empty() ? Line(Message(MessageId::ShowNone)) : Joined(enabled)));
+    Print(Message(
+        c.Get(barcode::readInverted) ? MessageId::ShowScanningInverted : MessageId::ShowScanning,
+        PickName(kScanModeNames, c.Get(barcode::scanMode)),
+        Pick(kRepeatChoices, c.Get(barcode::repeatCount)), c.Get(barcode::scanTimeout)));
+    Print(Message(
+        b.extraSettings.wedgeAppendNewline ? MessageId::ShowWedge : MessageId::ShowWedgeNoLineBreak,
+        PickName(kKeyboardTypeNames, c.Get(barcode::wedgeKeyboardType)),
+        c.Get(barcode::wedgeCharDelay), c.Get(barcode::wedgeTimeout)));
 }
 
 }  // namespace
@@ -321,7 +343,7 @@ int RunShow(const CommandCall& call) {
     if (!LoadTemplateFile(call, path, t)) {
         return kExitFailure;
     }
-    std::printf("Template: %s\n", path.c_str());
+    Print(Message(MessageId::ShowTemplate, path));
     PrintSettings(t.blocks);
     PrintMenus(t.blocks);
     PrintForms(t.blocks);

@@ -16,6 +16,7 @@
 
 #include "CliSupport.h"
 #include "Commands.h"
+#include "Messages.h"
 #include "seams/Clock.h"
 #include "shell/CommandIds.h"
 #include "simulator/Engine.h"
@@ -48,7 +49,7 @@ public:
     Answer ShowMessage(const agk36::Message& caption, const agk36::Message& text, MessageIcon,
                        MessageButtons buttons) override {
         // The simulator's own words, as the terminal's program shows them.
-        messages.push_back({ChineseText(caption), ChineseText(text)});
+        messages.push_back({MessageText(caption), MessageText(text)});
         return buttons == MessageButtons::Ok ? Answer::Ok : Answer::No;
     }
     std::optional<std::string> AskOpenFileName(const FileDialogRequest&) override {
@@ -70,7 +71,7 @@ bool ParseNumber(std::string_view text, std::uint64_t& value) {
 }
 
 // Parses a key script; on a bad token says what is wrong with it and where.
-std::optional<std::vector<Step>> ParseKeys(const std::string& script, std::string& problem) {
+std::optional<std::vector<Step>> ParseKeys(const std::string& script, Message& problem) {
     std::vector<Step> steps;
     std::istringstream in(script);
     std::string token;
@@ -80,24 +81,18 @@ std::optional<std::vector<Step>> ParseKeys(const std::string& script, std::strin
         std::uint64_t value = 0;
         if (token.rfind("wait:", 0) == 0) {
             if (!ParseNumber(std::string_view(token).substr(5), value)) {
-                problem = "bad wait '" + token + "' (token " + std::to_string(position) +
-                          " of --keys): wait:MS takes a whole number of milliseconds, e.g. "
-                          "wait:700";
+                problem = Message(MessageId::CliBadWait, token, position);
                 return std::nullopt;
             }
             if (value > kLongestWaitMs) {
-                problem = "wait '" + token + "' (token " + std::to_string(position) +
-                          " of --keys) is longer than one day (" + std::to_string(kLongestWaitMs) +
-                          " ms)";
+                problem = Message(MessageId::CliWaitTooLong, token, position, kLongestWaitMs);
                 return std::nullopt;
             }
             steps.push_back({0, value});
             continue;
         }
         if (!ParseNumber(token, value) || value < 1 || value > 20) {
-            problem = "bad key '" + token + "' (token " + std::to_string(position) +
-                      " of --keys): a key is a key code 1 to 20 (1 to 12 the upper block, 13 BS, "
-                      "14 SP, 15 up, 16 down, 17 Alpha, 18 FN, 19 ESC, 20 power) or wait:MS";
+            problem = Message(MessageId::CliBadKey, token, position);
             return std::nullopt;
         }
         steps.push_back({static_cast<int>(value), 0});
@@ -227,24 +222,25 @@ void PrintFramed(const sim::Engine& engine, const RecordingPrompts& prompts) {
         out += "\n";
     }
     out += edge;
-    out += std::string("state: ") + sim::StateName(engine.State()) + "\n";
+    const auto line = [&out](const Message& message) { out += MessageLine(message) + "\n"; };
+    line(Message(MessageId::SimState, sim::StateName(engine.State())));
     if (d.cursorShown) {
-        out += "cursor: row " + std::to_string(d.cursorRow) + ", column " +
-               std::to_string(d.cursorColumn) + "\n";
+        line(Message(MessageId::SimCursor, d.cursorRow, d.cursorColumn));
     }
     if (d.alphaMode) {
-        out += "alphabet mode: on\n";
+        line(Message(MessageId::SimAlphabetMode));
     }
     if (d.letterPending) {
-        out += std::string("pending letter: ") + static_cast<char>(d.pendingLetter) + "\n";
+        line(Message(MessageId::SimPendingLetter,
+                     std::string(1, static_cast<char>(d.pendingLetter))));
     }
-    out += "forms completed: " + std::to_string(engine.FormCounter()) + "\n";
+    line(Message(MessageId::SimFormsCompleted, engine.FormCounter()));
     for (const auto& m : prompts.messages) {
-        out += "message: " + m.caption + ": " + m.text + "\n";
+        line(Message(MessageId::SimMessage, m.caption, m.text));
     }
     for (int id : prompts.commands) {
-        out +=
-            "posted command: " + std::to_string(id) + (id == command::kNew ? " (New)" : "") + "\n";
+        line(Message(id == command::kNew ? MessageId::SimPostedNew : MessageId::SimPostedCommand,
+                     id));
     }
     std::fputs(out.c_str(), stdout);
 }
@@ -258,7 +254,7 @@ int RunSimulate(const CommandCall& call) {
         keys += " " + list;
     }
     const bool json = call.IsSet("json");
-    std::string problem;
+    Message problem;
     const std::optional<std::vector<Step>> steps = ParseKeys(keys, problem);
     if (!steps) {
         return call.UsageError(problem);
@@ -268,8 +264,7 @@ int RunSimulate(const CommandCall& call) {
         const std::string timeText = call.Value("time");
         const std::optional<LocalTime> parsed = ParseTime(timeText);
         if (!parsed) {
-            return call.UsageError("bad --time '" + timeText +
-                                   "': expected YYYY-MM-DDTHH:MM:SS, e.g. 2024-12-09T08:05:00");
+            return call.UsageError(Message(MessageId::CliBadTime, timeText));
         }
         start = *parsed;
     }

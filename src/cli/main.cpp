@@ -17,37 +17,35 @@
 #include "template/FilePath.h"
 
 #ifdef _WIN32
-#define NOMINMAX
+// NOMINMAX and WIN32_LEAN_AND_MEAN come from the build, for every file alike.
 #include <windows.h>
 #endif
 
 namespace {
 
 using namespace agk36::cli;
+using agk36::Message;
+using agk36::MessageId;
+
+std::string Line(MessageId id) {
+    return MessageLine(Message(id));
+}
 
 std::string GeneralHelp() {
-    std::string out =
-        "usage: agk36 COMMAND [ARGUMENTS] [OPTIONS]\n\n"
-        "Works with K36 terminal templates, the terminal simulator and transfers.\n\n"
-        "commands:\n";
+    std::string out = Line(MessageId::CliUsage) + "\n\n" + Line(MessageId::CliAbout) + "\n\n" +
+                      Line(MessageId::CliCommandsHeading) + "\n";
     for (const Command& c : CommandTable()) {
         std::string name = c.name;
         name.resize(18, ' ');
-        out += "  " + name + c.summary + "\n";
+        out += "  " + name + MessageLine(c.summary) + "\n";
     }
-    out +=
-        "\nagk36 help COMMAND or agk36 COMMAND --help shows a command's arguments and options.\n"
-        "agk36 --version prints the version; agk36 --lang en COMMAND ... gives English messages.\n"
-        "\nexit status: 0 done, 1 the command failed (one line on stderr says why), 2 wrong "
-        "usage\n";
+    out += "\n" + MessageText(Message(MessageId::CliGeneralHelpEnd)) + "\n";
     return out;
 }
 
-int GeneralUsageError(const std::string& problem) {
-    std::fprintf(stderr,
-                 "agk36: %s\nusage: agk36 COMMAND [ARGUMENTS] [OPTIONS]\n"
-                 "(agk36 --help lists the commands)\n",
-                 problem.c_str());
+int GeneralUsageError(const Message& problem) {
+    std::fprintf(stderr, "agk36: %s\n%s\n%s\n", MessageLine(problem).c_str(),
+                 Line(MessageId::CliUsage).c_str(), Line(MessageId::CliListCommandsHint).c_str());
     return kExitUsage;
 }
 
@@ -106,23 +104,34 @@ int RunCommand(const Command& command, const QStringList& arguments,
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     parser.addOption(QCommandLineOption(QStringLiteral("lang"), QString(), QStringLiteral("LANG")));
     CommandCall call(command, parser, raw);
-    if (!parser.parse(QStringList{QStringLiteral("agk36")} + arguments)) {
-        return call.UsageError(parser.errorText().toStdString());
-    }
+    const bool parsed = parser.parse(QStringList{QStringLiteral("agk36")} + arguments);
+    // The language first, so that even the errors about the other options are in it.
     if (parser.isSet(QStringLiteral("lang")) &&
         !SetLanguage(parser.value(QStringLiteral("lang")))) {
-        return call.UsageError("--lang is en or zh");
+        return call.UsageError(Message(MessageId::CliLangValues));
+    }
+    if (!parsed) {
+        // The parser's own words are English only: its errors are told in ours.
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString dashes =
+                unknown.front().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+            return call.UsageError(
+                Message(MessageId::CliUnknownOption, (dashes + unknown.front()).toStdString()));
+        }
+        return call.UsageError(Message(MessageId::CliOptionValueProblem));
     }
     if (parser.isSet(QStringLiteral("help"))) {
         return PrintHelp(CommandHelp(command));
     }
     const auto given = static_cast<std::size_t>(parser.positionalArguments().size());
     if (given < command.arguments.size()) {
-        return call.UsageError(std::string("missing ") + command.arguments[given].name);
+        return call.UsageError(
+            Message(MessageId::CliMissingArgument, command.arguments[given].name));
     }
     if (given > command.arguments.size()) {
-        return call.UsageError("unexpected argument '" +
-                               call.Argument(static_cast<int>(command.arguments.size())) + "'");
+        return call.UsageError(Message(MessageId::CliUnexpectedArgument,
+                                       call.Argument(static_cast<int>(command.arguments.size()))));
     }
     // Input files are looked at before anything runs: a missing one is named, and a named pipe
     // or a device is refused before an open could block on it.
@@ -170,17 +179,17 @@ int main(int argc, char** argv) {
                                       ? (arguments.isEmpty() ? QString() : arguments.takeFirst())
                                       : option.mid(7);
             if (!SetLanguage(value)) {
-                return GeneralUsageError("--lang is en or zh");
+                return GeneralUsageError(Message(MessageId::CliLangValues));
             }
             continue;
         }
         if (option == QLatin1String("--version")) {
-            return PrintHelp(std::string("agk36 ") + AGK36_VERSION + "\n");
+            return PrintHelp(MessageLine(Message(MessageId::CliVersion, AGK36_VERSION)) + "\n");
         }
-        return GeneralUsageError("unknown option '" + option.toStdString() + "'");
+        return GeneralUsageError(Message(MessageId::CliUnknownOption, option.toStdString()));
     }
     if (arguments.isEmpty()) {
-        return GeneralUsageError("no command given");
+        return GeneralUsageError(Message(MessageId::CliNoCommand));
     }
     const QString name = arguments.takeFirst();
     if (name == QLatin1String("help")) {
@@ -189,13 +198,13 @@ int main(int argc, char** argv) {
         }
         const Command* command = arguments.size() == 1 ? FindCommand(arguments.front()) : nullptr;
         if (command == nullptr) {
-            return GeneralUsageError("help takes one command name (see agk36 --help)");
+            return GeneralUsageError(Message(MessageId::CliHelpTakesOneCommand));
         }
         return PrintHelp(CommandHelp(*command));
     }
     const Command* command = FindCommand(name);
     if (command == nullptr) {
-        return GeneralUsageError("unknown command '" + name.toStdString() + "'");
+        return GeneralUsageError(Message(MessageId::CliUnknownCommand, name.toStdString()));
     }
     return RunCommand(*command, arguments, raw);
 }

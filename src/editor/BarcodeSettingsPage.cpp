@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ChoiceEntries.h"
 #include "Controls.h"
 #include "EditorFont.h"
 #include "RuleEdit.h"
@@ -39,9 +40,7 @@ QBoxLayout* BarcodeSettingsPage::MakeScanRow() {
         modes << QString::fromLatin1(mode);
     }
     scanMode_ = Named(MakeList(modes, this), kScanMode, {});
-    repeatCount_ =
-        Named(MakeList({tr("不重复"), tr("重复一次"), tr("重复二次"), tr("重复三次")}, this),
-              kRepeatCount, {});
+    repeatCount_ = Named(MakeList(ChoiceEntries(kRepeatChoices), this), kRepeatCount, {});
     timeout_ = Named(new RuleEdit(this), kScanTimeout, {});
     timeout_->setMaximumWidth(DialogUnitSize(font(), 30, 0).width());
 

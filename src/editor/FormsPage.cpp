@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "AdvanceDialog.h"
+#include "ChoiceEntries.h"
 #include "ControlRules.h"
 #include "Controls.h"
 #include "FormsPageRules.h"
@@ -68,22 +69,17 @@ std::array<QStringList, kFormListCount> FormListEntries() {
          "ddmmyyyy+"},
         {FormsPage::tr("无"), "+hh:mm:ss", "+hh:mm", "+hhmmss", "+hhmm", "hh:mm:ss+", "hh:mm+",
          "hhmmss+", "hhmm+"},
-        {FormsPage::tr("无"), FormsPage::tr("第一索引文件"), FormsPage::tr("第二索引文件"),
-         FormsPage::tr("第三索引文件")},
-        {FormsPage::tr("存入数据文件"), FormsPage::tr("更新索引文件"), FormsPage::tr("存入并更新"),
-         FormsPage::tr("往下传递"), FormsPage::tr("输出纪录"), FormsPage::tr("输出屏幕")},
+        ChoiceEntries(kLookupFileChoices),
+        ChoiceEntries(kDataActionChoices),
     };
 }
 
 QStringList DataTypeEntries() {
-    return {FormsPage::tr("无"),     FormsPage::tr("字符串"),       FormsPage::tr("整数"),
-            FormsPage::tr("实数"),   FormsPage::tr("英文字母"),     FormsPage::tr("固定数据"),
-            FormsPage::tr("提示"),   FormsPage::tr("参考索引文件"), FormsPage::tr("延续上一行"),
-            FormsPage::tr("布尔值"), FormsPage::tr("计数器")};
+    return ChoiceEntries(kDataTypeChoices);
 }
 
 QStringList InputSourceEntries() {
-    return {FormsPage::tr("扫描器"), FormsPage::tr("键  盘"), FormsPage::tr("都可以")};
+    return ChoiceEntries(kInputSourceChoices);
 }
 
 QStringList LookupFieldEntries() {

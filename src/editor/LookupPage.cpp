@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ChoiceEntries.h"
 #include "ControlRules.h"
 #include "Controls.h"
 #include "RuleEdit.h"
@@ -113,10 +114,7 @@ QBoxLayout* LookupPage::MakeFormColumn() {
     uploadable_ =
         Named(new QCheckBox(tr("索引文件能上传"), this), kUploadable, tr("索引文件能上传"));
     column->addWidget(uploadable_);
-    notFound_ = Named(
-        MakeList({tr("继续"), tr("显示警告信息"), tr("插入到索引文件"), tr("显示警告信息并插入")},
-                 this),
-        kNotFound, {});
+    notFound_ = Named(MakeList(ChoiceEntries(kNotFoundChoices), this), kNotFound, {});
     column->addWidget(LabelFor(tr("数据不存在怎么办？"), notFound_, this));
     column->addWidget(notFound_);
     column->addStretch();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ChoiceEntries.h"
 #include "Controls.h"
 #include "Cp936Text.h"
 #include "EditorFont.h"
@@ -107,9 +108,7 @@ QWidget* StartupPage::MakePasswordRow() {
 QWidget* StartupPage::MakeProtectionBox() {
     auto* box = new QGroupBox(tr("检查安全密码的项目"), this);
     auto* grid = new QGridLayout(box);
-    const QString labels[kProtectedCount] = {tr("系统设定"),     tr("编辑数据"),
-                                             tr("删除数据"),     tr("设定日期时间"),
-                                             tr("下载系统程序"), tr("下载索引文件")};
+    const QStringList labels = ChoiceEntries(kProtectedItemChoices);
     for (int i = 0; i < kProtectedCount; ++i) {
         auto* check = Named(new QCheckBox(labels[i], box), kFirstProtected + i, labels[i]);
         protectedChecks_[static_cast<std::size_t>(i)] = check;
@@ -121,19 +120,15 @@ QWidget* StartupPage::MakeProtectionBox() {
 QWidget* StartupPage::MakeSystemSettingsBox() {
     auto* box = new QGroupBox(tr("检查安全密码项目和系统设定初始值"), this);
     auto* grid = new QGridLayout(box);
-    const QString labels[kSystemSettingCount] = {tr("设定上传端口"), tr("设定下载端口"),
-                                                 tr("设定传输速度"), tr("设定屏幕背光"),
-                                                 tr("设定删除数据"), tr("数据笔数提示")};
-    const QStringList ports = {QStringLiteral("RS-232 / Cradle"), tr("红外线传输座"),
-                               tr("标准 IrDA"), QStringLiteral("Keyboard Wedge")};
+    const QStringList labels = ChoiceEntries(kSystemSettingChoices);
+    const QStringList ports = ChoiceEntries(kUploadPortChoices);
     const QStringList entries[kSystemSettingCount] = {
         ports,
         ports.mid(0, kSystemSettingEntries[kDownloadPort]),
-        {QStringLiteral("115200 bps"), QStringLiteral("57600 bps"), QStringLiteral("38400 bps"),
-         QStringLiteral("19200 bps"), QStringLiteral("9600 bps")},
-        {tr("关闭"), tr("打开")},
-        {tr("手动"), tr("自动")},
-        {tr("是"), tr("否")},
+        ChoiceEntries(kSystemSpeedChoices),
+        ChoiceEntries(kOnOffChoices),
+        ChoiceEntries(kManualAutoChoices),
+        ChoiceEntries(kYesNoChoices),
     };
     for (int i = 0; i < kSystemSettingCount; ++i) {
         const auto s = static_cast<std::size_t>(i);

@@ -91,6 +91,10 @@ std::vector<std::string> PortFilesWithLeftovers(const std::string& output) {
     return files;
 }
 
+std::string ShownFileName(const std::string& path) {
+    return Utf8FromPath(PathFromUtf8(path).filename());
+}
+
 Message CheckPortSet(const std::vector<PortTarget>& ports, const std::string& receiveOutput) {
     if (ports.size() > static_cast<std::size_t>(kMostPortsAtOnce)) {
         return Message(MessageId::TooManyPorts, kMostPortsAtOnce);

@@ -43,6 +43,11 @@ std::string PortFileName(const std::string& output, const std::string& portName)
 // were killed and left records behind.
 std::vector<std::string> PortFilesWithLeftovers(const std::string& output);
 
+// The name a row shows for its file: the last part of a UTF-8 path, still UTF-8. It goes through
+// the system's own path form, so that on Windows both separators count and a Chinese name is
+// not read in the ANSI code page on the way.
+std::string ShownFileName(const std::string& path);
+
 // Why a set of ports cannot run together, before anything is sent: more than kMostPortsAtOnce,
 // two ports on the same device (two transfers would fight over it), or, receiving, two ports
 // whose files are one. Empty when they can. receiveOutput is empty for downloads.

@@ -171,6 +171,190 @@ enum class MessageId {
     ReasonOpenToOthers,
     ReasonLinkToOthersFile,
 
+    // The command line's own words: its help, usage errors and results.
+    CliUsage,
+    CliAbout,
+    CliCommandsHeading,
+    CliGeneralHelpEnd,
+    CliListCommandsHint,
+    CliLangValues,
+    CliUnknownOption,  // %1 the option
+    CliNoCommand,
+    CliHelpTakesOneCommand,
+    CliUnknownCommand,  // %1 the name given
+    CliOptionValueProblem,
+    CliMissingArgument,     // %1 the argument's name
+    CliUnexpectedArgument,  // %1 the argument
+    CliUsageLine,           // %1 the command's synopsis
+    CliMoreHelp,            // %1 the command
+    CliArgumentsHeading,
+    CliOptionsHeading,
+    CliMoreOptions,
+    CliLangOptionHelp,
+    CliHelpOptionHelp,
+    CliVersion,  // %1 the version
+    CliNewSummary,
+    CliTemplateToWrite,
+    CliConvertSummary,
+    CliConvertIn,
+    CliConvertOut,
+    CliImageSummary,
+    CliTemplateToRead,
+    CliImageOut,
+    CliShowSummary,
+    CliSimulateSummary,
+    CliTemplateToRun,
+    CliKeysOption,
+    CliTimeOption,
+    CliJsonOption,
+    CliSimulateNotes,
+    CliDownloadSummary,
+    CliTemplateToDownload,
+    CliDownloadLookupSummary,
+    CliLookupDataArgument,
+    CliDownloadLookupNotes,
+    CliReceiveSummary,
+    CliReceiveOutfile,
+    CliReceiveNotes,
+    CliSeveralPortsNote,
+    CliSeveralPortsReceiveNote,
+    CliTemplateSettingsOption,
+    CliPortOption,   // %1 the port names, %2 the most ports at once
+    CliSpeedOption,  // %1 the speeds
+    CliCradleOption,
+    CliRetriesOption,
+    CliRecoverOption,
+    CliAppendOption,
+    CliCheckLookupOption,
+    CliForceOption,
+    CliEncodingOption,
+    CliDelimiterOption,
+    CliHeaderOption,
+    CliNoHeaderOption,
+    CliLookupLayoutOption,
+    CliLookupImportSummary,
+    CliLayoutTemplateArgument,
+    CliCsvArgument,
+    CliLookupOutArgument,
+    CliLookupImportNotes,
+    CliRecordsExportSummary,
+    CliSeparatorTemplateArgument,
+    CliReceivedFileArgument,
+    CliSpreadsheetOutArgument,
+    CliRecordsExportNotes,
+    CliSheetOption,
+    CliFormOption,
+    CliEmulateSummary,
+    CliEmRecordsOption,
+    CliEmSaveImageOption,
+    CliEmSaveLookupOption,
+    CliEmModeOption,
+    CliEmReplyDelayOption,
+    CliEmSpeedOption,  // %1 the speeds
+    CliEmCradleOption,
+    CliEmCradleSpeedOption,
+    CliEmCradleNoisyOption,
+    CliEmExchangesOption,
+    CliEmSilentOption,
+    CliEmIgnoreHandshakesOption,
+    CliEmNakOption,
+    CliEmNoAnswerOption,
+    CliEmLateOption,
+    CliEmWrongReplyOption,
+    CliEmQuietAfterOption,
+    CliEmHangUpAfterOption,
+    CliEmIgnoreReadsOption,
+    CliEmReadReplyOption,
+    CliEmBadSumOption,
+    CliEmRepeatOption,
+    CliEmulateNotes,
+    CliEmulatorReady,              // %1 the device
+    CliEmulatorReadyBehindCradle,  // %1 the device
+    CliLookupRange,
+    CliFormRange,
+    CliEncodingValues,
+    CliLookupNeedsTemplate,
+    CliForceHint,
+    CliLookupRequired,
+    CliDelimiterValues,
+    CliHeaderConflict,
+    CliSpreadsheetName,
+    CliPortNeedsDevice,
+    CliSpeedValues,  // %1 the speeds
+    CliRetriesNumber,
+    CliAtxOutput,    // %1 the file
+    CliBadWait,      // %1 the token, %2 its place
+    CliWaitTooLong,  // %1 the token, %2 its place, %3 the longest wait
+    CliBadKey,       // %1 the token, %2 its place
+    CliBadTime,      // %1 the time given
+    CliCannotRead,
+    CliRecordTooLong,  // %1 the line, %2 the most bytes
+    CliModeValues,
+    CliCradleSpeedValues,  // %1 the speeds
+    CliBadOptionValue,     // %1 the option, %2 the value
+
+    // The command line's own words: its help, usage errors and results.
+    ShowTemplate,  // %1 the file
+    ShowStart,     // %1 the form or menu
+    ShowMainMenu,
+    ShowForm,           // %1 the form's number
+    ShowMenu,           // %1 the menu's number
+    ShowUnknownTarget,  // %1 the code
+    ShowUnknownCode,    // %1 the code
+    ShowNone,
+    ShowFieldSeparator,   // %1 the separator
+    ShowFieldSeparators,  // %1 and %2 the separators
+    ShowPort,             // %1 the port, %2 the speed
+    ShowSystemSettings,   // %1 to %6 the settings' values
+    ShowSecurity,         // %1 whether a password is set, %2 what it protects
+    ShowPasswordSet,
+    ShowNothing,
+    ShowBarcodes,          // %1 the symbologies read
+    ShowScanning,          // %1 the scan mode, %2 the repeats, %3 the time-out
+    ShowScanningInverted,  // %1 the scan mode, %2 the repeats, %3 the time-out
+    ShowWedge,             // %1 the keyboard, %2 the delay, %3 the time-out
+    ShowWedgeNoLineBreak,  // %1 the keyboard, %2 the delay, %3 the time-out
+    ShowMenusHeading,
+    ShowMenuHead,            // %1 the number, %2 the title, %3 the Esc target
+    ShowMenuHeadTitleShown,  // %1 the number, %2 the title, %3 the Esc target
+    ShowEmptyMenus,          // %1 how many
+    ShowFormsHeading,
+    ShowFormHead,       // %1 the number, %2 the Esc target, %3 the next target, %4 the data action
+    ShowFormStamps,     // %1 the date stamp, %2 the time stamp, %3 the lookup file
+    ShowFormLine,       // %1 the line, %2 its type, %3 its attributes
+    ShowLength,         // %1 to %2
+    ShowSource,         // %1 the source
+    ShowIndex,          // %1 the lookup field
+    ShowInitial,        // %1 the text
+    ShowPrefix,         // %1 the text
+    ShowSuffix,         // %1 the text
+    ShowFixedLength,    // %1 the length
+    ShowPartial,        // %1 the start, %2 the most
+    ShowMustStartWith,  // %1 the text
+    ShowIndexField,     // %1 the field
+    ShowIndexFieldMinus,  // %1 the field
+    ShowIndexFieldPlus,   // %1 the field
+    ShowEmptyForms,       // %1 how many
+    ShowLookupsHeading,
+    ShowLookupNotDefined,  // %1 the lookup file
+    ShowLookupFile,  // %1 the file, %2 the record length, %3 the fields, %4 the index field, %5 the
+                     // form, %6 upload, %7 if not found
+    ShowSeparator,   // %1 the character
+    ShowFixedPositions,
+    ShowUploadable,
+    ShowNoUpload,
+    ShowLookupField,  // %1 the field, %2 its start, %3 its length
+
+    // The command line's own words: its help, usage errors and results.
+    SimState,   // %1 the engine's state
+    SimCursor,  // %1 the row, %2 the column
+    SimAlphabetMode,
+    SimPendingLetter,   // %1 the letter
+    SimFormsCompleted,  // %1 how many
+    SimMessage,         // %1 the caption, %2 the text
+    SimPostedCommand,   // %1 the command's id
+    SimPostedNew,       // %1 the command's id
+
     Count  // not a message: the number of identifiers
 };
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "ViewController.h"
-#include "link/qt/UserSettings.h"
+#include "settings/UserSettings.h"
 
 namespace agk36::shell {
 

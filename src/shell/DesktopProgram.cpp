@@ -8,7 +8,7 @@
 #include "HelpWindow.h"
 #include "editor/ComSettingDialog.h"
 #include "editor/EditorSheet.h"
-#include "link/qt/UserSettings.h"
+#include "settings/UserSettings.h"
 #include "simulator/qt/SimulatorWidget.h"
 #include "template/FormRules.h"
 #include "template/TemplateDocument.h"

@@ -13,7 +13,7 @@
 #include "FileDialogFilters.h"
 #include "seams/qt/MessageTranslation.h"
 
-#include "link/qt/UserSettings.h"
+#include "settings/UserSettings.h"
 
 namespace agk36::shell {
 

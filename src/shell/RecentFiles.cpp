@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "link/qt/UserSettings.h"
+#include "settings/UserSettings.h"
 
 namespace agk36::shell {
 

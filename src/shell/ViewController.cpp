@@ -11,7 +11,7 @@
 #include "CommandTable.h"
 #include "MainWindow.h"
 #include "WindowPlacement.h"
-#include "link/qt/UserSettings.h"
+#include "settings/UserSettings.h"
 #include "simulator/qt/BodyArtwork.h"
 #include "simulator/qt/TerminalPicture.h"
 

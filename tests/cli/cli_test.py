@@ -118,10 +118,10 @@ class CliTest(unittest.TestCase):
         text = result.stdout.decode()
         self.assertIn("盘点", text)
         self.assertIn("入库", text)
-        self.assertIn("窗体  2", text)
+        self.assertIn("窗体 2", text)
         self.assertIn("货号:", text)
-        self.assertIn("length 0-13", text)
-        self.assertIn("set (not shown)", text)
+        self.assertIn("长度 0-13", text)
+        self.assertIn("已设定 (不显示)", text)
         self.assertNotIn("secret", text)
         self.assertNotIn("SECRET", text)
 

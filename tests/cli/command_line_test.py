@@ -58,7 +58,7 @@ class CommandLineTest(unittest.TestCase):
                     self.assertEqual(result.stderr, b"")
                     self.assertEqual(result.stdout, results[0].stdout)
                 self.assertTrue(
-                    results[0].stdout.startswith(b"usage: agk36 " + command.encode() + b" "))
+                    results[0].stdout.startswith("用法: agk36 ".encode() + command.encode() + b" "))
                 self.assertEqual(os.listdir(self.dir.name), [])
 
     def test_bad_usage_prints_the_usage_with_status_two(self):
@@ -70,12 +70,12 @@ class CommandLineTest(unittest.TestCase):
                     self.assertEqual(result.stdout, b"")
                     err = result.stderr.decode()
                     self.assertTrue(err.startswith("agk36 " + command + ": "), err)
-                    self.assertIn("usage: agk36 " + command, err)
+                    self.assertIn("用法: agk36 " + command, err)
         for args in ([], ["frobnicate"], ["help", "frobnicate"], ["--frobnicate", "show"]):
             with self.subTest(args=args):
                 result = self.run_agk36(*args)
                 self.assertEqual(result.returncode, 2)
-                self.assertIn("usage: agk36", result.stderr.decode())
+                self.assertIn("用法: agk36", result.stderr.decode())
 
     def test_a_missing_file_is_named_in_one_line_with_status_one(self):
         missing = os.path.join(self.dir.name, "missing.ATC")

@@ -341,7 +341,8 @@ class SimulateTest(unittest.TestCase):
     def test_framed_view(self):
         self.template.line(1, 0, STRING, "Code:")
         path = self.write()
-        result = run("simulate", path, "--time=2024-12-09T08:05:00", "--keys=wait:100")
+        result = run("--lang", "en", "simulate", path, "--time=2024-12-09T08:05:00",
+                     "--keys=wait:100")
         self.assertEqual(result.returncode, 0)
         lines = result.stdout.decode().splitlines()
         self.assertEqual(lines[0], "+" + "-" * 20 + "+")
@@ -355,7 +356,8 @@ class SimulateTest(unittest.TestCase):
         self.assertTrue(lines[1].endswith("| <"))
         self.assertEqual(lines[8], "|DEC  9,  8:5   00000|")
         self.assertIn("state: main-menu", lines)
-        result = run("simulate", path, "--keys", "7 1 1", "--keys", "5")  # --keys adds up
+        result = run("--lang", "en", "simulate", path, "--keys", "7 1 1", "--keys",
+                     "5")  # --keys adds up
         lines = result.stdout.decode().splitlines()
         self.assertEqual(lines[1], "|Code:775" + " " * 12 + "|")  # codes 1 and 5 are 7 and 5
         self.assertIn("cursor: row 0, column 8", lines)
@@ -365,7 +367,7 @@ class SimulateTest(unittest.TestCase):
         for token in ["0", "21", "51", "ESC", "1.5", "-3", "wait:", "wait:x", "wait:-1",
                       "wait:86400001"]:
             with self.subTest(token=token):
-                result = run("simulate", path, "--keys", "7 " + token + " 12")
+                result = run("--lang", "en", "simulate", path, "--keys", "7 " + token + " 12")
                 self.assertEqual(result.returncode, 2)
                 self.assertEqual(result.stdout, b"")
                 err = result.stderr.decode()
@@ -380,7 +382,7 @@ class SimulateTest(unittest.TestCase):
             with self.subTest(args=args):
                 result = run("simulate", *args)
                 self.assertEqual(result.returncode, 2)
-                self.assertIn("usage: agk36 simulate", result.stderr.decode())
+                self.assertIn("用法: agk36 simulate", result.stderr.decode())
         missing = os.path.join(self.dir.name, "missing.ATC")
         result = run("simulate", missing)
         self.assertEqual(result.returncode, 1)

@@ -194,7 +194,7 @@ TEST(DataReceive, TheSaveDialogAndANewFile) {
     EXPECT_FALSE(dialog.confirmOverwrite);  // asked by the receive itself
     EXPECT_EQ(dialog.defaultExtension, "TXT");
     ASSERT_EQ(dialog.filters.size(), 2u);
-    EXPECT_EQ(dialog.filters[0].description, "Data files {*.TXT}");
+    EXPECT_EQ(dialog.filters[0].description, "数据文件 (*.TXT)");
     EXPECT_EQ(dialog.filters[1].pattern, "*.*");
     EXPECT_TRUE(rig.prompts.openedFiles.empty());  // the question was not answered Yes
 }

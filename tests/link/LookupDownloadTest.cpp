@@ -276,7 +276,7 @@ TEST(LookupDownload, TheDialogOffersThePreviousChoiceAndTheFilters) {
     const testing::RecordedFileDialog& first = rig.prompts.openDialogs[0];
     EXPECT_EQ(first.initialPath, "");
     ASSERT_EQ(first.filters.size(), 2u);
-    EXPECT_EQ(first.filters[0].description, "Lookup data files {*.TXT}");
+    EXPECT_EQ(first.filters[0].description, "索引数据文件 (*.TXT)");
     EXPECT_EQ(first.filters[0].pattern, "*.TXT");
     EXPECT_EQ(first.filters[1].pattern, "*.*");
     EXPECT_EQ(first.defaultExtension, "TXT");

@@ -37,7 +37,7 @@ TEST(ProgramDownload, SendsTheHandshakeAndEveryBlockAndTheTerminalGetsTheImage) 
     EXPECT_EQ(rig.terminal.log().images[0], BuildDownloadImage(copy));
 
     ASSERT_EQ(rig.prompts.messages.size(), 1u);
-    EXPECT_EQ(rig.prompts.messages[0].caption, "Download");
+    EXPECT_EQ(rig.prompts.messages[0].caption, "下载");
     EXPECT_EQ(rig.prompts.messages[0].text, "下载完毕!!");
     EXPECT_EQ(rig.prompts.messages[0].icon, MessageIcon::Warning);
 

@@ -34,6 +34,19 @@ TEST(SeveralPorts, EachPortsFileIsNamedAfterThePortAsGiven) {
     }
 }
 
+TEST(SeveralPorts, ARowShowsItsFilesNameAsTyped) {
+    // 收到 ("received") in a folder 数据 ("data"): the UTF-8 bytes must come back as they went in.
+    const std::string folder = "\xE6\x95\xB0\xE6\x8D\xAE";
+    const std::string name = "\xE6\x94\xB6\xE5\x88\xB0.TXT";
+    EXPECT_EQ(ShownFileName(folder + "/" + name), name);
+    EXPECT_EQ(ShownFileName(PortFileName(folder + "/" + name, "COM2")),
+              "\xE6\x94\xB6\xE5\x88\xB0-COM2.TXT");
+    EXPECT_EQ(ShownFileName(name), name);
+#ifdef _WIN32
+    EXPECT_EQ(ShownFileName("D:\\" + folder + "\\" + name), name);
+#endif
+}
+
 TEST(SeveralPorts, PortAndDeviceNamesTheDeviceOnlyWhenItDiffers) {
     EXPECT_EQ(PortAndDevice({"COM1", "/dev/ttyUSB0"}), "COM1 \xE2\x86\x92 /dev/ttyUSB0");
     EXPECT_EQ(PortAndDevice({"/dev/ttyUSB0", "/dev/ttyUSB0"}), "/dev/ttyUSB0");

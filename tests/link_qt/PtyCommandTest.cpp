@@ -331,7 +331,7 @@ TEST_F(PtyCommand, LookupRecordsThatDoNotFitTheLayoutAreRefusedByLineUnlessForce
             for (const std::string& line : c.refused) {
                 expected += prefix + line + "\n";
             }
-            expected += prefix + "--force downloads them all the same\n";
+            expected += prefix + "用 --force 照样全部下载\n";
             EXPECT_EQ(run.err, expected);
             EXPECT_TRUE(pty.FromPc().empty());
         }
@@ -920,7 +920,7 @@ TEST_F(PtyCommand, WrongOptionsGiveTheUsageAndStatusTwo) {
     for (const QStringList& args : wrong) {
         const CommandRun run = Agk36(args);
         EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
-        EXPECT_TRUE(Contains(run.err, "usage: agk36")) << args.join(' ').toStdString();
+        EXPECT_TRUE(Contains(run.err, "用法: agk36")) << args.join(' ').toStdString();
     }
 }
 

@@ -21,7 +21,7 @@
 #include <fstream>
 
 #include "data/LookupLayout.h"
-#include "link/qt/UserSettings.h"
+#include "settings/UserSettings.h"
 #include "shell/DesktopProgram.h"
 #include "shell/data/DataCommands.h"
 #include "shell/data/ImportPreviewModel.h"

@@ -15,7 +15,7 @@
 #include <QTextBrowser>
 
 #include "editor/EditorSheet.h"
-#include "link/qt/UserSettings.h"
+#include "settings/UserSettings.h"
 #include "shell/CommandIds.h"
 #include "shell/DesktopProgram.h"
 #include "shell/HelpWindow.h"

@@ -13,7 +13,7 @@
 #include <QToolTip>
 #include <cstring>
 
-#include "link/qt/UserSettings.h"
+#include "settings/UserSettings.h"
 #include "shell/CommandTable.h"
 #include "shell/FileState.h"
 #include "shell/MainWindow.h"
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(f.prompts.saveDialogs.size(), size_t(1));
         const auto& request = f.prompts.saveDialogs[0];
         QCOMPARE(request.filters.size(), size_t(1));
-        QCOMPARE(request.filters[0].description, std::string("Application Template (*.ATC)"));
+        QCOMPARE(request.filters[0].description, std::string("程序模板 (*.ATC)"));
         QCOMPARE(request.filters[0].pattern, std::string("*.ATC"));
         QCOMPARE(request.defaultExtension, std::string("ATC"));
         QVERIFY(request.confirmOverwrite);

@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(rig.terminal.log().images.size(), size_t{1});
         QVERIFY(rig.terminal.log().images[0] == agk36::BuildDownloadImage(expected));
         QCOMPARE(rig.Texts(), std::vector<std::string>{"下载完毕!!"});
-        QCOMPARE(rig.prompts.messages[0].caption, std::string("Download"));
+        QCOMPARE(rig.prompts.messages[0].caption, std::string("下载"));
         QCOMPARE(rig.prompts.messages[0].icon, agk36::MessageIcon::Warning);
         // The bar went 5, 6, ... and was set to 100 at the end; the window is gone.
         QVERIFY(rig.positions.size() >= 96);
@@ -230,9 +230,9 @@ private slots:
         QCOMPARE(rig.prompts.openDialogs.size(), size_t{1});
         const agk36::testing::RecordedFileDialog& request = rig.prompts.openDialogs[0];
         QCOMPARE(request.filters.size(), size_t{2});
-        QCOMPARE(request.filters[0].description, std::string("Lookup data files {*.TXT}"));
+        QCOMPARE(request.filters[0].description, std::string("索引数据文件 (*.TXT)"));
         QCOMPARE(request.filters[0].pattern, std::string("*.TXT"));
-        QCOMPARE(request.filters[1].description, std::string("All files {*.*}"));
+        QCOMPARE(request.filters[1].description, std::string("所有文件 (*.*)"));
         QVERIFY(request.fileMustExist);
         QCOMPARE(request.initialPath, std::string());
         QCOMPARE(rig.positions.back(), 100);
@@ -254,7 +254,7 @@ private slots:
         rig.Run(command::kReceiveData);
         QCOMPARE(rig.prompts.saveDialogs.size(), size_t{1});
         QCOMPARE(rig.prompts.saveDialogs[0].filters[0].description,
-                 std::string("Data files {*.TXT}"));
+                 std::string("数据文件 (*.TXT)"));
         QVERIFY(!rig.prompts.saveDialogs[0].confirmOverwrite);  // the receive asks itself
         QCOMPARE(rig.Texts(),
                  std::vector<std::string>{"完成： 共接收 3 笔数据. \n立即浏览接收到的数据吗??"});

@@ -27,7 +27,7 @@
 
 #include "link/LookupFile.h"
 #include "link/TransferResult.h"
-#include "link/qt/UserSettings.h"
+#include "settings/UserSettings.h"
 #include "shell/CommandTable.h"
 #include "shell/DesktopProgram.h"
 #include "shell/QtPrompts.h"

@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "link/qt/PortAssignments.h"
-#include "link/qt/UserSettings.h"
 #include "seams/Clock.h"
+#include "settings/UserSettings.h"
 #include "shell/DesktopProgram.h"
 #include "shell/Translations.h"
 #include "shell/WindowPlacement.h"

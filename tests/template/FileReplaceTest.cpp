@@ -16,6 +16,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -269,29 +270,50 @@ TEST(FileReplace, FailuresSayWhy) {
     EXPECT_EQ(missing.reason, Message(MessageId::ReasonFolderMissing));
 }
 
-TEST(FileReplace, ALockedFolderAndAFullDiskSayWhy) {
+TEST(FileReplace, ALockedFolderSaysWhy) {
 #ifdef _WIN32
-    GTEST_SKIP() << "a folder without write permission needs an access list on Windows, and "
-                    "Windows has no device that is always full like /dev/full";
+    GTEST_SKIP() << "a folder without write permission needs an access list on Windows";
 #else
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root writes into any folder, so no folder is locked for this test";
+    }
     TempDir dir;
-    if (geteuid() != 0) {  // root writes anywhere
-        fs::create_directory(dir.File("locked"));
-        fs::permissions(dir.File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_EQ(ReplaceFileContents(dir.File("locked/x.ATC"), "x").reason,
-                  Message(MessageId::ReasonNoPermissionToWrite));
+    fs::create_directory(dir.File("locked"));
+    fs::permissions(dir.File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(ReplaceFileContents(dir.File("locked/x.ATC"), "x").reason,
+              Message(MessageId::ReasonNoPermissionToWrite));
+#endif
+}
+
+// The save's own write goes to /dev/full, a device that refuses every byte with "no space":
+// the writer puts the device under the temporary file's descriptor, so the flush and the error
+// mapping that follow are the real ones.
+TEST(FileReplace, AFullDiskSaysWhyAndLeavesTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no device that is always full like /dev/full";
+#else
+    if (!fs::exists("/dev/full")) {
+        GTEST_SKIP() << "this system has no /dev/full";
     }
-    if (fs::exists("/dev/full")) {  // a device that is always full
-        std::error_code error;
-        std::FILE* f = std::fopen("/dev/full", "wb");
-        ASSERT_NE(f, nullptr);
-        const bool flushed = std::fputc('x', f) != EOF && std::fflush(f) == 0;
-        if (!flushed) {
-            error = LastSystemError();
+    TempDir dir;
+    const std::string target = dir.File("x.ATC");
+    WriteBytes(target, "old");
+    bool wrote = false;
+    const WriteResult result = ReplaceFileUsing(target, [&](std::FILE* f, const std::string&) {
+        const int full = ::open("/dev/full", O_WRONLY);
+        if (full < 0 || ::dup2(full, fileno(f)) < 0) {
+            return LastSystemError();
         }
-        std::fclose(f);
-        EXPECT_EQ(WriteErrorReason(error), Message(MessageId::ReasonDiskFull));
-    }
+        ::close(full);
+        wrote = std::fputs("new", f) != EOF;
+        return std::error_code();
+    });
+    EXPECT_TRUE(wrote);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.reason, Message(MessageId::ReasonDiskFull));
+    EXPECT_EQ(ReadBytes(target), "old");
+    // No temporary file is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 #endif
 }
 

@@ -180,7 +180,7 @@ TEST_F(TemplateDocumentTest, SaveWithoutNameOrToAnEnglishEditionFileAsksForANewN
     ASSERT_EQ(prompts.saveDialogs.size(), 2u);
     const testing::RecordedFileDialog& r = prompts.saveDialogs[0];
     ASSERT_EQ(r.filters.size(), 1u);
-    EXPECT_EQ(r.filters[0].description, "Application Template (*.ATC)");
+    EXPECT_EQ(r.filters[0].description, "程序模板 (*.ATC)");
     EXPECT_EQ(r.defaultExtension, "ATC");
     EXPECT_TRUE(r.confirmOverwrite);
     EXPECT_EQ(ReadBytes(english), englishBytes) << "never written back";
@@ -252,7 +252,7 @@ TEST_F(TemplateDocumentTest, SavePromptAnswers) {
     EXPECT_EQ(prompts.saveDialogs.size(), 1u);
     ASSERT_EQ(prompts.messages.size(), 3u);
     EXPECT_EQ(prompts.messages[0].text, "保存当前程序吗??");
-    EXPECT_EQ(prompts.messages[0].caption, "Norvatek's K36 Application Generator");
+    EXPECT_EQ(prompts.messages[0].caption, "Norvatek K36 应用程序生成器");
     EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(t.templateModified) << "a save from the prompt leaves the flag to the command";

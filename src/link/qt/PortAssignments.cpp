@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <optional>
 
-#include "UserSettings.h"
+#include "settings/UserSettings.h"
 
 namespace agk36 {
 

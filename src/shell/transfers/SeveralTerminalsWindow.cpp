@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,12 +33,12 @@ QString RowName(int row, const char* part) {
 }
 
 QString FileNameOf(const std::string& path) {
-    return QFileInfo(QString::fromLocal8Bit(path)).fileName();
+    return QString::fromStdString(ShownFileName(path));
 }
 
 Message RowPhaseMessage(TransferPhase phase, const PortRow& port) {
-    return PhaseMessage(phase, PortAndDevice({port.portName.toLocal8Bit().toStdString(),
-                                              port.device.toLocal8Bit().toStdString()}));
+    return PhaseMessage(phase,
+                        PortAndDevice({port.portName.toStdString(), port.device.toStdString()}));
 }
 
 }  // namespace
@@ -256,8 +255,8 @@ void SeveralTerminalsWindow::SetTexts() {
         "没有找到串行端口。请在\"传输端口设定\"中为 COM1 到 COM6 指定设备, 或接上 USB 转串口线。"));
     for (Row& row : rows_) {
         const QString name = row.port.portName;
-        row.check->setText(QString::fromStdString(PortAndDevice(
-            {name.toLocal8Bit().toStdString(), row.port.device.toLocal8Bit().toStdString()})));
+        row.check->setText(QString::fromStdString(
+            PortAndDevice({name.toStdString(), row.port.device.toStdString()})));
         row.check->setAccessibleName(row.check->text());
         row.way->setItemText(0, tr("RS-232 或 IrDA"));
         row.way->setItemText(1, tr("红外线传输座"));
@@ -408,8 +407,7 @@ Message SeveralTerminalsWindow::CheckStart(const std::vector<int>& rows,
         const bool starting = std::find(rows.begin(), rows.end(), i) != rows.end();
         if (starting || run_->Running(i)) {
             const PortRow& port = rows_[static_cast<std::size_t>(i)].port;
-            targets.push_back({port.portName.toLocal8Bit().toStdString(),
-                               port.device.toLocal8Bit().toStdString()});
+            targets.push_back({port.portName.toStdString(), port.device.toStdString()});
         }
     }
     return CheckPortSet(targets, receiveOutput);
@@ -500,7 +498,7 @@ void SeveralTerminalsWindow::StartRows(const std::vector<int>& rows, PortJobKind
         Row& row = rows_[static_cast<std::size_t>(i)];
         row.job = PortJob{};
         row.job.kind = kind;
-        row.job.port.portName = row.port.portName.toLocal8Bit().toStdString();
+        row.job.port.portName = row.port.portName.toStdString();
         row.job.port.speedIndex = speedIndex;
         row.job.port.cradle = row.way->currentIndex() == 1;
         row.job.path =
