@@ -5,10 +5,10 @@
 #include <string>
 
 #include "PacketSender.h"
-#include "data/LookupData.h"
-#include "template/ProgramImage.h"
 #include "TransferObserver.h"
 #include "TransferResult.h"
+#include "data/LookupData.h"
+#include "template/ProgramImage.h"
 
 namespace agk36 {
 

@@ -31,8 +31,8 @@
 #include <functional>
 #include <string>
 
-#include "seams/Clock.h"
 #include "data/NoteLine.h"
+#include "seams/Clock.h"
 #include "seams/Message.h"
 #include "template/FileSync.h"
 

@@ -49,8 +49,7 @@ TEST_P(LateReply, CountsOnlyForThePacketItAnswers) {
             ASSERT_EQ(rig.terminal.log().lookupFiles.size(), 1u);
             const auto& lines = rig.terminal.log().lookupFiles[0];
             for (const char* line : {"L0", "L1", "L2", "L3", "L4"}) {
-                EXPECT_NE(std::find(lines.begin(), lines.end(), Bytes(line)), lines.end())
-                    << line;
+                EXPECT_NE(std::find(lines.begin(), lines.end(), Bytes(line)), lines.end()) << line;
             }
         } else {
             Template copy = ProgramStartTemplate();
@@ -97,7 +96,7 @@ TEST(LateReply, TheLineSettlesOnlyAfterAPacketThatWentMoreThanOnce) {
             }
         }
         ASSERT_EQ(times.size(), 3u);
-        EXPECT_EQ(times[1] - times[0], 5u);      // the NAK comes at once: sent again
+        EXPECT_EQ(times[1] - times[0], 5u);     // the NAK comes at once: sent again
         EXPECT_EQ(times[2] - times[1], 1005u);  // its ACK, then a quiet second
     }
 }

@@ -7,11 +7,11 @@
 #include <fstream>
 
 #include "PtyTerminal.h"
-#include "support/ExpectedFrames.h"
-#include "support/ScriptedPrompts.h"
 #include "link/TerminalLink.h"
 #include "link/TransferDialogs.h"
 #include "link/qt/QtSerialLine.h"
+#include "support/ExpectedFrames.h"
+#include "support/ScriptedPrompts.h"
 
 namespace agk36::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "template/ProgramImage.h"
 #include "template/FieldText.h"
+#include "template/ProgramImage.h"
 #include "template/TemplateFile.h"
 
 namespace agk36 {

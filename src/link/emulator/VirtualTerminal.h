@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "link/Frames.h"
 #include "LinePeer.h"
+#include "link/Frames.h"
 
 namespace agk36 {
 
