@@ -6,6 +6,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen
+# Every C++ file keeps the project's .clang-format: a file that differs fails here, first.
+"$top/scripts/check-format.sh"
 
 "$top/scripts/build.sh" "$top/build-asan" -DAGK36_CORE_ONLY=ON -DAGK36_SANITIZE=ON \
     -DAGK36_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
