@@ -70,6 +70,12 @@ class LanguagesTest(unittest.TestCase):
         cls.data = os.path.join(d, "items.txt")
         with open(cls.data, "wb") as f:
             f.write(b"1,2,3\r\n")
+        cls.csv = os.path.join(d, "items.csv")
+        with open(cls.csv, "wb") as f:
+            f.write(b"code,name\r\n0690123456789,apple\r\n")
+        cls.xls = os.path.join(d, "items.xls")
+        with open(cls.xls, "wb") as f:
+            f.write(bytes([0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1]) + bytes(504))
         cls.long_record = os.path.join(d, "long.txt")
         with open(cls.long_record, "wb") as f:
             f.write(b"x" * 400 + b"\n")
@@ -104,6 +110,11 @@ class LanguagesTest(unittest.TestCase):
             ["lookup-import", t, self.data, out, "--lookup", "1", "--header", "--no-header"],
             ["lookup-import", t, self.data, out, "--lookup", "1"],
             ["records-export", t, self.data, os.path.join(d, "out.ods")],
+            ["records-export", t, self.data, os.path.join(d, "out.csv"), "--form", "11"],
+            ["records-export", t, self.data, os.path.join(d, "out.csv"), "--form", "1"],
+            ["download-lookup", self.csv],
+            ["lookup-import", t, self.xls, out, "--lookup", "1"],
+            ["lookup-import", t, self.csv, out, "--lookup", "1", "--sheet", "2"],
             ["emulate-terminal", "--mode", "x"], ["emulate-terminal", "--speed", "1"],
             ["emulate-terminal", "--cradle-speed", "1"], ["emulate-terminal", "--late", "x"],
             ["emulate-terminal", "--records", missing],
@@ -117,7 +128,8 @@ class LanguagesTest(unittest.TestCase):
                                 timeout=20, stdin=subprocess.DEVNULL)
         text = (result.stdout + result.stderr).decode("utf-8")
         # What the test handed in is not agk36's words.
-        for path in (self.template, self.junk, self.data, self.long_record, self.dir.name):
+        for path in (self.template, self.junk, self.data, self.csv, self.xls, self.long_record,
+                     self.dir.name):
             text = text.replace(path, "FILE")
         return result.returncode, text
 
