@@ -37,6 +37,48 @@ std::uintmax_t SpaceAvailableBeside(const std::string& path) {
 }
 
 #ifdef _WIN32
+StandardErrorSilenced::StandardErrorSilenced() {
+    std::fflush(stderr);
+    saved_ = _dup(2);
+    const int sink = _open("NUL", _O_WRONLY);
+    if (saved_ >= 0 && sink >= 0) {
+        _dup2(sink, 2);
+    }
+    if (sink >= 0) {
+        _close(sink);
+    }
+}
+
+StandardErrorSilenced::~StandardErrorSilenced() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+        _dup2(saved_, 2);
+        _close(saved_);
+    }
+}
+#else
+StandardErrorSilenced::StandardErrorSilenced() {
+    std::fflush(stderr);
+    saved_ = dup(2);
+    const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && sink >= 0) {
+        dup2(sink, 2);
+    }
+    if (sink >= 0) {
+        close(sink);
+    }
+}
+
+StandardErrorSilenced::~StandardErrorSilenced() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+        dup2(saved_, 2);
+        close(saved_);
+    }
+}
+#endif
+
+#ifdef _WIN32
 
 namespace {
 

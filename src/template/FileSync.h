@@ -104,6 +104,20 @@ bool TruncateFile(std::FILE* f, std::uintmax_t size);
 // Space left for this user in the folder of path; max when it cannot be told.
 std::uintmax_t SpaceAvailableBeside(const std::string& path);
 
+// While it lives, what the process writes to its standard error goes nowhere. For a library
+// that reports its own failures there, naming our hidden temporary files, while the caller
+// tells the user what went wrong in the program's words.
+class StandardErrorSilenced {
+public:
+    StandardErrorSilenced();
+    ~StandardErrorSilenced();
+    StandardErrorSilenced(const StandardErrorSilenced&) = delete;
+    StandardErrorSilenced& operator=(const StandardErrorSilenced&) = delete;
+
+private:
+    int saved_ = -1;  // the standard error as it was, put back at the end
+};
+
 // The error of the last failed C library call.
 std::error_code LastSystemError();
 

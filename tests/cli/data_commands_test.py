@@ -325,6 +325,28 @@ class DataCommandsTest(unittest.TestCase):
                 self.assertNotIn(b"[ERROR]", result.stdout + result.stderr)
                 self.assertEqual(self.read("out.xlsx"), b"old")
 
+    def test_a_full_disk_is_told_in_the_programs_words_and_leaves_nothing(self):
+        # A small file system of its own, which only root can mount; elsewhere a recorded skip.
+        disk = self.path("small")
+        os.mkdir(disk)
+        if os.geteuid() != 0 or subprocess.run(
+                ["mount", "-t", "tmpfs", "-o", "size=128k", "tmpfs", disk],
+                capture_output=True).returncode != 0:
+            self.skipTest("a full disk needs a small tmpfs, which only root can mount here")
+        try:
+            records = self.write("many.TXT", b"".join(
+                b"%013d|%d\r\n" % (i * 7919, i) for i in range(20000)))
+            for name, words in (("out.xlsx", "磁盘已满"), ("out.csv", "磁盘已满")):
+                with self.subTest(name=name):
+                    out = os.path.join(disk, name)
+                    result = run("records-export", self.template, records, out)
+                    self.assertEqual(result.returncode, 1)
+                    self.assertEqual(result.stderr.decode(),
+                                     "agk36 records-export: %s: %s\n" % (out, words))
+                    self.assertEqual(os.listdir(disk), [])
+        finally:
+            subprocess.run(["umount", disk], check=True)
+
     def test_records_export_refuses_other_formats_and_keeps_a_file_it_cannot_replace(self):
         self.assertEqual(run("records-export", self.template, self.records_file(),
                              self.path("out.ods")).returncode, 2)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -315,6 +316,18 @@ TEST(FileReplace, AFullDiskSaysWhyAndLeavesTheOldFile) {
     // No temporary file is left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 #endif
+}
+
+TEST(FileSync, StandardErrorIsSilencedForAWhileAndThenBack) {
+    ::testing::internal::CaptureStderr();
+    std::fputs("before ", stderr);
+    {
+        const StandardErrorSilenced quiet;
+        std::fputs("[ERROR] a library's own line", stderr);
+    }
+    std::fputs("after", stderr);
+    std::fflush(stderr);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "before after");
 }
 
 }  // namespace

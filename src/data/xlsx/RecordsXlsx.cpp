@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "template/FileSync.h"
+
 namespace agk36::data {
 
 namespace {
@@ -92,6 +94,9 @@ ExportResult ExportRecordsXlsx(const std::string& inPath, std::string_view separ
     ExportResult result;
     std::optional<Message> problem;
     result.written = ReplaceFileUsing(outPath, [&](std::FILE*, const std::string& tempPath) {
+        // libxlsxwriter prints its own "[ERROR]" lines, with the hidden file's name; what went
+        // wrong reaches the user from the result instead, in the program's words.
+        const StandardErrorSilenced quiet;
         const auto refuse = [&](Message reason) {
             problem = std::move(reason);
             return std::make_error_code(std::errc::operation_canceled);
