@@ -6,6 +6,7 @@
 #include "CliSupport.h"
 #include "Commands.h"
 #include "Messages.h"
+#include "data/LookupData.h"
 #include "data/RecordsExport.h"
 #include "data/xlsx/RecordsXlsx.h"
 #include "template/FileReplace.h"
@@ -13,32 +14,12 @@
 
 namespace agk36::cli {
 
-namespace {
-
-bool EndsWithNoCase(const std::string& text, const std::string& ending) {
-    if (text.size() < ending.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < ending.size(); ++i) {
-        char c = text[text.size() - ending.size() + i];
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-        if (c != ending[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 int RunRecordsExport(const CommandCall& call) {
     const std::string templatePath = call.Argument(0);
     const std::string inPath = call.Argument(1);
     const std::string outPath = call.Argument(2);
-    const bool xlsx = EndsWithNoCase(outPath, ".xlsx");
-    if (!xlsx && !EndsWithNoCase(outPath, ".csv")) {
+    const bool xlsx = data::EndsWithNoCase(outPath, ".xlsx");
+    if (!xlsx && !data::EndsWithNoCase(outPath, ".csv")) {
         return call.UsageError(Message(MessageId::CliSpreadsheetName));
     }
     std::optional<int> form;

@@ -28,6 +28,8 @@ Message CharacterProblem(const TextLine& line, TextEncoding encoding) {
     return Message(MessageId::LookupNotText, line.number, p.column, EncodingName(encoding));
 }
 
+}  // namespace
+
 bool EndsWithNoCase(const std::string& text, std::string_view ending) {
     if (text.size() < ending.size()) {
         return false;
@@ -43,8 +45,6 @@ bool EndsWithNoCase(const std::string& text, std::string_view ending) {
     }
     return true;
 }
-
-}  // namespace
 
 bool LooksLikeSpreadsheetData(const std::string& path) {
     for (const std::string_view ending : {".csv", ".xlsx", ".ods", ".xls"}) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LookupLayout.h"
@@ -72,6 +73,10 @@ private:
 // whose first line is quoted or is a header row over rows of codes (a spreadsheet's CSV). Sent
 // raw, its header and quotes would go as records that no key ever matches.
 bool LooksLikeSpreadsheetData(const std::string& path);
+
+// Whether text ends with ending, ASCII letters of text in either case (ending in small letters):
+// the file name extensions the user types, ".XLSX" as well as ".xlsx".
+bool EndsWithNoCase(const std::string& text, std::string_view ending);
 
 // "第 5 行: 字段 2 长 12 字节, 最多 10 字节": one record that does not fit.
 Message MisfitMessage(const Misfit& misfit);
